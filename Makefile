@@ -1,0 +1,29 @@
+# The two commands of the README: `make run` and `make test`. Both set up, configure and build.
+BUILD_DIR := build
+JOBS ?= $(shell nproc)
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+
+.PHONY: setup configure build run test bench clean
+
+setup:
+	./scripts/setup
+
+configure: setup
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/bin/kanji-drill $(ARGS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench: build
+	./scripts/run-benchmarks $(BUILD_DIR)/bin
+
+clean:
+	rm -rf $(BUILD_DIR)
