@@ -3,6 +3,7 @@
 // went wrong and returns the defined result (nullopt / false); nothing is thrown.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,5 +26,9 @@ bool Delete(const std::filesystem::path& file);
 bool Exists(const std::filesystem::path& file);
 // Renames, or copies and deletes across file systems; replaces an existing target.
 bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Test seam: called with the finished temporary file just before it is renamed over the target,
+// so a test can stop the process there as a crash would. Empty by default.
+void SetBeforeRenameHook(std::function<void(const std::filesystem::path& temporary)> hook);
 
 }  // namespace Engine::Files

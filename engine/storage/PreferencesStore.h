@@ -50,7 +50,11 @@ public:
 
     // False when the file could not be opened and values live in memory only.
     bool IsPersistent() const;
-    const std::filesystem::path& file() const { return _file; }
+    // The file asked for (also when it could not be opened).
+    std::filesystem::path file() const {
+        std::lock_guard guard(_lock);
+        return _file;
+    }
 
 private:
     class Database;
@@ -59,6 +63,7 @@ private:
     mutable std::mutex _lock;
     std::filesystem::path _file;
     std::unique_ptr<Database> _database;
+    bool _persistent = false;
 };
 
 }  // namespace Engine
