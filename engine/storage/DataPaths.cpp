@@ -77,14 +77,14 @@ std::filesystem::path DataPaths::shippedDataPath() {
 void DataPaths::SetPersistentDataPath(const std::filesystem::path& directory) {
     PathState& state = State();
     std::lock_guard guard(state.lock);
-    state.persistent = directory;
+    state.persistent = directory.empty() ? std::nullopt : std::optional(directory);
     state.persistentCreated = false;
 }
 
 void DataPaths::SetShippedDataPath(const std::filesystem::path& directory) {
     PathState& state = State();
     std::lock_guard guard(state.lock);
-    state.shipped = directory;
+    state.shipped = directory.empty() ? std::nullopt : std::optional(directory);
 }
 
 bool DataPaths::ApplyCommandLine(int argc, const char* const* argv) {

@@ -13,6 +13,7 @@ public:
     // Default: the folder "shipped" beside the executable's folder (build/bin/../shipped).
     static std::filesystem::path shippedDataPath();
 
+    // An empty path goes back to the default.
     static void SetPersistentDataPath(const std::filesystem::path& directory);
     static void SetShippedDataPath(const std::filesystem::path& directory);
 

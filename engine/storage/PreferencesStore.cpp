@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "engine/log/Log.h"
@@ -70,22 +71,26 @@ public:
         sqlite3_extended_result_codes(database->_connection, 1);
         sqlite3_busy_timeout(database->_connection, 2000);
         // Reading the header first: a file that is not a database fails here, before anything
-        // could be written to it.
+        // could be written to it; a table of another shape fails at the statements, before the
+        // switch to WAL rewrites the header.
         const char* setup[] = {
             "SELECT count(*) FROM sqlite_schema",
-            "PRAGMA journal_mode=WAL",
-            // Durable against app crashes (the WAL is written at each commit); a power loss may
-            // cost the last commits but never corrupts the file.
-            "PRAGMA synchronous=NORMAL",
             "CREATE TABLE IF NOT EXISTS preferences ("
             " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
         };
-        for (const char* sql : setup) {
-            if (sqlite3_exec(database->_connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-                error = sqlite3_errmsg(database->_connection);
-                return nullptr;
+        // Durable against app crashes (the WAL is written at each commit); a power loss may cost
+        // the last commits but never corrupts the file.
+        const char* journal[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"};
+        auto run = [&](std::span<const char* const> statements) {
+            for (const char* sql : statements) {
+                if (sqlite3_exec(database->_connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+                    error = sqlite3_errmsg(database->_connection);
+                    return false;
+                }
             }
-        }
+            return true;
+        };
+        if (!run(setup)) return nullptr;
         database->_statements = std::make_unique<Statements>();
         Statements& s = *database->_statements;
         if (!s.get.Prepare(database->_connection, "SELECT type, value FROM preferences WHERE key = ?1") ||
@@ -97,6 +102,7 @@ public:
             error = sqlite3_errmsg(database->_connection);
             return nullptr;
         }
+        if (!run(journal)) return nullptr;
         return database;
     }
 

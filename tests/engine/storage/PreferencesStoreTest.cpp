@@ -1,0 +1,157 @@
+#include "engine/storage/PreferencesStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/log/Log.h"
+#include "engine/storage/Files.h"
+#include "tests/engine/storage/TempDir.h"
+
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::PreferencesStore;
+
+namespace {
+
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    Engine::Testing::TempDir dir;
+    std::filesystem::path file = dir / "prefs" / "preferences.sqlite3";
+};
+
+TEST_F(PreferencesStoreTest, EveryTypeSurvivesReopening) {
+    const std::string awkwardKey = "exam'); DROP TABLE preferences; --";
+    {
+        PreferencesStore store(file);
+        ASSERT_TRUE(store.IsPersistent());
+        EXPECT_TRUE(store.SetInt("qavelo-clear3_0_1_4", -7));
+        EXPECT_TRUE(store.SetFloat("music_bgm", 0.25f));
+        EXPECT_TRUE(store.SetString("lesson_date:3_0_1", "2026/12/23"));
+        EXPECT_TRUE(store.SetString("empty", ""));
+        EXPECT_TRUE(store.SetString("kana", "ひらがな\n\"quoted\""));
+        EXPECT_TRUE(store.SetInt(awkwardKey, 5));
+        EXPECT_TRUE(store.SetInt("overwritten", 1));
+        EXPECT_TRUE(store.SetString("overwritten", "now a string"));
+    }
+    PreferencesStore store(file);
+    EXPECT_EQ(store.GetInt("qavelo-clear3_0_1_4"), -7);
+    EXPECT_EQ(store.GetFloat("music_bgm"), 0.25f);
+    EXPECT_EQ(store.GetString("lesson_date:3_0_1"), "2026/12/23");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+    EXPECT_EQ(store.GetString("kana"), "ひらがな\n\"quoted\"");
+    EXPECT_EQ(store.GetInt(awkwardKey), 5);
+    EXPECT_EQ(store.GetString("overwritten"), "now a string");
+    EXPECT_EQ(store.GetInt("missing", 42), 42);
+    EXPECT_EQ(store.GetFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetString("missing", "none"), "none");
+}
+
+TEST_F(PreferencesStoreTest, HasAndDeleteKeys) {
+    PreferencesStore store(file);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("A"));
+    EXPECT_TRUE(store.DeleteKey("a"));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(store.DeleteKey("never-there"));
+    EXPECT_TRUE(store.HasKey("b"));
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_FALSE(store.HasKey("b"));
+    PreferencesStore reopened(file);
+    EXPECT_FALSE(reopened.HasKey("b"));
+}
+
+TEST_F(PreferencesStoreTest, ReadingAnotherTypeGivesTheDefaultAndWarns) {
+    PreferencesStore store(file);
+    store.SetString("music_sfx", "1");
+    store.SetInt("initLoad", 1);
+    LogCapture capture;
+    EXPECT_EQ(store.GetInt("music_sfx", 9), 9);
+    EXPECT_EQ(store.GetFloat("initLoad", 2.0f), 2.0f);
+    EXPECT_EQ(store.GetString("initLoad", "x"), "x");
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "holds"), 3u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"music_sfx\" holds a string, not an int"));
+    EXPECT_EQ(store.GetString("music_sfx"), "1");
+}
+
+TEST_F(PreferencesStoreTest, AValueSetIsKeptWhenTheProcessDiesRightAfter) {
+    // Forked without exec, so the child writes into this test's folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            PreferencesStore store(file);
+            store.SetInt("qavelo-clear", 3);
+            store.SetString("exam_random_index:1", "3,1,2");
+            ::_exit(7);  // no destructor, no checkpoint: as a crash would leave it
+        },
+        ::testing::ExitedWithCode(7), "");
+    PreferencesStore store(file);
+    EXPECT_EQ(store.GetInt("qavelo-clear"), 3);
+    EXPECT_EQ(store.GetString("exam_random_index:1"), "3,1,2");
+}
+
+// A file that cannot serve as the store is never touched; the app goes on in memory.
+struct UnopenableCase {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+};
+
+class UnopenableStoreTest : public PreferencesStoreTest, public ::testing::WithParamInterface<UnopenableCase> {};
+
+TEST_P(UnopenableStoreTest, KeepsWorkingInMemoryAndLeavesTheFileAlone) {
+    GetParam().make(file);
+    auto before = std::filesystem::is_regular_file(file) ? Engine::Files::ReadBytes(file) : std::nullopt;
+    {
+        LogCapture capture;
+        PreferencesStore store(file);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string()));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "in memory"));
+        EXPECT_TRUE(store.SetInt("skip_anim_grade3", 1));
+        EXPECT_EQ(store.GetInt("skip_anim_grade3"), 1);
+        EXPECT_TRUE(store.DeleteKey("skip_anim_grade3"));
+        EXPECT_FALSE(store.HasKey("skip_anim_grade3"));
+    }
+    if (before) EXPECT_EQ(Engine::Files::ReadBytes(file), before);
+    else EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnopenableStoreTest,
+    ::testing::Values(
+        UnopenableCase{"FolderInItsPlace",
+                       [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inside"); }},
+        UnopenableCase{"Garbage",
+                       [](const std::filesystem::path& f) {
+                           std::filesystem::create_directories(f.parent_path());
+                           std::ofstream(f) << std::string(5000, 'x') << "not a database";
+                       }},
+        UnopenableCase{"ForeignTable",
+                       [](const std::filesystem::path& f) {
+                           std::filesystem::create_directories(f.parent_path());
+                           sqlite3* other = nullptr;
+                           sqlite3_open(f.c_str(), &other);
+                           sqlite3_exec(other, "CREATE TABLE preferences (name TEXT)", nullptr, nullptr, nullptr);
+                           sqlite3_close(other);
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesStoreTest, DefaultStoreFollowsItsFile) {
+    PreferencesStore::SetDefaultFile(dir / "one.sqlite3");
+    PreferencesStore& store = PreferencesStore::Default();
+    store.SetInt("has_nametag_3", 1);
+    PreferencesStore::SetDefaultFile(dir / "two.sqlite3");
+    EXPECT_EQ(&PreferencesStore::Default(), &store);
+    EXPECT_FALSE(store.HasKey("has_nametag_3"));
+    EXPECT_EQ(store.file(), dir / "two.sqlite3");
+    PreferencesStore::SetDefaultFile(dir / "one.sqlite3");
+    EXPECT_EQ(store.GetInt("has_nametag_3"), 1);
+}
+
+}  // namespace
