@@ -1,0 +1,47 @@
+#include "engine/render/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+FontCache& FontCache::Instance() {
+    static FontCache cache;
+    return cache;
+}
+
+FontCache::~FontCache() {
+    Clear();
+}
+
+void FontCache::Clear() {
+    if (TTF_WasInit()) {
+        for (auto& [key, font] : _fonts) {
+            if (font) TTF_CloseFont(font);
+        }
+    }
+    _fonts.clear();
+}
+
+TTF_Font* FontCache::Get(const std::string& path, int pixelSize) {
+    if (pixelSize <= 0) return nullptr;
+    auto key = std::make_pair(path, pixelSize);
+    if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        if (_reported.insert("").second) Log::Warning("Fonts cannot be used: {0}", TTF_GetError());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        if (_reported.insert(path).second) {
+            Log::Warning("Font \"{0}\" could not be opened ({1}); its text is left empty", path,
+                         TTF_GetError());
+        }
+        return nullptr;
+    }
+    _fonts[key] = font;
+    return font;
+}
+
+}  // namespace Engine

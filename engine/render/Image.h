@@ -1,0 +1,64 @@
+#pragma once
+// CPU pixels: RGBA8, rows stored top row first (as PNG and SDL surfaces have them). Pixel
+// coordinates of GetPixel/SetPixel/Crop have their origin at the bottom-left, y up, like screen
+// points, so a rectangle measured on the screen cuts the same region out of a screen capture.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Color.h"
+
+struct SDL_Surface;
+
+namespace Engine {
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color32 fill = {});
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool empty() const { return _width == 0 || _height == 0; }
+
+    // Out-of-range reads give a transparent pixel; out-of-range writes are ignored.
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 pixel);
+    void Fill(Color32 pixel);
+
+    // The region [x, x+w) × [y, y+h) (bottom-left origin), clamped to the image.
+    Image Crop(int x, int y, int w, int h) const;
+
+    // PNG bytes; empty on failure (logged).
+    std::vector<uint8_t> EncodePng() const;
+    // Decodes PNG (or any format SDL_image reads); on failure logs the name and returns nothing.
+    static std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string_view name);
+    // Reads a picture file; a missing or broken file is logged and gives nothing.
+    static std::optional<Image> LoadFile(const std::string& path);
+    // Writes a PNG file; false (logged) on failure.
+    bool SavePng(const std::string& path) const;
+
+    // Raw RGBA8 rows, top row first; pitch is width × 4.
+    uint8_t* data() { return _pixels.data(); }
+    const uint8_t* data() const { return _pixels.data(); }
+    size_t pitch() const { return static_cast<size_t>(_width) * 4; }
+
+    // Copies any SDL surface (converted to RGBA8).
+    static std::optional<Image> FromSurface(SDL_Surface* surface);
+    // A surface viewing this image's pixels (caller frees it; the image must outlive it).
+    SDL_Surface* ViewAsSurface() const;
+
+private:
+    size_t Offset(int x, int y) const {
+        return (static_cast<size_t>(_height - 1 - y) * _width + x) * 4;
+    }
+
+    int _width = 0;
+    int _height = 0;
+    std::vector<uint8_t> _pixels;
+};
+
+}  // namespace Engine

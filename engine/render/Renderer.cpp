@@ -1,0 +1,411 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+Renderer* Renderer::_instance = nullptr;
+
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
+
+RenderVertex LerpVertex(const RenderVertex& a, const RenderVertex& b, float t) {
+    return {{a.position.x + (b.position.x - a.position.x) * t,
+             a.position.y + (b.position.y - a.position.y) * t},
+            Color::Lerp(a.color, b.color, t),
+            a.u + (b.u - a.u) * t,
+            a.v + (b.v - a.v) * t};
+}
+
+// Sutherland–Hodgman: keeps the part of a convex polygon inside every edge of the clip polygon.
+std::vector<RenderVertex> ClipPolygon(std::vector<RenderVertex> polygon,
+                                      std::span<const RenderPoint> clip) {
+    for (size_t e = 0; e < clip.size() && !polygon.empty(); ++e) {
+        const RenderPoint a = clip[e];
+        const RenderPoint b = clip[(e + 1) % clip.size()];
+        auto side = [&](const RenderPoint& p) {
+            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        };
+        std::vector<RenderVertex> out;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const RenderVertex& cur = polygon[i];
+            const RenderVertex& next = polygon[(i + 1) % polygon.size()];
+            const float sc = side(cur.position);
+            const float sn = side(next.position);
+            if (sc >= 0) out.push_back(cur);
+            if ((sc >= 0) != (sn >= 0)) out.push_back(LerpVertex(cur, next, sc / (sc - sn)));
+        }
+        polygon = std::move(out);
+    }
+    // Drop repeated corners (a corner on a clip edge is emitted twice): degenerate triangles
+    // confuse the software renderer's rectangle detection.
+    std::vector<RenderVertex> distinct;
+    for (const RenderVertex& v : polygon) {
+        const RenderPoint& last = distinct.empty() ? polygon.back().position : distinct.back().position;
+        if (std::abs(v.position.x - last.x) > 1e-3f || std::abs(v.position.y - last.y) > 1e-3f) {
+            distinct.push_back(v);
+        }
+    }
+    return distinct;
+}
+
+}  // namespace
+
+RenderQuad RenderQuad::Rotated(const RenderRect& r, RenderPoint pivot, float degrees) {
+    RenderQuad quad = FromRect(r);
+    if (degrees == 0.0f) return quad;
+    const float rad = degrees * static_cast<float>(M_PI) / 180.0f;
+    const float c = std::cos(rad);
+    const float s = std::sin(rad);
+    for (RenderPoint& p : quad.corners) {
+        const float dx = p.x - pivot.x;
+        const float dy = p.y - pivot.y;
+        p = {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
+    }
+    return quad;
+}
+
+Renderer::~Renderer() {
+    Close();
+}
+
+bool Renderer::Open(const RendererOptions& options) {
+    Close();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    bool ok = false;
+    if (!options.headless) {
+        ok = OpenWindow(options);
+        if (!ok) {
+            Log::Warning("No window could be opened ({0}); running headless instead", SDL_GetError());
+        }
+    }
+    if (!ok) ok = OpenHeadless(options);
+    if (!ok) return false;
+    _instance = this;
+    OnResize();
+    if (!_headless && !EnsureFrameTarget()) {
+        Log::Warning("The window cannot keep its frames for screen captures; running headless instead");
+        Close();
+        if (!OpenHeadless(options)) return false;
+        _instance = this;
+        OnResize();
+    }
+    ApplyTarget();
+    return true;
+}
+
+bool Renderer::OpenWindow(const RendererOptions& options) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!_window) return false;
+    Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
+    if (!_renderer) {
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        return false;
+    }
+    _headless = false;
+    return true;
+}
+
+bool Renderer::OpenHeadless(const RendererOptions& options) {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!_surface) {
+        Log::Error("The headless frame ({0}×{1}) could not be made: {2}", options.width,
+                   options.height, SDL_GetError());
+        return false;
+    }
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) {
+        Log::Error("The software renderer could not be started: {0}", SDL_GetError());
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
+        return false;
+    }
+    _headless = true;
+    return true;
+}
+
+void Renderer::Close() {
+    if (_instance == this) {
+        // Textures still held elsewhere lose their SDL texture before the renderer frees it.
+        for (Texture* texture : std::vector<Texture*>(_textures.begin(), _textures.end())) {
+            if (texture->_texture) SDL_DestroyTexture(texture->_texture);
+            texture->_texture = nullptr;
+        }
+        _textures.clear();
+    }
+    _frameTarget.reset();
+    _targets.clear();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_surface) SDL_FreeSurface(_surface);
+    _renderer = nullptr;
+    _window = nullptr;
+    _surface = nullptr;
+    if (_instance == this) _instance = nullptr;
+}
+
+void Renderer::OnResize() {
+    if (!_renderer) return;
+    SDL_GetRendererOutputSize(_renderer, &_screenWidth, &_screenHeight);
+    UpdateCanvasPlacement();
+    if (!_headless && _frameTarget &&
+        (_frameTarget->width() != _screenWidth || _frameTarget->height() != _screenHeight)) {
+        EnsureFrameTarget();
+    }
+    ApplyTarget();
+}
+
+void Renderer::UpdateCanvasPlacement() {
+    _canvasScale = std::min(_screenWidth / CANVAS_WIDTH, _screenHeight / CANVAS_HEIGHT);
+    _canvasOffsetX = (_screenWidth - CANVAS_WIDTH * _canvasScale) * 0.5f;
+    _canvasOffsetY = (_screenHeight - CANVAS_HEIGHT * _canvasScale) * 0.5f;
+}
+
+bool Renderer::EnsureFrameTarget() {
+    _targets.clear();
+    _frameTarget.reset();
+    _frameTarget = Texture::CreateTarget(_screenWidth, _screenHeight, "frame");
+    return _frameTarget != nullptr;
+}
+
+bool Renderer::SetFullscreen(bool fullscreen) {
+    if (!_window) return false;
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("Full screen could not be switched: {0}", SDL_GetError());
+        return false;
+    }
+    OnResize();
+    return true;
+}
+
+RenderPoint Renderer::CanvasToScreen(RenderPoint canvas) const {
+    return {_canvasOffsetX + canvas.x * _canvasScale, _canvasOffsetY + canvas.y * _canvasScale};
+}
+
+RenderPoint Renderer::ScreenToCanvas(RenderPoint screen) const {
+    return {(screen.x - _canvasOffsetX) / _canvasScale, (screen.y - _canvasOffsetY) / _canvasScale};
+}
+
+void Renderer::ApplyTarget() {
+    if (!_renderer) return;
+    Texture* target = !_targets.empty() ? _targets.back() : _frameTarget.get();
+    SDL_SetRenderTarget(_renderer, target ? target->sdl() : nullptr);
+    if (!_targets.empty()) {
+        _scale = 1.0f;
+        _offsetX = 0.0f;
+        _offsetY = 0.0f;
+        _pixelHeight = static_cast<float>(target->height());
+    } else {
+        _scale = _canvasScale;
+        _offsetX = _canvasOffsetX;
+        _offsetY = _canvasOffsetY;
+        _pixelHeight = static_cast<float>(_screenHeight);
+    }
+}
+
+bool Renderer::PushTarget(Texture* target) {
+    if (!_renderer || !target || !target->isTarget() || !target->sdl()) {
+        Log::Warning("Cannot draw into \"{0}\": it is not a render target",
+                     target ? target->name() : std::string("nothing"));
+        return false;
+    }
+    _targets.push_back(target);
+    ApplyTarget();
+    return true;
+}
+
+void Renderer::PopTarget() {
+    if (!_targets.empty()) _targets.pop_back();
+    ApplyTarget();
+}
+
+void Renderer::BeginFrame(Color clear) {
+    if (!_renderer) return;
+    _drawCalls = 0;
+    _targets.clear();
+    ApplyTarget();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect canvas{_canvasOffsetX, _screenHeight - _canvasOffsetY - CANVAS_HEIGHT * _canvasScale,
+                           CANVAS_WIDTH * _canvasScale, CANVAS_HEIGHT * _canvasScale};
+    SDL_RenderFillRectF(_renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::Present() {
+    if (!_renderer) return;
+    _targets.clear();
+    if (_frameTarget && _frameTarget->sdl()) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _frameTarget->sdl(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(_renderer);
+    ApplyTarget();
+}
+
+std::optional<Image> Renderer::ReadFrame() const {
+    if (!_renderer) {
+        Log::Warning("The screen cannot be read: no renderer is open");
+        return std::nullopt;
+    }
+    if (_frameTarget) return _frameTarget->ReadPixels();
+    Image image(_screenWidth, _screenHeight);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
+                             static_cast<int>(image.pitch())) != 0) {
+        Log::Warning("The screen could not be read: {0}", SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+void Renderer::DrawRect(const Texture* texture, const RenderRect& rect, Color color, UvRect uv) {
+    if (!_renderer || color.a <= 0.0f) return;
+    // Upright rectangles take SDL's blit path, which is much faster in the software renderer.
+    const SDL_FRect dst{ToPixelX(rect.x), ToPixelY(rect.y + rect.height), rect.width * _scale,
+                        rect.height * _scale};
+    const SDL_Color c = ToSdl(color);
+    ++_drawCalls;
+    if (!texture) {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(_renderer, &dst);
+        return;
+    }
+    if (!texture->sdl()) return;
+    SDL_SetTextureColorMod(texture->sdl(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture->sdl(), c.a);
+    const SDL_Rect src{static_cast<int>(std::lround(uv.u0 * texture->width())),
+                       static_cast<int>(std::lround(uv.v0 * texture->height())),
+                       static_cast<int>(std::lround((uv.u1 - uv.u0) * texture->width())),
+                       static_cast<int>(std::lround((uv.v1 - uv.v0) * texture->height()))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_RenderCopyF(_renderer, texture->sdl(), &src, &dst);
+}
+
+void Renderer::DrawQuad(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv) {
+    if (quad.IsAxisAligned() && quad.corners[0].x <= quad.corners[1].x &&
+        quad.corners[0].y <= quad.corners[3].y) {
+        const RenderPoint& bl = quad.corners[0];
+        const RenderPoint& tr = quad.corners[2];
+        DrawRect(texture, {bl.x, bl.y, tr.x - bl.x, tr.y - bl.y}, color, uv);
+        return;
+    }
+    DrawQuadClipped(texture, quad, color, uv, {});
+}
+
+void Renderer::DrawQuadClipped(const Texture* texture, const RenderQuad& quad, Color color,
+                               UvRect uv, std::span<const RenderPoint> clipPolygon) {
+    if (color.a <= 0.0f) return;
+    // Corners bottom-left, bottom-right, top-right, top-left; v runs downwards in the texture.
+    std::vector<RenderVertex> polygon{
+        {quad.corners[0], color, uv.u0, uv.v1},
+        {quad.corners[1], color, uv.u1, uv.v1},
+        {quad.corners[2], color, uv.u1, uv.v0},
+        {quad.corners[3], color, uv.u0, uv.v0},
+    };
+    if (!clipPolygon.empty()) polygon = ClipPolygon(std::move(polygon), clipPolygon);
+    if (polygon.size() < 3) return;
+    std::vector<int> indices;
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    }
+    DrawGeometry(texture, polygon, indices);
+}
+
+void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                            std::span<const int> indices) {
+    if (!_renderer || vertices.empty()) return;
+    if (texture && !texture->sdl()) return;
+    std::vector<SDL_Vertex> sdlVertices;
+    sdlVertices.reserve(vertices.size());
+    for (const RenderVertex& v : vertices) {
+        sdlVertices.push_back({{ToPixelX(v.position.x), ToPixelY(v.position.y)}, ToSdl(v.color), {v.u, v.v}});
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture->sdl(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture->sdl(), 255);
+    }
+    ++_drawCalls;
+    SDL_RenderGeometry(_renderer, texture ? texture->sdl() : nullptr, sdlVertices.data(),
+                       static_cast<int>(sdlVertices.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer::DrawPolyline(std::span<const RenderPoint> points, float width, Color color) {
+    if (points.size() < 2 || width <= 0.0f || color.a <= 0.0f) return;
+    const float half = width * 0.5f;
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+    auto normalOf = [](RenderPoint a, RenderPoint b) {
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        return len > 1e-6f ? RenderPoint{-dy / len, dx / len} : RenderPoint{0, 0};
+    };
+    for (size_t i = 0; i < points.size(); ++i) {
+        const RenderPoint prev = normalOf(points[i > 0 ? i - 1 : i], points[i > 0 ? i : i + 1]);
+        const RenderPoint next =
+            normalOf(points[i + 1 < points.size() ? i : i - 1], points[i + 1 < points.size() ? i + 1 : i]);
+        RenderPoint n{prev.x + next.x, prev.y + next.y};
+        const float len = std::sqrt(n.x * n.x + n.y * n.y);
+        // Joins bisect the turn; very sharp turns are capped so the strip does not spike.
+        const float dot = prev.x * next.x + prev.y * next.y;
+        const float miter = half / std::max(0.5f, std::sqrt((1.0f + dot) * 0.5f));
+        n = len > 1e-6f ? RenderPoint{n.x / len * miter, n.y / len * miter} : RenderPoint{prev.x * half, prev.y * half};
+        vertices.push_back({{points[i].x + n.x, points[i].y + n.y}, color});
+        vertices.push_back({{points[i].x - n.x, points[i].y - n.y}, color});
+        if (i > 0) {
+            const int b = static_cast<int>(2 * i);
+            indices.insert(indices.end(), {b - 2, b - 1, b, b - 1, b + 1, b});
+        }
+    }
+    // Round ends, as a finger leaves them.
+    for (const RenderPoint& end : {points.front(), points.back()}) {
+        constexpr int SEGMENTS = 12;
+        const int centre = static_cast<int>(vertices.size());
+        vertices.push_back({end, color});
+        for (int s = 0; s <= SEGMENTS; ++s) {
+            const float a = 2.0f * static_cast<float>(M_PI) * s / SEGMENTS;
+            vertices.push_back({{end.x + std::cos(a) * half, end.y + std::sin(a) * half}, color});
+            if (s > 0) indices.insert(indices.end(), {centre, centre + s, centre + s + 1});
+        }
+    }
+    DrawGeometry(nullptr, vertices, indices);
+}
+
+void Renderer::SetClipRect(std::optional<RenderRect> rect) {
+    if (!_renderer) return;
+    if (!rect) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect clip{static_cast<int>(std::floor(ToPixelX(rect->x))),
+                        static_cast<int>(std::floor(ToPixelY(rect->y + rect->height))),
+                        static_cast<int>(std::ceil(rect->width * _scale)),
+                        static_cast<int>(std::ceil(rect->height * _scale))};
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+}  // namespace Engine

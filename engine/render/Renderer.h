@@ -1,0 +1,133 @@
+#pragma once
+// The one renderer of the app, over SDL_Renderer. In a window it draws with the GPU where
+// available (vsync on); headless it draws with SDL's software renderer into a surface, so frames
+// and screen captures work with no display.
+//
+// The UI is laid out on a reference canvas of 1600 × 1000 units that is scaled to fit the output
+// and centred (letterboxed); canvasScale() is that scale factor (output pixels per canvas unit).
+// Screen points are output pixels with the origin at the bottom-left, y up.
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Engine {
+
+class Texture;
+
+struct RendererOptions {
+    bool headless = false;
+    // Window size (or the headless surface size) in pixels.
+    int width = 1600;
+    int height = 1000;
+    std::string title = "kanji-drill";
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+class Renderer {
+public:
+    static constexpr float CANVAS_WIDTH = 1600.0f;
+    static constexpr float CANVAS_HEIGHT = 1000.0f;
+
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer that is open (the last one opened), or nullptr.
+    static Renderer* instance() { return _instance; }
+
+    // Opens a window (or the headless surface). A window that cannot be made falls back to
+    // headless with a logged warning; false only when not even that works.
+    bool Open(const RendererOptions& options);
+    void Close();
+    bool isOpen() const { return _renderer != nullptr; }
+    bool headless() const { return _headless; }
+    SDL_Renderer* sdl() const { return _renderer; }
+    SDL_Window* window() const { return _window; }
+
+    // Output size in pixels, canvas placement within it.
+    int screenWidth() const { return _screenWidth; }
+    int screenHeight() const { return _screenHeight; }
+    float canvasScale() const { return _canvasScale; }
+    // Canvas units ↔ screen points (both bottom-left origin).
+    RenderPoint CanvasToScreen(RenderPoint canvas) const;
+    RenderPoint ScreenToCanvas(RenderPoint screen) const;
+    // Re-reads the output size after the window changed.
+    void OnResize();
+    bool SetFullscreen(bool fullscreen);
+
+    // Frame: clear, draw, then Present. Between Present and the next BeginFrame ReadFrame gives
+    // the frame just drawn.
+    void BeginFrame(Color clear = Color::Black());
+    void Present();
+    // The pixels of the last frame drawn to the screen, screenWidth × screenHeight.
+    std::optional<Image> ReadFrame() const;
+    int drawCalls() const { return _drawCalls; }
+
+    // Drawing. A null texture draws a filled quad in `color`.
+    void DrawQuad(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv = {});
+    void DrawRect(const Texture* texture, const RenderRect& rect, Color color, UvRect uv = {});
+    // A quad cut by a convex polygon (corners anticlockwise), for masks such as the turning
+    // page's fold.
+    void DrawQuadClipped(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv,
+                         std::span<const RenderPoint> clipPolygon);
+    // Triangles, three indices each (or consecutive vertices when indices is empty).
+    void DrawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                      std::span<const int> indices = {});
+    // A strip of triangles along a polyline `width` units wide (ink trails, lines).
+    void DrawPolyline(std::span<const RenderPoint> points, float width, Color color);
+    // Axis-aligned clip rectangle in the current space; nullopt switches clipping off.
+    void SetClipRect(std::optional<RenderRect> rect);
+
+    // Draw into a render target until PopTarget; coordinates are then the target's pixels.
+    bool PushTarget(Texture* target);
+    void PopTarget();
+
+private:
+    friend class Texture;
+    bool OpenWindow(const RendererOptions& options);
+    bool OpenHeadless(const RendererOptions& options);
+    void UpdateCanvasPlacement();
+    bool EnsureFrameTarget();
+    void ApplyTarget();
+    // Current space → SDL pixel coordinates (top-left origin).
+    float ToPixelX(float x) const { return _offsetX + x * _scale; }
+    float ToPixelY(float y) const { return _pixelHeight - (_offsetY + y * _scale); }
+
+    static Renderer* _instance;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;
+    // In a window, frames are drawn into this target so that they can still be read after
+    // they were presented.
+    std::shared_ptr<Texture> _frameTarget;
+    std::vector<Texture*> _targets;
+    std::unordered_set<Texture*> _textures;
+    bool _headless = false;
+    int _screenWidth = 0;
+    int _screenHeight = 0;
+    float _canvasScale = 1.0f;
+    float _canvasOffsetX = 0.0f;
+    float _canvasOffsetY = 0.0f;
+    // Mapping of the current space (screen canvas or a target).
+    float _scale = 1.0f;
+    float _offsetX = 0.0f;
+    float _offsetY = 0.0f;
+    float _pixelHeight = 0.0f;
+    int _drawCalls = 0;
+    std::vector<RenderVertex> _scratch;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/render/Image.h"
+
+using Engine::Color32;
+using Engine::Image;
+
+TEST(ImageTest, PixelsUseBottomLeftOrigin) {
+    Image image(4, 3);
+    image.SetPixel(0, 0, {255, 0, 0, 255});
+    EXPECT_EQ(image.GetPixel(0, 0), (Color32{255, 0, 0, 255}));
+    // Bottom-left pixel is the first pixel of the last stored row.
+    const uint8_t* lastRow = image.data() + 2 * image.pitch();
+    EXPECT_EQ(lastRow[0], 255);
+    EXPECT_EQ(lastRow[3], 255);
+    EXPECT_EQ(image.data()[0], 0);
+}
+
+TEST(ImageTest, OutOfRangeAccessIsHarmless) {
+    Image image(2, 2, {1, 2, 3, 4});
+    image.SetPixel(-1, 0, {9, 9, 9, 9});
+    image.SetPixel(2, 0, {9, 9, 9, 9});
+    EXPECT_EQ(image.GetPixel(5, 5), Color32{});
+    EXPECT_EQ(image.GetPixel(1, 1), (Color32{1, 2, 3, 4}));
+}
+
+TEST(ImageTest, CropTakesRegionFromBottomLeftAndClamps) {
+    Image image(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) image.SetPixel(x, y, {uint8_t(x), uint8_t(y), 0, 255});
+    Image crop = image.Crop(2, 3, 4, 5);
+    ASSERT_EQ(crop.width(), 4);
+    ASSERT_EQ(crop.height(), 5);
+    EXPECT_EQ(crop.GetPixel(0, 0), (Color32{2, 3, 0, 255}));
+    EXPECT_EQ(crop.GetPixel(3, 4), (Color32{5, 7, 0, 255}));
+
+    Image clamped = image.Crop(8, 8, 5, 5);
+    EXPECT_EQ(clamped.width(), 2);
+    EXPECT_EQ(clamped.height(), 2);
+    EXPECT_TRUE(image.Crop(20, 20, 5, 5).empty());
+}
+
+TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
+    Image image(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) image.SetPixel(x, y, {uint8_t(x * 30), uint8_t(y * 50), 7, uint8_t(x * y * 8)});
+    std::vector<uint8_t> png = image.EncodePng();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    auto decoded = Image::DecodePng(png, "round trip");
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->width(), 7);
+    ASSERT_EQ(decoded->height(), 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) EXPECT_EQ(decoded->GetPixel(x, y), image.GetPixel(x, y)) << x << "," << y;
+}
+
+TEST(ImageTest, BrokenPngIsReportedByName) {
+    Engine::LogCapture capture;
+    const std::vector<uint8_t> junk{0x89, 'P', 'N', 'G', 1, 2, 3};
+    EXPECT_FALSE(Image::DecodePng(junk, "kanji_3_24_01"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "kanji_3_24_01"));
+    EXPECT_FALSE(Image::DecodePng({}, "empty one"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "empty one"));
+}
+
+TEST(ImageTest, MissingFileGivesNothingAndWarns) {
+    Engine::LogCapture capture;
+    EXPECT_FALSE(Image::LoadFile("/nonexistent/picture.png"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "/nonexistent/picture.png"));
+}

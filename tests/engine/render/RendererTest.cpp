@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+using namespace Engine;
+
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    void Open(int width = 1600, int height = 1000) {
+        RendererOptions options;
+        options.headless = true;
+        options.width = width;
+        options.height = height;
+        ASSERT_TRUE(renderer.Open(options));
+    }
+    void SetUp() override { Open(); }
+
+    // Pixel of the frame at a canvas point (bottom-left origin).
+    Color32 FramePixel(const Image& frame, float x, float y) {
+        RenderPoint s = renderer.CanvasToScreen({x, y});
+        return frame.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+
+    Renderer renderer;
+};
+
+constexpr Color32 RED{255, 0, 0, 255};
+constexpr Color32 BLUE{0, 0, 255, 255};
+constexpr Color32 WHITE{255, 255, 255, 255};
+
+}  // namespace
+
+TEST_F(RendererTest, FilledRectLandsWhereTheCanvasSaysWithYUp) {
+    renderer.BeginFrame(Color::White());
+    renderer.DrawRect(nullptr, {100, 50, 200, 100}, Color::FromBytes(255, 0, 0));
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width(), 1600);
+    ASSERT_EQ(frame->height(), 1000);
+    EXPECT_EQ(frame->GetPixel(150, 60), RED);
+    EXPECT_EQ(frame->GetPixel(299, 149), RED);
+    EXPECT_EQ(frame->GetPixel(150, 160), WHITE);
+    EXPECT_EQ(frame->GetPixel(90, 60), WHITE);
+    // Stored top row first: the rectangle is near the bottom of the stored rows.
+    EXPECT_EQ(frame->data()[(1000 - 1 - 60) * frame->pitch() + 150 * 4], 255);
+}
+
+TEST_F(RendererTest, CanvasIsLetterboxedIntoOtherSizes) {
+    renderer.Close();
+    Open(800, 800);
+    EXPECT_FLOAT_EQ(renderer.canvasScale(), 0.5f);
+    RenderPoint origin = renderer.CanvasToScreen({0, 0});
+    EXPECT_FLOAT_EQ(origin.x, 0.0f);
+    EXPECT_FLOAT_EQ(origin.y, 150.0f);  // (800 - 500) / 2 below the canvas
+    RenderPoint back = renderer.ScreenToCanvas({400, 400});
+    EXPECT_FLOAT_EQ(back.x, 800.0f);
+    EXPECT_FLOAT_EQ(back.y, 500.0f);
+
+    renderer.BeginFrame(Color::White());
+    renderer.DrawRect(nullptr, {0, 0, 1600, 1000}, Color::FromBytes(0, 0, 255));
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetPixel(400, 400), BLUE);
+    EXPECT_EQ(frame->GetPixel(400, 100), (Color32{0, 0, 0, 255}));  // bar below the canvas
+    EXPECT_EQ(frame->GetPixel(400, 700), (Color32{0, 0, 0, 255}));  // bar above
+}
+
+TEST_F(RendererTest, TexturedQuadIsTintedAndRotatedAboutItsPivot) {
+    Image picture(4, 4, WHITE);
+    auto texture = Texture::FromImage(picture, "white");
+    ASSERT_TRUE(texture);
+    renderer.BeginFrame(Color::Black());
+    // A 400×40 bar turned 90° about its left end stands upright at x ≈ 800.
+    const RenderRect bar{800, 500, 400, 40};
+    renderer.DrawQuad(texture.get(), RenderQuad::Rotated(bar, {800, 520}, 90), Color::FromBytes(255, 0, 0));
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FramePixel(*frame, 800, 800), RED);
+    EXPECT_EQ(FramePixel(*frame, 1000, 520), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, ClipPolygonCutsTheQuad) {
+    renderer.BeginFrame(Color::Black());
+    // Keep only the lower-left triangle of the square.
+    const std::array<RenderPoint, 3> clip{{{100, 100}, {300, 100}, {100, 300}}};
+    renderer.DrawQuadClipped(nullptr, RenderQuad::FromRect({100, 100, 200, 200}), Color::White(), {}, clip);
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FramePixel(*frame, 130, 130), WHITE);
+    EXPECT_EQ(FramePixel(*frame, 270, 270), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, PolylineDrawsAThickStroke) {
+    renderer.BeginFrame(Color::Black());
+    const std::array<RenderPoint, 3> points{{{100, 100}, {400, 100}, {400, 400}}};
+    renderer.DrawPolyline(points, 20, Color::White());
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FramePixel(*frame, 250, 105), WHITE);
+    EXPECT_EQ(FramePixel(*frame, 405, 250), WHITE);
+    EXPECT_EQ(FramePixel(*frame, 250, 130), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, RenderTargetHoldsWhatWasDrawnIntoIt) {
+    auto target = Texture::CreateTarget(64, 32, "target");
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(renderer.PushTarget(target.get()));
+    renderer.DrawRect(nullptr, {0, 0, 32, 16}, Color::FromBytes(0, 0, 255));
+    renderer.PopTarget();
+    auto pixels = target->ReadPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->GetPixel(5, 5), BLUE);
+    EXPECT_EQ(pixels->GetPixel(50, 25).a, 0);
+
+    // The target then draws like any picture.
+    renderer.BeginFrame(Color::Black());
+    renderer.DrawRect(target.get(), {0, 0, 64, 32}, Color::White());
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FramePixel(*frame, 5, 5), BLUE);
+}
+
+TEST_F(RendererTest, TexturesOutlivingTheRendererAreSafe) {
+    auto texture = Texture::FromImage(Image(2, 2, WHITE), "kept");
+    ASSERT_TRUE(texture);
+    renderer.Close();
+    EXPECT_EQ(texture->sdl(), nullptr);
+    EXPECT_FALSE(Texture::FromImage(Image(2, 2, WHITE), "no renderer"));
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextMarkup.h"
+
+using namespace Engine;
+
+struct MarkupCase {
+    const char* input;
+    std::vector<TextSpan> spans;
+};
+
+class MarkupTest : public ::testing::TestWithParam<MarkupCase> {};
+
+TEST_P(MarkupTest, SplitsIntoSizedRuns) {
+    EXPECT_EQ(ParseSizeMarkup(GetParam().input, 30), GetParam().spans);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkupTest, ::testing::Values(
+    MarkupCase{"85<size=26>点</size>", {{"85", 30}, {"点", 26}}},
+    MarkupCase{"42<size=16>%</size>", {{"42", 30}, {"%", 16}}},
+    MarkupCase{"plain", {{"plain", 30}}},
+    MarkupCase{"", {}},
+    MarkupCase{"a<size=10>b<size=5>c</size>d</size>e", {{"a", 30}, {"b", 10}, {"c", 5}, {"d", 10}, {"e", 30}}},
+    MarkupCase{"<size=30>same</size>size", {{"samesize", 30}}},
+    MarkupCase{"open <size=12>never closed", {{"open ", 30}, {"never closed", 12}}},
+    MarkupCase{"stray</size> close", {{"stray</size> close", 30}}},
+    MarkupCase{"<size=abc>x", {{"<size=abc>x", 30}}},
+    MarkupCase{"<size=0>x<size=-3>y", {{"<size=0>x<size=-3>y", 30}}},
+    MarkupCase{"a < b <size=12", {{"a < b <size=12", 30}}}));
+
+TEST(MarkupTest, StripKeepsReadableText) {
+    EXPECT_EQ(StripSizeMarkup("85<size=26>点</size>"), "85点");
+}
+
+TEST(TextLayoutTest, JapaneseTextIsDrawnAndWrapsBetweenCharacters) {
+    TextStyle style;
+    style.fontSize = 40;
+    const auto one = LayoutText("漢字のれんしゅう", style);
+    ASSERT_FALSE(one.image.empty());
+    EXPECT_EQ(one.lineCount, 1);
+    EXPECT_NEAR(one.width, 8 * 40, 8);
+
+    style.wrapWidth = 170;  // room for four characters
+    const auto wrapped = LayoutText("漢字のれんしゅう", style);
+    EXPECT_EQ(wrapped.lineCount, 2);
+    EXPECT_LE(wrapped.width, 170);
+    EXPECT_GT(wrapped.height, one.height * 1.8f);
+
+    int inked = 0;
+    for (int y = 0; y < one.image.height(); ++y)
+        for (int x = 0; x < one.image.width(); ++x) inked += one.image.GetPixel(x, y).a > 128;
+    EXPECT_GT(inked, 500);
+}
+
+TEST(TextLayoutTest, ClosingPunctuationNeverStartsALine) {
+    TextStyle style;
+    style.fontSize = 40;
+    style.wrapWidth = 85;  // two characters
+    const auto layout = LayoutText("かき。", style);
+    EXPECT_EQ(layout.lineCount, 2);  // "か" / "き。", not "かき" / "。"
+}
+
+TEST(TextLayoutTest, LatinWordsWrapAtSpaces) {
+    TextStyle style;
+    style.fontSize = 20;
+    style.wrapWidth = 130;
+    EXPECT_EQ(LayoutText("alpha beta gamma", style).lineCount, 2);
+    EXPECT_EQ(LayoutText("one\ntwo", style).lineCount, 2);
+}
+
+TEST(TextLayoutTest, SmallerMarkupIsNarrower) {
+    TextStyle style;
+    style.fontSize = 40;
+    const float big = LayoutText("85点", style).width;
+    const float small = LayoutText("85<size=20>点</size>", style).width;
+    EXPECT_NEAR(big - small, 20, 3);
+}
+
+TEST(TextLayoutTest, MissingFontLeavesTextEmptyWithAWarning) {
+    LogCapture capture;
+    TextStyle style;
+    style.fontPath = "/nonexistent/font.ttf";
+    const auto layout = LayoutText("abc", style);
+    EXPECT_TRUE(layout.image.empty());
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "/nonexistent/font.ttf"));
+}
