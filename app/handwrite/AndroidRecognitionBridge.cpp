@@ -1,0 +1,54 @@
+#include "app/handwrite/AndroidRecognitionBridge.h"
+
+#include <cmath>
+
+#include "app/handwrite/BridgeVelmar.h"
+#include "engine/bridge/BridgeRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
+
+namespace Tarvesk::Omblen::Stelvane::Handwrite {
+
+AndroidRecognitionBridge::AndroidRecognitionBridge() {
+    Engine::Log::Info("Initializing bridge...");
+    BridgeVelmar::EnsureRegistered();
+    _recognizeBridge = Engine::BridgeRegistry::Construct(RECOGNIZER_CLASS);
+    CallBridge("GetExternalPath");
+    CallBridge("Init", {Engine::DataPaths::persistentDataPath().string() + "/data_train/"});
+    CallBridge("SetKanji");
+}
+
+std::string AndroidRecognitionBridge::CallBridge(std::string_view method,
+                                                 std::vector<Engine::BridgeArgument> arguments) {
+    if (!_recognizeBridge) return {};
+    return _recognizeBridge->Call(method, arguments);
+}
+
+void AndroidRecognitionBridge::AddPoint(int x, int y) {
+    _pointList.emplace_back(x, y);
+}
+
+void AndroidRecognitionBridge::AddStroke() {
+    for (const auto& point : _pointList) CallBridge("AddPoint", {point.x, point.y});
+    CallBridge("AddStrokes");
+    _pointList.clear();
+}
+
+void AndroidRecognitionBridge::SetKanji() { CallBridge("SetKanji"); }
+void AndroidRecognitionBridge::SetHiragana() { CallBridge("SetHiragana"); }
+void AndroidRecognitionBridge::Recognize() { CallBridge("Recognize"); }
+void AndroidRecognitionBridge::Clear() { CallBridge("Clear"); }
+
+std::string AndroidRecognitionBridge::GetRecognitionResult() {
+    return CallBridge("GetRecognitionResult");
+}
+
+std::string AndroidRecognitionBridge::GetRecognitionCandidateResult() {
+    return CallBridge("GetRecognitionCandidate");
+}
+
+AndroidRecognitionBridge::Point AndroidRecognitionBridge::ConvertToPoint(Engine::Vector2 vc) {
+    return {static_cast<int>(std::floor(vc.x)), static_cast<int>(std::floor(vc.y))};
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Handwrite

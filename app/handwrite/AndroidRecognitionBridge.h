@@ -1,0 +1,48 @@
+#pragma once
+// The thin wrapper that makes the calls to the outside recognizer: it gathers the points of a
+// stroke and sends them on when the stroke is closed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bridge/BridgeObject.h"
+#include "engine/core/Vector2.h"
+
+namespace Tarvesk::Omblen::Stelvane::Handwrite {
+
+class AndroidRecognitionBridge {
+public:
+    struct Point {
+        int x = 0;
+        int y = 0;
+        Point() = default;
+        Point(int _x, int _y) : x(_x), y(_y) {}
+        friend bool operator==(Point, Point) = default;
+    };
+
+    static constexpr const char* RECOGNIZER_CLASS = "com.sovane.recogbridge.BridgeVelmar";
+
+    // Constructs the recognizer and initialises it on the training data in the persistent data
+    // directory, set to kanji. Without a recognizer every call does nothing and answers "".
+    AndroidRecognitionBridge();
+
+    void AddPoint(int x, int y);
+    void AddStroke();
+    void SetKanji();
+    void SetHiragana();
+    void Recognize();
+    void Clear();
+    std::string GetRecognitionResult();
+    std::string GetRecognitionCandidateResult();
+    static Point ConvertToPoint(Engine::Vector2 vc);
+
+    const std::vector<Point>& pointList() const { return _pointList; }
+
+private:
+    std::string CallBridge(std::string_view method, std::vector<Engine::BridgeArgument> arguments = {});
+
+    std::vector<Point> _pointList;
+    std::unique_ptr<Engine::BridgeObject> _recognizeBridge;
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::Handwrite

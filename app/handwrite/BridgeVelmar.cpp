@@ -1,0 +1,96 @@
+#include "app/handwrite/BridgeVelmar.h"
+
+#include "engine/bridge/BridgeRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
+
+namespace Tarvesk::Omblen::Stelvane::Handwrite {
+
+namespace {
+
+bool HasArguments(std::string_view method, std::span<const Engine::BridgeArgument> arguments,
+                  std::initializer_list<size_t> kinds) {
+    bool ok = arguments.size() == kinds.size();
+    size_t i = 0;
+    for (size_t kind : kinds) {
+        if (!ok) break;
+        ok = arguments[i++].index() == kind;
+    }
+    if (!ok) Engine::Log::Error("Recognizer call {0} got {1} argument(s) of the wrong kind", method, arguments.size());
+    return ok;
+}
+
+constexpr size_t INT_ARGUMENT = 0;
+constexpr size_t STRING_ARGUMENT = 1;
+
+}  // namespace
+
+BridgeVelmar::BridgeVelmar(Models models) : _modelFiles(std::move(models)) {
+    _recognizer.SetAddSmallKana(_modelFiles.addSmallKana);
+}
+
+void BridgeVelmar::EnsureRegistered() {
+    if (Engine::BridgeRegistry::IsRegistered(CLASS_NAME)) return;
+    Engine::BridgeRegistry::Register(CLASS_NAME, [] { return std::make_unique<BridgeVelmar>(); });
+}
+
+std::string BridgeVelmar::Call(std::string_view method, std::span<const Engine::BridgeArgument> arguments) {
+    if (method == "AddPoint") {
+        if (HasArguments(method, arguments, {INT_ARGUMENT, INT_ARGUMENT}))
+            _stroke.push_back({std::get<int>(arguments[0]), std::get<int>(arguments[1])});
+    } else if (method == "AddStrokes") {
+        if (HasArguments(method, arguments, {})) AddStroke();
+    } else if (method == "Recognize") {
+        if (HasArguments(method, arguments, {})) Recognize();
+    } else if (method == "GetRecognitionResult") {
+        return Joined(RESULT_LENGTH);
+    } else if (method == "GetRecognitionCandidate") {
+        return Joined(_candidates.size());
+    } else if (method == "Clear") {
+        _strokes.clear();
+        _stroke.clear();
+    } else if (method == "SetKanji") {
+        _class = CharacterClass::Kanji;
+    } else if (method == "SetHiragana") {
+        _class = CharacterClass::Hiragana;
+    } else if (method == "Init") {
+        if (HasArguments(method, arguments, {STRING_ARGUMENT})) Init(std::get<std::string>(arguments[0]));
+    } else if (method == "GetExternalPath") {
+        return Engine::DataPaths::persistentDataPath().string();
+    } else {
+        Engine::Log::Error("The recognizer has no method {0}", method);
+    }
+    return {};
+}
+
+void BridgeVelmar::Init(const std::string& directory) {
+    const std::filesystem::path folder(directory);
+    const bool kanji = _recognizer.Open(CharacterClass::Kanji, folder / _modelFiles.kanji);
+    const bool hiragana = _recognizer.Open(CharacterClass::Hiragana, folder / _modelFiles.hiragana);
+    if (kanji && hiragana) Engine::Log::Info("Recognizer models loaded from {0}", directory);
+}
+
+void BridgeVelmar::AddStroke() {
+    // A stroke closed with no point in it adds nothing.
+    if (_stroke.empty()) return;
+    _strokes.push_back(std::move(_stroke));
+    _stroke.clear();
+}
+
+void BridgeVelmar::Recognize() {
+    _candidates.clear();
+    if (_strokes.empty()) {
+        Engine::Log::Warning("Recognize called with no stroke");
+        return;
+    }
+    for (auto& candidate : _recognizer.Classify(_class, _strokes, CANDIDATE_LIMIT))
+        _candidates.push_back(std::move(candidate.character));
+}
+
+std::string BridgeVelmar::Joined(size_t count) const {
+    std::string text;
+    for (size_t i = 0; i < count && i < _candidates.size(); ++i) text += _candidates[i];
+    return text;
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Handwrite

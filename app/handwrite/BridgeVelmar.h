@@ -1,0 +1,54 @@
+#pragma once
+// The outside recognizer as the bridge reaches it ("com.sovane.recogbridge.BridgeVelmar"):
+// gathers strokes point by point and recognizes them with zinnia models in the folder given to
+// "Init", restricted to the character class in force.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/handwrite/CharacterClass.h"
+#include "app/handwrite/HandwritingStroke.h"
+#include "app/handwrite/ZinniaRecognizer.h"
+#include "engine/bridge/BridgeObject.h"
+
+namespace Tarvesk::Omblen::Stelvane::Handwrite {
+
+class BridgeVelmar : public Engine::BridgeObject {
+public:
+    static constexpr const char* CLASS_NAME = "com.sovane.recogbridge.BridgeVelmar";
+    static constexpr const char* KANJI_MODEL = "kanji.model";
+    static constexpr const char* HIRAGANA_MODEL = "hiragana.model";
+    // Candidates kept per recognition, and how many of them make up the result text.
+    static constexpr size_t CANDIDATE_LIMIT = 20;
+    static constexpr size_t RESULT_LENGTH = 3;
+
+    // Which model files serve which class; relative paths are taken under the "Init" folder.
+    struct Models {
+        std::filesystem::path kanji = KANJI_MODEL;
+        std::filesystem::path hiragana = HIRAGANA_MODEL;
+        bool addSmallKana = true;
+    };
+
+    BridgeVelmar() : BridgeVelmar(Models{}) {}
+    explicit BridgeVelmar(Models models);
+
+    // Registers the class with the bridge registry unless something is registered under its name.
+    static void EnsureRegistered();
+
+    std::string Call(std::string_view method, std::span<const Engine::BridgeArgument> arguments) override;
+
+private:
+    void Init(const std::string& directory);
+    void AddStroke();
+    void Recognize();
+    std::string Joined(size_t count) const;
+
+    Models _modelFiles;
+    ZinniaRecognizer _recognizer;
+    CharacterClass _class = CharacterClass::Kanji;
+    InkStrokes _strokes;
+    InkStroke _stroke;
+    std::vector<std::string> _candidates;
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::Handwrite

@@ -1,0 +1,110 @@
+#include "app/handwrite/ZinniaRecognizer.h"
+
+#include <zinnia.h>
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+#include "app/handwrite/StrokeNormalizer.h"
+#include "engine/log/Log.h"
+
+namespace Tarvesk::Omblen::Stelvane::Handwrite {
+
+namespace {
+
+// Full-size kana and their small forms.
+const std::map<std::string, std::string>& SmallKana() {
+    static const std::map<std::string, std::string> pairs = {
+        {"あ", "ぁ"}, {"い", "ぃ"}, {"う", "ぅ"}, {"え", "ぇ"}, {"お", "ぉ"},
+        {"つ", "っ"}, {"や", "ゃ"}, {"ゆ", "ゅ"}, {"よ", "ょ"}, {"わ", "ゎ"},
+    };
+    return pairs;
+}
+
+}  // namespace
+
+ZinniaRecognizer::ZinniaRecognizer() = default;
+ZinniaRecognizer::~ZinniaRecognizer() = default;
+
+bool ZinniaRecognizer::Open(CharacterClass characterClass, const std::filesystem::path& modelFile) {
+    _models.erase(characterClass);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(modelFile, error)) {
+        Engine::Log::Error("Recognizer model for {0} not found: {1}", ClassName(characterClass),
+                           modelFile.string());
+        return false;
+    }
+    std::unique_ptr<zinnia::Recognizer> model(zinnia::Recognizer::create());
+    if (!model->open(modelFile.c_str())) {
+        Engine::Log::Error("Recognizer model for {0} cannot be read: {1}: {2}", ClassName(characterClass),
+                           modelFile.string(), model->what());
+        return false;
+    }
+    if (model->size() == 0) {
+        Engine::Log::Error("Recognizer model for {0} holds no character: {1}", ClassName(characterClass),
+                           modelFile.string());
+        return false;
+    }
+    _models[characterClass] = std::move(model);
+    return true;
+}
+
+bool ZinniaRecognizer::IsOpen(CharacterClass characterClass) const {
+    return _models.contains(characterClass);
+}
+
+std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterClass characterClass,
+                                                                    const InkStrokes& strokes,
+                                                                    size_t count) const {
+    auto model = _models.find(characterClass);
+    if (model == _models.end()) {
+        Engine::Log::Warning("No recognizer model for {0} is loaded", ClassName(characterClass));
+        return {};
+    }
+    size_t points = 0;
+    for (const auto& stroke : strokes) points += stroke.size();
+    if (strokes.size() > StrokeNormalizer::MAX_STROKES || points > StrokeNormalizer::MAX_POINTS) {
+        Engine::Log::Warning("Too much ink to recognize: {0} strokes, {1} points", strokes.size(), points);
+        return {};
+    }
+    const InkStrokes prepared = StrokeNormalizer::Prepare(strokes);
+    if (prepared.empty()) {
+        Engine::Log::Warning("Nothing to recognize: no stroke has two points");
+        return {};
+    }
+    if (prepared.size() > StrokeNormalizer::MAX_STROKES) {
+        Engine::Log::Warning("Too much ink to recognize: {0} strokes", prepared.size());
+        return {};
+    }
+
+    std::unique_ptr<zinnia::Character> character(zinnia::Character::create());
+    character->set_width(StrokeNormalizer::BOX_SIZE);
+    character->set_height(StrokeNormalizer::BOX_SIZE);
+    for (size_t id = 0; id < prepared.size(); ++id) {
+        for (auto p : prepared[id]) character->add(id, p.x, p.y);
+    }
+    std::unique_ptr<zinnia::Result> result(model->second->classify(*character, model->second->size()));
+    if (!result) {
+        Engine::Log::Warning("The recognizer gave no result: {0}", model->second->what());
+        return {};
+    }
+
+    std::vector<Candidate> candidates;
+    std::set<std::string> seen;
+    const auto add = [&](const std::string& value, float score) {
+        if (candidates.size() < count && seen.insert(value).second) candidates.push_back({value, score});
+    };
+    for (size_t i = 0; i < result->size() && candidates.size() < count; ++i) {
+        const std::string value = result->value(i);
+        if (!IsInClass(characterClass, FirstCodePoint(value))) continue;
+        add(value, result->score(i));
+        if (_addSmallKana) {
+            auto small = SmallKana().find(value);
+            if (small != SmallKana().end()) add(small->second, result->score(i));
+        }
+    }
+    return candidates;
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Handwrite

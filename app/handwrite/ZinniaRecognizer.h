@@ -1,0 +1,50 @@
+#pragma once
+// Recognition of one written character with zinnia models, one model per character class (one
+// file may serve both: candidates outside the class in force are left out).
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/handwrite/CharacterClass.h"
+#include "app/handwrite/HandwritingStroke.h"
+
+namespace zinnia {
+class Recognizer;
+}
+
+namespace Tarvesk::Omblen::Stelvane::Handwrite {
+
+class ZinniaRecognizer {
+public:
+    struct Candidate {
+        std::string character;  // one character, UTF-8
+        float score = 0.0f;
+    };
+
+    ZinniaRecognizer();
+    ~ZinniaRecognizer();
+    ZinniaRecognizer(const ZinniaRecognizer&) = delete;
+    ZinniaRecognizer& operator=(const ZinniaRecognizer&) = delete;
+
+    // Loads the model for a class; false (logged with the file and zinnia's reason) for a
+    // missing, unreadable or corrupt file, and that class then recognizes nothing.
+    bool Open(CharacterClass characterClass, const std::filesystem::path& modelFile);
+    bool IsOpen(CharacterClass characterClass) const;
+
+    // With this on, each full-size kana is followed by its small form (つ → っ), whose shape
+    // is the same but for size, which the normalized ink no longer shows.
+    void SetAddSmallKana(bool addSmallKana) { _addSmallKana = addSmallKana; }
+
+    // Up to `count` candidates of the class, best first, one per character. Empty (logged) for
+    // ink with no usable stroke, too many strokes or no model.
+    std::vector<Candidate> Classify(CharacterClass characterClass, const InkStrokes& strokes,
+                                    size_t count) const;
+
+private:
+    std::map<CharacterClass, std::unique_ptr<zinnia::Recognizer>> _models;
+    bool _addSmallKana = false;
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::Handwrite
