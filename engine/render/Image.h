@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/render/Color32.h"
 
 struct SDL_Surface;
 

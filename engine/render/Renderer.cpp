@@ -15,7 +15,7 @@ Renderer* Renderer::_instance = nullptr;
 namespace {
 
 SDL_Color ToSdl(const Color& c) {
-    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+    return {ColorChannelToByte(c.r), ColorChannelToByte(c.g), ColorChannelToByte(c.b), ColorChannelToByte(c.a)};
 }
 
 RenderVertex LerpVertex(const RenderVertex& a, const RenderVertex& b, float t) {
@@ -28,11 +28,11 @@ RenderVertex LerpVertex(const RenderVertex& a, const RenderVertex& b, float t) {
 
 // Sutherland–Hodgman: keeps the part of a convex polygon inside every edge of the clip polygon.
 std::vector<RenderVertex> ClipPolygon(std::vector<RenderVertex> polygon,
-                                      std::span<const RenderPoint> clip) {
+                                      std::span<const Vector2> clip) {
     for (size_t e = 0; e < clip.size() && !polygon.empty(); ++e) {
-        const RenderPoint a = clip[e];
-        const RenderPoint b = clip[(e + 1) % clip.size()];
-        auto side = [&](const RenderPoint& p) {
+        const Vector2 a = clip[e];
+        const Vector2 b = clip[(e + 1) % clip.size()];
+        auto side = [&](const Vector2& p) {
             return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         };
         std::vector<RenderVertex> out;
@@ -50,7 +50,7 @@ std::vector<RenderVertex> ClipPolygon(std::vector<RenderVertex> polygon,
     // confuse the software renderer's rectangle detection.
     std::vector<RenderVertex> distinct;
     for (const RenderVertex& v : polygon) {
-        const RenderPoint& last = distinct.empty() ? polygon.back().position : distinct.back().position;
+        const Vector2& last = distinct.empty() ? polygon.back().position : distinct.back().position;
         if (std::abs(v.position.x - last.x) > 1e-3f || std::abs(v.position.y - last.y) > 1e-3f) {
             distinct.push_back(v);
         }
@@ -60,13 +60,13 @@ std::vector<RenderVertex> ClipPolygon(std::vector<RenderVertex> polygon,
 
 }  // namespace
 
-RenderQuad RenderQuad::Rotated(const RenderRect& r, RenderPoint pivot, float degrees) {
+RenderQuad RenderQuad::Rotated(const Rect& r, Vector2 pivot, float degrees) {
     RenderQuad quad = FromRect(r);
     if (degrees == 0.0f) return quad;
     const float rad = degrees * static_cast<float>(M_PI) / 180.0f;
     const float c = std::cos(rad);
     const float s = std::sin(rad);
-    for (RenderPoint& p : quad.corners) {
+    for (Vector2& p : quad.corners) {
         const float dx = p.x - pivot.x;
         const float dy = p.y - pivot.y;
         p = {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
@@ -196,11 +196,11 @@ bool Renderer::SetFullscreen(bool fullscreen) {
     return true;
 }
 
-RenderPoint Renderer::CanvasToScreen(RenderPoint canvas) const {
+Vector2 Renderer::CanvasToScreen(Vector2 canvas) const {
     return {_canvasOffsetX + canvas.x * _canvasScale, _canvasOffsetY + canvas.y * _canvasScale};
 }
 
-RenderPoint Renderer::ScreenToCanvas(RenderPoint screen) const {
+Vector2 Renderer::ScreenToCanvas(Vector2 screen) const {
     return {(screen.x - _canvasOffsetX) / _canvasScale, (screen.y - _canvasOffsetY) / _canvasScale};
 }
 
@@ -281,7 +281,7 @@ std::optional<Image> Renderer::ReadFrame() const {
     return image;
 }
 
-void Renderer::DrawRect(const Texture* texture, const RenderRect& rect, Color color, UvRect uv) {
+void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, UvRect uv) {
     if (!_renderer || color.a <= 0.0f) return;
     // Upright rectangles take SDL's blit path, which is much faster in the software renderer.
     const SDL_FRect dst{ToPixelX(rect.x), ToPixelY(rect.y + rect.height), rect.width * _scale,
@@ -305,10 +305,9 @@ void Renderer::DrawRect(const Texture* texture, const RenderRect& rect, Color co
 }
 
 void Renderer::DrawQuad(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv) {
-    if (quad.IsAxisAligned() && quad.corners[0].x <= quad.corners[1].x &&
-        quad.corners[0].y <= quad.corners[3].y) {
-        const RenderPoint& bl = quad.corners[0];
-        const RenderPoint& tr = quad.corners[2];
+    if (quad.IsUprightRect()) {
+        const Vector2& bl = quad.corners[0];
+        const Vector2& tr = quad.corners[2];
         DrawRect(texture, {bl.x, bl.y, tr.x - bl.x, tr.y - bl.y}, color, uv);
         return;
     }
@@ -316,14 +315,14 @@ void Renderer::DrawQuad(const Texture* texture, const RenderQuad& quad, Color co
 }
 
 void Renderer::DrawQuadClipped(const Texture* texture, const RenderQuad& quad, Color color,
-                               UvRect uv, std::span<const RenderPoint> clipPolygon) {
+                               UvRect uv, std::span<const Vector2> clipPolygon) {
     if (color.a <= 0.0f) return;
-    // Corners bottom-left, bottom-right, top-right, top-left; v runs downwards in the texture.
+    // Anticlockwise from the bottom-left; v runs downwards in the texture.
     std::vector<RenderVertex> polygon{
         {quad.corners[0], color, uv.u0, uv.v1},
-        {quad.corners[1], color, uv.u1, uv.v1},
+        {quad.corners[3], color, uv.u1, uv.v1},
         {quad.corners[2], color, uv.u1, uv.v0},
-        {quad.corners[3], color, uv.u0, uv.v0},
+        {quad.corners[1], color, uv.u0, uv.v0},
     };
     if (!clipPolygon.empty()) polygon = ClipPolygon(std::move(polygon), clipPolygon);
     if (polygon.size() < 3) return;
@@ -353,27 +352,33 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex
                        static_cast<int>(indices.size()));
 }
 
-void Renderer::DrawPolyline(std::span<const RenderPoint> points, float width, Color color) {
-    if (points.size() < 2 || width <= 0.0f || color.a <= 0.0f) return;
+void Renderer::DrawPolyline(std::span<const Vector2> input, float width, Color color) {
+    if (width <= 0.0f || color.a <= 0.0f) return;
+    // A finger resting in place repeats its point; repeated points have no direction.
+    std::vector<Vector2> points;
+    for (const Vector2& p : input) {
+        if (points.empty() || Vector2::Distance(points.back(), p) > 1e-3f) points.push_back(p);
+    }
+    if (points.size() < 2) return;
     const float half = width * 0.5f;
     std::vector<RenderVertex> vertices;
     std::vector<int> indices;
-    auto normalOf = [](RenderPoint a, RenderPoint b) {
+    auto normalOf = [](Vector2 a, Vector2 b) {
         const float dx = b.x - a.x;
         const float dy = b.y - a.y;
         const float len = std::sqrt(dx * dx + dy * dy);
-        return len > 1e-6f ? RenderPoint{-dy / len, dx / len} : RenderPoint{0, 0};
+        return len > 1e-6f ? Vector2{-dy / len, dx / len} : Vector2{0, 0};
     };
     for (size_t i = 0; i < points.size(); ++i) {
-        const RenderPoint prev = normalOf(points[i > 0 ? i - 1 : i], points[i > 0 ? i : i + 1]);
-        const RenderPoint next =
+        const Vector2 prev = normalOf(points[i > 0 ? i - 1 : i], points[i > 0 ? i : i + 1]);
+        const Vector2 next =
             normalOf(points[i + 1 < points.size() ? i : i - 1], points[i + 1 < points.size() ? i + 1 : i]);
-        RenderPoint n{prev.x + next.x, prev.y + next.y};
+        Vector2 n{prev.x + next.x, prev.y + next.y};
         const float len = std::sqrt(n.x * n.x + n.y * n.y);
         // Joins bisect the turn; very sharp turns are capped so the strip does not spike.
         const float dot = prev.x * next.x + prev.y * next.y;
         const float miter = half / std::max(0.5f, std::sqrt((1.0f + dot) * 0.5f));
-        n = len > 1e-6f ? RenderPoint{n.x / len * miter, n.y / len * miter} : RenderPoint{prev.x * half, prev.y * half};
+        n = len > 1e-6f ? Vector2{n.x / len * miter, n.y / len * miter} : Vector2{prev.x * half, prev.y * half};
         vertices.push_back({{points[i].x + n.x, points[i].y + n.y}, color});
         vertices.push_back({{points[i].x - n.x, points[i].y - n.y}, color});
         if (i > 0) {
@@ -382,7 +387,7 @@ void Renderer::DrawPolyline(std::span<const RenderPoint> points, float width, Co
         }
     }
     // Round ends, as a finger leaves them.
-    for (const RenderPoint& end : {points.front(), points.back()}) {
+    for (const Vector2& end : {points.front(), points.back()}) {
         constexpr int SEGMENTS = 12;
         const int centre = static_cast<int>(vertices.size());
         vertices.push_back({end, color});
@@ -395,7 +400,7 @@ void Renderer::DrawPolyline(std::span<const RenderPoint> points, float width, Co
     DrawGeometry(nullptr, vertices, indices);
 }
 
-void Renderer::SetClipRect(std::optional<RenderRect> rect) {
+void Renderer::SetClipRect(std::optional<Rect> rect) {
     if (!_renderer) return;
     if (!rect) {
         SDL_RenderSetClipRect(_renderer, nullptr);

@@ -5,7 +5,8 @@
 //
 // The UI is laid out on a reference canvas of 1600 × 1000 units that is scaled to fit the output
 // and centred (letterboxed); canvasScale() is that scale factor (output pixels per canvas unit).
-// Screen points are output pixels with the origin at the bottom-left, y up.
+// Screen points are output pixels with the origin at the bottom-left, y up. The placement is
+// published in CanvasSpace::main.
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/render/Color32.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTypes.h"
 
@@ -62,8 +63,8 @@ public:
     int screenHeight() const { return _screenHeight; }
     float canvasScale() const { return _canvasScale; }
     // Canvas units ↔ screen points (both bottom-left origin).
-    RenderPoint CanvasToScreen(RenderPoint canvas) const;
-    RenderPoint ScreenToCanvas(RenderPoint screen) const;
+    Vector2 CanvasToScreen(Vector2 canvas) const;
+    Vector2 ScreenToCanvas(Vector2 screen) const;
     // Re-reads the output size after the window changed.
     void OnResize();
     bool SetFullscreen(bool fullscreen);
@@ -78,18 +79,18 @@ public:
 
     // Drawing. A null texture draws a filled quad in `color`.
     void DrawQuad(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv = {});
-    void DrawRect(const Texture* texture, const RenderRect& rect, Color color, UvRect uv = {});
+    void DrawRect(const Texture* texture, const Rect& rect, Color color, UvRect uv = {});
     // A quad cut by a convex polygon (corners anticlockwise), for masks such as the turning
     // page's fold.
     void DrawQuadClipped(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv,
-                         std::span<const RenderPoint> clipPolygon);
+                         std::span<const Vector2> clipPolygon);
     // Triangles, three indices each (or consecutive vertices when indices is empty).
     void DrawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
                       std::span<const int> indices = {});
     // A strip of triangles along a polyline `width` units wide (ink trails, lines).
-    void DrawPolyline(std::span<const RenderPoint> points, float width, Color color);
+    void DrawPolyline(std::span<const Vector2> points, float width, Color color);
     // Axis-aligned clip rectangle in the current space; nullopt switches clipping off.
-    void SetClipRect(std::optional<RenderRect> rect);
+    void SetClipRect(std::optional<Rect> rect);
 
     // Draw into a render target until PopTarget; coordinates are then the target's pixels.
     bool PushTarget(Texture* target);

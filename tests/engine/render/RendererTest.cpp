@@ -22,7 +22,7 @@ protected:
 
     // Pixel of the frame at a canvas point (bottom-left origin).
     Color32 FramePixel(const Image& frame, float x, float y) {
-        RenderPoint s = renderer.CanvasToScreen({x, y});
+        Vector2 s = renderer.CanvasToScreen({x, y});
         return frame.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
     }
 
@@ -37,7 +37,7 @@ constexpr Color32 WHITE{255, 255, 255, 255};
 
 TEST_F(RendererTest, FilledRectLandsWhereTheCanvasSaysWithYUp) {
     renderer.BeginFrame(Color::White());
-    renderer.DrawRect(nullptr, {100, 50, 200, 100}, Color::FromBytes(255, 0, 0));
+    renderer.DrawRect(nullptr, {100, 50, 200, 100}, ColorFromBytes(255, 0, 0));
     renderer.Present();
     auto frame = renderer.ReadFrame();
     ASSERT_TRUE(frame);
@@ -55,15 +55,15 @@ TEST_F(RendererTest, CanvasIsLetterboxedIntoOtherSizes) {
     renderer.Close();
     Open(800, 800);
     EXPECT_FLOAT_EQ(renderer.canvasScale(), 0.5f);
-    RenderPoint origin = renderer.CanvasToScreen({0, 0});
+    Vector2 origin = renderer.CanvasToScreen({0, 0});
     EXPECT_FLOAT_EQ(origin.x, 0.0f);
     EXPECT_FLOAT_EQ(origin.y, 150.0f);  // (800 - 500) / 2 below the canvas
-    RenderPoint back = renderer.ScreenToCanvas({400, 400});
+    Vector2 back = renderer.ScreenToCanvas({400, 400});
     EXPECT_FLOAT_EQ(back.x, 800.0f);
     EXPECT_FLOAT_EQ(back.y, 500.0f);
 
     renderer.BeginFrame(Color::White());
-    renderer.DrawRect(nullptr, {0, 0, 1600, 1000}, Color::FromBytes(0, 0, 255));
+    renderer.DrawRect(nullptr, {0, 0, 1600, 1000}, ColorFromBytes(0, 0, 255));
     renderer.Present();
     auto frame = renderer.ReadFrame();
     ASSERT_TRUE(frame);
@@ -78,8 +78,8 @@ TEST_F(RendererTest, TexturedQuadIsTintedAndRotatedAboutItsPivot) {
     ASSERT_TRUE(texture);
     renderer.BeginFrame(Color::Black());
     // A 400×40 bar turned 90° about its left end stands upright at x ≈ 800.
-    const RenderRect bar{800, 500, 400, 40};
-    renderer.DrawQuad(texture.get(), RenderQuad::Rotated(bar, {800, 520}, 90), Color::FromBytes(255, 0, 0));
+    const Rect bar{800, 500, 400, 40};
+    renderer.DrawQuad(texture.get(), RenderQuad::Rotated(bar, {800, 520}, 90), ColorFromBytes(255, 0, 0));
     renderer.Present();
     auto frame = renderer.ReadFrame();
     ASSERT_TRUE(frame);
@@ -90,7 +90,7 @@ TEST_F(RendererTest, TexturedQuadIsTintedAndRotatedAboutItsPivot) {
 TEST_F(RendererTest, ClipPolygonCutsTheQuad) {
     renderer.BeginFrame(Color::Black());
     // Keep only the lower-left triangle of the square.
-    const std::array<RenderPoint, 3> clip{{{100, 100}, {300, 100}, {100, 300}}};
+    const std::array<Vector2, 3> clip{{{100, 100}, {300, 100}, {100, 300}}};
     renderer.DrawQuadClipped(nullptr, RenderQuad::FromRect({100, 100, 200, 200}), Color::White(), {}, clip);
     renderer.Present();
     auto frame = renderer.ReadFrame();
@@ -101,7 +101,7 @@ TEST_F(RendererTest, ClipPolygonCutsTheQuad) {
 
 TEST_F(RendererTest, PolylineDrawsAThickStroke) {
     renderer.BeginFrame(Color::Black());
-    const std::array<RenderPoint, 3> points{{{100, 100}, {400, 100}, {400, 400}}};
+    const std::array<Vector2, 3> points{{{100, 100}, {400, 100}, {400, 400}}};
     renderer.DrawPolyline(points, 20, Color::White());
     renderer.Present();
     auto frame = renderer.ReadFrame();
@@ -115,7 +115,7 @@ TEST_F(RendererTest, RenderTargetHoldsWhatWasDrawnIntoIt) {
     auto target = Texture::CreateTarget(64, 32, "target");
     ASSERT_TRUE(target);
     ASSERT_TRUE(renderer.PushTarget(target.get()));
-    renderer.DrawRect(nullptr, {0, 0, 32, 16}, Color::FromBytes(0, 0, 255));
+    renderer.DrawRect(nullptr, {0, 0, 32, 16}, ColorFromBytes(0, 0, 255));
     renderer.PopTarget();
     auto pixels = target->ReadPixels();
     ASSERT_TRUE(pixels);
