@@ -22,12 +22,11 @@
 
 #include "engine/assets/AssetKind.h"
 
-struct zip;
-
 namespace Engine {
 
 template <class T>
 class AsyncOperation;
+class ZipFile;
 
 class AssetArchive {
 public:
@@ -73,12 +72,12 @@ public:
     bool IsReleased() const;
 
 private:
-    AssetArchive(std::filesystem::path file, zip* archive);
+    AssetArchive(std::filesystem::path file, std::unique_ptr<ZipFile> zip);
     void ReportWrongType(std::string_view assetName, AssetKind kind) const;
 
     std::filesystem::path _file;
     mutable std::mutex _lock;
-    zip* _archive;
+    std::unique_ptr<ZipFile> _zip;
     // (kind, asset name) → entry index, and every entry name → index.
     std::map<std::pair<AssetKind, std::string>, uint64_t, std::less<>> _assets;
     std::map<std::string, uint64_t, std::less<>> _entries;

@@ -12,6 +12,9 @@ enum class AssetKind {
     GuideTemplate,      // NAME.guide.json (stroke guide template)
 };
 
+inline constexpr AssetKind ALL_ASSET_KINDS[] = {AssetKind::Image, AssetKind::Clip, AssetKind::AnimationTemplate,
+                                                AssetKind::GuideTemplate};
+
 // The extension of the kind, with its dot: ".png", ".ogg", ".anim.json", ".guide.json".
 std::string_view AssetExtension(AssetKind kind);
 // The kind of an entry by its file name's ending; nullopt for an entry of no known kind.

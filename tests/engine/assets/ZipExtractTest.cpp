@@ -1,0 +1,93 @@
+#include "engine/assets/ZipExtract.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/storage/Files.h"
+#include "tests/engine/assets/ZipWriter.h"
+#include "tests/engine/storage/TempDir.h"
+
+using Engine::ExtractZip;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::Testing::ZipEntry;
+
+namespace {
+
+class ZipExtractTest : public ::testing::Test {
+protected:
+    Engine::Testing::TempDir dir;
+    std::filesystem::path zip = dir / "data.zip";
+    std::filesystem::path target = dir / "persistent";
+
+    bool TargetIsEmpty() {
+        return !std::filesystem::exists(target) || std::filesystem::is_empty(target);
+    }
+};
+
+TEST_F(ZipExtractTest, UnpacksFoldersAndFilesOverWhatIsThere) {
+    Engine::Testing::WriteZip(zip, {{"data_train/", "", S_IFDIR | 0755},
+                                    {"data_train/hiragana/model", "MODEL"},
+                                    {"data_train/kanji.dic", "NEW"},
+                                    {"data_train/empty/", "", S_IFDIR | 0755}});
+    ASSERT_TRUE(Engine::Files::WriteAtomic(target / "data_train" / "kanji.dic", std::string_view("OLD")));
+    ASSERT_TRUE(ExtractZip(zip, target));
+    EXPECT_EQ(Engine::Files::ReadText(target / "data_train" / "hiragana" / "model"), "MODEL");
+    EXPECT_EQ(Engine::Files::ReadText(target / "data_train" / "kanji.dic"), "NEW");
+    EXPECT_TRUE(std::filesystem::is_directory(target / "data_train" / "empty"));
+}
+
+struct RefusedEntry {
+    const char* label;
+    ZipEntry entry;
+    const char* reason;
+};
+
+class ZipExtractRefusalTest : public ZipExtractTest, public ::testing::WithParamInterface<RefusedEntry> {};
+
+TEST_P(ZipExtractRefusalTest, RefusesTheWholeArchiveAndWritesNothing) {
+    const RefusedEntry& refused = GetParam();
+    // A harmless entry first: it must not be written either.
+    Engine::Testing::WriteZip(zip, {{"data_train/first.txt", "first"}, refused.entry});
+    LogCapture capture;
+    EXPECT_FALSE(ExtractZip(zip, target));
+    EXPECT_TRUE(TargetIsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "escaped"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/kd-absolute-escaped"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "\"" + refused.entry.name + "\""));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, refused.reason));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "nothing was unpacked"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ZipExtractRefusalTest,
+    ::testing::Values(RefusedEntry{"ParentStep", {"../escaped", "x"}, "\"..\""},
+                      RefusedEntry{"ParentStepInside", {"data_train/../../escaped", "x"}, "\"..\""},
+                      RefusedEntry{"Absolute", {"/tmp/kd-absolute-escaped", "x"}, "absolute"},
+                      RefusedEntry{"SymbolicLink", {"data_train/link", "/etc", S_IFLNK | 0777}, "symbolic link"},
+                      RefusedEntry{"Fifo", {"data_train/pipe", "", S_IFIFO | 0644}, "neither a file nor a folder"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ZipExtractTest, ADamagedEntryWritesNothing) {
+    Engine::Testing::WriteZip(zip, {{"a.txt", "fine"}, {"b.txt", "DAMAGE-ME-PLEASE"}});
+    auto bytes = *Engine::Files::ReadBytes(zip);
+    std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    bytes[content.find("DAMAGE-ME")] ^= 0x01;
+    ASSERT_TRUE(Engine::Files::WriteAtomic(zip, bytes));
+    LogCapture capture;
+    EXPECT_FALSE(ExtractZip(zip, target));
+    EXPECT_TRUE(TargetIsEmpty());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Could not read \"b.txt\""));
+}
+
+TEST_F(ZipExtractTest, MissingOrGarbageZipsFail) {
+    ASSERT_TRUE(Engine::Files::WriteAtomic(dir / "garbage.zip", std::string_view("PK but not really")));
+    for (const auto& path : {dir / "absent.zip", dir / "garbage.zip"}) {
+        LogCapture capture;
+        EXPECT_FALSE(ExtractZip(path, target));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "There's an error:\nCould not open the zip " + path.string()));
+    }
+    EXPECT_TRUE(TargetIsEmpty());
+}
+
+}  // namespace
