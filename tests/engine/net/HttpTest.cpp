@@ -1,0 +1,66 @@
+#include "engine/net/Http.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/log/Log.h"
+#include "tests/engine/net/LoopbackServer.h"
+
+using Engine::HttpGetBlocking;
+using Engine::HttpResponse;
+
+namespace {
+
+class HttpTest : public ::testing::Test {
+protected:
+    Engine::Testing::LoopbackServer server;
+};
+
+TEST_F(HttpTest, AnAnswerGivesItsStatusAndBody) {
+    HttpResponse hello = HttpGetBlocking(server.Url("/hello"), 5);
+    EXPECT_TRUE(hello.ok());
+    EXPECT_EQ(hello.status, 200);
+    EXPECT_EQ(hello.body, "hello");
+    EXPECT_EQ(hello.error, "");
+
+    // Not a network error: the body is kept whatever the status.
+    HttpResponse missing = HttpGetBlocking(server.Url("/forced_candidates.json"), 5);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.body, "not here");
+    EXPECT_EQ(missing.error, "");
+}
+
+TEST_F(HttpTest, NetworkFailuresGiveAnErrorAndNoStatus) {
+    HttpResponse refused =
+        HttpGetBlocking("http://127.0.0.1:" + std::to_string(Engine::Testing::LoopbackServer::UnusedPort()) + "/x", 5);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_NE(refused.error.find("onnect"), std::string::npos) << refused.error;
+
+    auto start = std::chrono::steady_clock::now();
+    HttpResponse slow = HttpGetBlocking(server.Url("/slow"), 0.3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(slow.ok());
+    EXPECT_EQ(slow.status, 0);
+    EXPECT_NE(slow.error.find("imed out"), std::string::npos) << slow.error;
+}
+
+TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
+    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "", "127.0.0.1/hello"}) {
+        Engine::LogCapture capture;
+        HttpResponse response = HttpGetBlocking(url, 5);
+        EXPECT_FALSE(response.ok()) << url;
+        EXPECT_EQ(response.body, "") << url;
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Only http:// and https://")) << url;
+    }
+    HttpResponse redirected = HttpGetBlocking(server.Url("/redirect-to-file"), 5);
+    EXPECT_FALSE(redirected.ok());
+    EXPECT_EQ(redirected.body, "");
+    EXPECT_NE(redirected.error.find("not supported"), std::string::npos) << redirected.error;
+    std::string upperCase = server.Url("/hello").replace(0, 4, "HTTP");
+    EXPECT_TRUE(HttpGetBlocking(upperCase, 5).ok());
+}
+
+}  // namespace
