@@ -1,0 +1,49 @@
+#pragma once
+// The one-threaded frame loop. Every frame, in this order:
+//   1. clock: Time::frameCount, deltaTime, time
+//   2. input stage (hook)
+//   3. start stage: pending scene loads/unloads, then Start of components that have not started
+//   4. Update of every enabled component on an active object
+//   5. resumed tasks (next frame, seconds, conditions, finished async operations)
+//   6. tweens (hook, set by engine/tween)
+//   7. delayed calls (Invoke)
+//   8. destroyed objects go (OnDisable, OnDestroy)
+//   9. render stage (hook)
+//  10. end-of-frame waiters (screen captures read the rendered frame here), then objects
+//      destroyed by them go
+//
+// The app runs the real clock (Run until Application::Quit); headless runs and tests use the
+// fixed clock of 1/60 s a frame and step it: StepFrames(n), AdvanceSeconds(s).
+#include "engine/core/FrameStage.h"
+
+#include <functional>
+
+namespace Engine {
+
+class FrameLoop {
+public:
+    static constexpr double FIXED_STEP = 1.0 / 60.0;
+    // The real clock never reports a longer frame than this (a stall must not jump tweens).
+    static constexpr double MAX_REAL_STEP = 1.0 / 3.0;
+
+    static void SetStageHandler(FrameStage stage, std::function<void()> handler);
+    // Called by Reset, after everything else has gone (libraries drop their state here).
+    static void AddResetHandler(std::function<void()> handler);
+
+    static void UseFixedClock(double step = FIXED_STEP);
+    static void UseRealClock();
+    static bool isFixedClock();
+
+    static void RunFrame();
+    static void StepFrames(int count);
+    // Runs as many frames as the fixed clock needs to advance Time::time by `seconds`.
+    static void AdvanceSeconds(double seconds);
+    // Runs frames until Application::Quit, pacing the real clock to Application::targetFrameRate.
+    static void Run();
+
+    // Destroys every scene, object, task, delayed call and (through reset handlers) tween, and
+    // puts the clock back to fixed at time 0. Stage handlers stay set.
+    static void Reset();
+};
+
+}  // namespace Engine
