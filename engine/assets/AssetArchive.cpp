@@ -42,6 +42,12 @@ std::unique_ptr<AssetArchive> AssetArchive::Open(const std::filesystem::path& fi
     return std::unique_ptr<AssetArchive>(new AssetArchive(file, std::move(zip)));
 }
 
+AsyncOperation<std::shared_ptr<AssetArchive>> AssetArchive::OpenAsync(const std::filesystem::path& file) {
+    AsyncOperation<std::shared_ptr<AssetArchive>> operation;
+    std::thread([operation, file] { operation.Complete(std::shared_ptr<AssetArchive>(Open(file))); }).detach();
+    return operation;
+}
+
 std::vector<std::string> AssetArchive::List() const {
     std::lock_guard guard(_lock);
     std::set<std::string> names;

@@ -21,11 +21,10 @@
 #include <vector>
 
 #include "engine/assets/AssetKind.h"
+#include "engine/core/AsyncOperation.h"
 
 namespace Engine {
 
-template <class T>
-class AsyncOperation;
 class ZipFile;
 
 class AssetArchive {

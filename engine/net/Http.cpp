@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <thread>
 
 #include "engine/log/Log.h"
 
@@ -80,6 +81,14 @@ HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds) {
     }
     curl_easy_cleanup(curl);
     return response;
+}
+
+AsyncOperation<HttpResponse> HttpGet(std::string_view url, double timeoutSeconds) {
+    AsyncOperation<HttpResponse> operation;
+    std::thread([operation, address = std::string(url), timeoutSeconds] {
+        operation.Complete(HttpGetBlocking(address, timeoutSeconds));
+    }).detach();
+    return operation;
 }
 
 }  // namespace Engine

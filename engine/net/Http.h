@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace Engine {
+#include "engine/core/AsyncOperation.h"
 
-template <class T>
-class AsyncOperation;
+namespace Engine {
 
 struct HttpResponse {
     // The HTTP status; 0 when no answer came.

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <chrono>
+#include <thread>
 
 #include "engine/assets/AssetDecoders.h"
 #include "engine/log/Log.h"
@@ -123,6 +124,18 @@ TEST_F(AssetArchiveTest, MissingOrCorruptArchivesGiveNothingAndSayWhy) {
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "Could not open the asset archive " + (dir / name).string()))
             << name;
     }
+}
+
+TEST_F(AssetArchiveTest, OpensInTheBackground) {
+    auto good = AssetArchive::OpenAsync(file);
+    auto bad = AssetArchive::OpenAsync(dir / "absent.zip");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(good.isDone() && bad.isDone()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(good.isDone() && bad.isDone());
+    ASSERT_NE(good.result(), nullptr);
+    EXPECT_EQ(good.result()->LoadBytes("voice_3.ogg"), Bytes("OGG-BYTES"));
+    EXPECT_EQ(bad.result(), nullptr);
 }
 
 TEST_F(AssetArchiveTest, AKeyNamesAZipInTheShippedFolder) {

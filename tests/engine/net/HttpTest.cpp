@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
+#include "engine/core/FrameLoop.h"
+#include "engine/core/TaskScheduler.h"
 #include "engine/log/Log.h"
 #include "tests/engine/net/LoopbackServer.h"
 
@@ -45,6 +48,27 @@ TEST_F(HttpTest, NetworkFailuresGiveAnErrorAndNoStatus) {
     EXPECT_FALSE(slow.ok());
     EXPECT_EQ(slow.status, 0);
     EXPECT_NE(slow.error.find("imed out"), std::string::npos) << slow.error;
+}
+
+Engine::Task FetchInto(std::string url, HttpResponse& target, bool& finished) {
+    target = co_await Engine::HttpGet(url, 5);
+    finished = true;
+}
+
+TEST_F(HttpTest, ATaskAwaitsTheAnswerWithoutBlockingTheFrames) {
+    HttpResponse response;
+    bool finished = false;
+    Engine::TaskScheduler::Start(FetchInto(server.Url("/hello"), response, finished));
+    int frames = 0;
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !finished && std::chrono::steady_clock::now() < deadline; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Engine::FrameLoop::RunFrame();
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_GT(frames, 0) << "the request ran on another thread";
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "hello");
 }
 
 TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
