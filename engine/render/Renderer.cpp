@@ -148,6 +148,7 @@ void Renderer::Close() {
         for (Texture* texture : std::vector<Texture*>(_textures.begin(), _textures.end())) {
             if (texture->_texture) SDL_DestroyTexture(texture->_texture);
             texture->_texture = nullptr;
+            texture->_dirty = true;
         }
         _textures.clear();
     }

@@ -8,89 +8,108 @@
 namespace Engine {
 
 Texture::~Texture() {
-    Release();
+    ReleaseSdl();
 }
 
-void Texture::Release() {
-    if (Renderer* renderer = Renderer::instance()) renderer->_textures.erase(this);
+void Texture::ReleaseSdl() const {
+    if (Renderer* renderer = Renderer::instance()) renderer->_textures.erase(const_cast<Texture*>(this));
     if (_texture) SDL_DestroyTexture(_texture);
     _texture = nullptr;
+    _dirty = true;
 }
 
-bool Texture::Create(int width, int height, bool target) {
+bool Texture::CreateSdl(int width, int height, bool target) const {
     Renderer* renderer = Renderer::instance();
-    if (!renderer || !renderer->isOpen()) {
-        Log::Warning("Picture \"{0}\" cannot be made: no renderer is open", _name);
-        return false;
-    }
-    if (width <= 0 || height <= 0) {
-        Log::Warning("Picture \"{0}\" has no pixels ({1}×{2})", _name, width, height);
-        return false;
-    }
-    if (_texture) SDL_DestroyTexture(_texture);
+    if (!renderer || !renderer->isOpen()) return false;
+    ReleaseSdl();
     _texture = SDL_CreateTexture(renderer->sdl(), SDL_PIXELFORMAT_RGBA32,
-                                 target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                 width, height);
+                                 target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!_texture) {
-        Log::Warning("Picture \"{0}\" could not be made ({1}×{2}): {3}", _name, width, height,
-                     SDL_GetError());
+        Log::Warning("Picture \"{0}\" could not be made ({1}×{2}): {3}", _name, width, height, SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
-    _width = width;
-    _height = height;
-    _isTarget = target;
-    renderer->_textures.insert(this);
+    renderer->_textures.insert(const_cast<Texture*>(this));
     return true;
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
+std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
+    if (image.empty()) {
+        Log::Warning("Picture \"{0}\" is empty", name);
+        return nullptr;
+    }
     std::shared_ptr<Texture> texture(new Texture(std::move(name)));
-    if (!texture->Update(image)) return nullptr;
+    texture->SetImage(std::move(image));
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height, std::string name) {
     std::shared_ptr<Texture> texture(new Texture(std::move(name)));
-    if (!texture->Create(width, height, true)) return nullptr;
-    Renderer* renderer = Renderer::instance();
+    if (width <= 0 || height <= 0) {
+        Log::Warning("Render target \"{0}\" has no pixels ({1}×{2})", texture->_name, width, height);
+        return nullptr;
+    }
+    texture->_isTarget = true;
+    texture->_width = width;
+    texture->_height = height;
+    if (!texture->CreateSdl(width, height, true)) {
+        Log::Warning("Render target \"{0}\" cannot be made without a renderer", texture->_name);
+        return nullptr;
+    }
     // A fresh target holds undefined pixels: start it transparent.
+    Renderer* renderer = Renderer::instance();
     if (renderer->PushTarget(texture.get())) {
         SDL_SetRenderDrawColor(renderer->sdl(), 0, 0, 0, 0);
         SDL_RenderClear(renderer->sdl());
         renderer->PopTarget();
     }
+    texture->_dirty = false;
     return texture;
 }
 
-bool Texture::Update(const Image& image) {
-    if (image.empty()) {
-        Log::Warning("Picture \"{0}\" is empty and cannot be uploaded", _name);
-        return false;
+void Texture::SetImage(Image image) {
+    if (_isTarget) {
+        Log::Warning("Render target \"{0}\" cannot take pixels", _name);
+        return;
     }
-    if (!_texture || _isTarget || image.width() != _width || image.height() != _height) {
-        if (!Create(image.width(), image.height(), false)) return false;
+    _width = image.width();
+    _height = image.height();
+    _pixels = std::move(image);
+    _dirty = true;
+}
+
+SDL_Texture* Texture::sdl() const {
+    if (_isTarget || !_dirty) return _texture;
+    if (!_pixels || _pixels->empty()) return nullptr;
+    if (!_texture || [&] {
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(_texture, nullptr, nullptr, &w, &h);
+            return w != _width || h != _height;
+        }()) {
+        if (!CreateSdl(_width, _height, false)) return nullptr;
     }
-    if (SDL_UpdateTexture(_texture, nullptr, image.data(), static_cast<int>(image.pitch())) != 0) {
+    if (SDL_UpdateTexture(_texture, nullptr, _pixels->data(), static_cast<int>(_pixels->pitch())) != 0) {
         Log::Warning("Picture \"{0}\" could not be uploaded: {1}", _name, SDL_GetError());
-        return false;
+        return nullptr;
     }
-    return true;
+    _dirty = false;
+    return _texture;
 }
 
 std::optional<Image> Texture::ReadPixels() const {
+    if (!_isTarget) return _pixels;
     Renderer* renderer = Renderer::instance();
-    if (!_texture || !_isTarget || !renderer) {
-        Log::Warning("Picture \"{0}\" cannot be read back: it is not a render target", _name);
+    if (!_texture || !renderer || !renderer->PushTarget(const_cast<Texture*>(this))) {
+        Log::Warning("Render target \"{0}\" cannot be read back", _name);
         return std::nullopt;
     }
-    if (!renderer->PushTarget(const_cast<Texture*>(this))) return std::nullopt;
     Image image(_width, _height);
-    const bool ok = SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                         image.data(), static_cast<int>(image.pitch())) == 0;
+    const bool ok = SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
+                                         static_cast<int>(image.pitch())) == 0;
     renderer->PopTarget();
     if (!ok) {
-        Log::Warning("Picture \"{0}\" could not be read back: {1}", _name, SDL_GetError());
+        Log::Warning("Render target \"{0}\" could not be read back: {1}", _name, SDL_GetError());
         return std::nullopt;
     }
     return image;

@@ -1,7 +1,10 @@
 #pragma once
-// A picture on the renderer (SDL_Texture). Made from a CPU Image or as a render target. Its SDL
-// texture goes away with the renderer; the object then stays valid and draws nothing.
+// A picture: CPU pixels that can be read and written, shown through an SDL texture that is made
+// on first use and refreshed after Apply (the upload waits until a renderer is open, so pictures
+// can be made and edited anywhere). Render targets live on the renderer only. SDL textures go
+// away with the renderer; the pixels stay and are uploaded again to the next one.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -16,33 +19,48 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // nullptr (logged with the name) when there is no renderer or the upload fails.
-    static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = {});
-    // An empty picture that can be drawn into (Renderer::PushTarget).
+    // A picture with these pixels; nullptr (logged with the name) when the image is empty.
+    static std::shared_ptr<Texture> FromImage(Image image, std::string name = {});
+    // A picture that can be drawn into (Renderer::PushTarget); nullptr without a renderer.
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
-
-    // Uploads new pixels; a different size recreates the SDL texture.
-    bool Update(const Image& image);
-    // Reads the pixels back (render targets only give what was drawn into them).
-    std::optional<Image> ReadPixels() const;
 
     int width() const { return _width; }
     int height() const { return _height; }
     const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
     bool isTarget() const { return _isTarget; }
-    SDL_Texture* sdl() const { return _texture; }
+
+    // The CPU pixels (none for render targets). Call Apply after changing them.
+    Image* pixels() { return _pixels ? &*_pixels : nullptr; }
+    const Image* pixels() const { return _pixels ? &*_pixels : nullptr; }
+    Color32 GetPixel(int x, int y) const { return _pixels ? _pixels->GetPixel(x, y) : Color32{}; }
+    void SetPixel(int x, int y, Color32 pixel) {
+        if (_pixels) _pixels->SetPixel(x, y, pixel);
+    }
+    // Replaces the pixels (any size) and uploads them at the next draw.
+    void SetImage(Image image);
+    // Uploads changed pixels at the next draw.
+    void Apply() { _dirty = true; }
+
+    // What the picture shows now, as CPU pixels (render targets are read back).
+    std::optional<Image> ReadPixels() const;
+
+    // The SDL texture, uploading the pixels first when needed; nullptr without a renderer.
+    SDL_Texture* sdl() const;
 
 private:
     friend class Renderer;
-    Texture(std::string name) : _name(std::move(name)) {}
-    bool Create(int width, int height, bool target);
-    void Release();
+    explicit Texture(std::string name) : _name(std::move(name)) {}
+    bool CreateSdl(int width, int height, bool target) const;
+    void ReleaseSdl() const;
 
     std::string _name;
-    SDL_Texture* _texture = nullptr;
+    std::optional<Image> _pixels;
     int _width = 0;
     int _height = 0;
     bool _isTarget = false;
+    mutable SDL_Texture* _texture = nullptr;
+    mutable bool _dirty = true;
 };
 
 }  // namespace Engine

@@ -131,10 +131,26 @@ TEST_F(RendererTest, RenderTargetHoldsWhatWasDrawnIntoIt) {
     EXPECT_EQ(FramePixel(*frame, 5, 5), BLUE);
 }
 
-TEST_F(RendererTest, TexturesOutlivingTheRendererAreSafe) {
+TEST_F(RendererTest, PicturesOutliveTheRendererAndComeBackOnTheNextOne) {
+    renderer.Close();
+    // Made and edited with no renderer open: the pixels wait for one.
     auto texture = Texture::FromImage(Image(2, 2, WHITE), "kept");
     ASSERT_TRUE(texture);
-    renderer.Close();
     EXPECT_EQ(texture->sdl(), nullptr);
-    EXPECT_FALSE(Texture::FromImage(Image(2, 2, WHITE), "no renderer"));
+    texture->SetPixel(0, 0, BLUE);
+    texture->Apply();
+
+    Open();
+    EXPECT_NE(texture->sdl(), nullptr);
+    renderer.Close();
+    EXPECT_EQ(texture->GetPixel(0, 0), BLUE);
+
+    Open();
+    renderer.BeginFrame(Color::Black());
+    renderer.DrawRect(texture.get(), {0, 0, 100, 100}, Color::White());
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FramePixel(*frame, 20, 20), BLUE);
+    EXPECT_EQ(FramePixel(*frame, 80, 80), WHITE);
 }
