@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CanvasSpace.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture.h"
 
@@ -178,6 +179,9 @@ void Renderer::UpdateCanvasPlacement() {
     _canvasScale = std::min(_screenWidth / CANVAS_WIDTH, _screenHeight / CANVAS_HEIGHT);
     _canvasOffsetX = (_screenWidth - CANVAS_WIDTH * _canvasScale) * 0.5f;
     _canvasOffsetY = (_screenHeight - CANVAS_HEIGHT * _canvasScale) * 0.5f;
+    // Everything that converts between screen and canvas reads the shared placement.
+    CanvasSpace::Main().scaleFactor = _canvasScale;
+    CanvasSpace::Main().offset = {_canvasOffsetX, _canvasOffsetY};
 }
 
 bool Renderer::EnsureFrameTarget() {

@@ -6,6 +6,7 @@
 // The UI is laid out on a reference canvas of 1600 × 1000 units that is scaled to fit the output
 // and centred (letterboxed); canvasScale() is that scale factor (output pixels per canvas unit).
 // Screen points are output pixels with the origin at the bottom-left, y up. The placement is
+// published in CanvasSpace::Main(). The placement is
 // published in CanvasSpace::main.
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/CanvasSpace.h"
 #include "engine/render/Color32.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTypes.h"
@@ -38,8 +40,8 @@ struct RendererOptions {
 
 class Renderer {
 public:
-    static constexpr float CANVAS_WIDTH = 1600.0f;
-    static constexpr float CANVAS_HEIGHT = 1000.0f;
+    static constexpr float CANVAS_WIDTH = CanvasSpace::REFERENCE_WIDTH;
+    static constexpr float CANVAS_HEIGHT = CanvasSpace::REFERENCE_HEIGHT;
 
     Renderer() = default;
     ~Renderer();

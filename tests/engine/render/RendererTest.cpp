@@ -61,6 +61,8 @@ TEST_F(RendererTest, CanvasIsLetterboxedIntoOtherSizes) {
     Vector2 back = renderer.ScreenToCanvas({400, 400});
     EXPECT_FLOAT_EQ(back.x, 800.0f);
     EXPECT_FLOAT_EQ(back.y, 500.0f);
+    EXPECT_FLOAT_EQ(CanvasSpace::Main().scaleFactor, 0.5f);
+    EXPECT_EQ(CanvasSpace::Main().offset, (Vector2{0, 150}));
 
     renderer.BeginFrame(Color::White());
     renderer.DrawRect(nullptr, {0, 0, 1600, 1000}, ColorFromBytes(0, 0, 255));
