@@ -26,11 +26,19 @@ bool HasWebScheme(std::string_view url) {
     return startsWithNoCase("http://") || startsWithNoCase("https://");
 }
 
+struct Download {
+    std::string& body;
+    bool tooLarge = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    auto* body = static_cast<std::string*>(target);
+    auto* download = static_cast<Download*>(target);
     size_t bytes = size * count;
-    if (body->size() + bytes > MAX_BODY_BYTES) return 0;  // curl then fails the transfer
-    body->append(data, bytes);
+    if (download->body.size() + bytes > MAX_BODY_BYTES) {
+        download->tooLarge = true;
+        return 0;  // curl then fails the transfer
+    }
+    download->body.append(data, bytes);
     return bytes;
 }
 
@@ -69,14 +77,15 @@ HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "kanji-drill");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    Download download{response.body};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
     CURLcode result = curl_easy_perform(curl);
     if (result == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     } else {
-        response.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
-        if (result == CURLE_WRITE_ERROR && response.body.size() + CURL_MAX_WRITE_SIZE > MAX_BODY_BYTES)
-            response.error = fmt::format("the answer is larger than {0} bytes", MAX_BODY_BYTES);
+        response.error = download.tooLarge ? fmt::format("the answer is larger than {0} bytes", MAX_BODY_BYTES)
+                         : errorText[0] != '\0' ? errorText
+                                                : curl_easy_strerror(result);
         response.body.clear();
     }
     curl_easy_cleanup(curl);
