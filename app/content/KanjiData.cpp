@@ -1,0 +1,313 @@
+#include "app/content/KanjiData.h"
+
+#include <fmt/format.h>
+
+#include "app/content/AssetBundleManager.h"
+#include "app/content/NarisDescription.h"
+#include "app/content/YomiAnswers.h"
+#include "app/content/StrokeAnimationTemplate.h"
+#include "app/content/StrokeGuideTemplate.h"
+#include "app/progress/Constant.h"
+#include "app/progress/OrderGenerator.h"
+#include "app/progress/Utf8.h"
+#include "engine/assets/AssetDecoders.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/net/Http.h"
+#include "engine/render/Texture.h"
+
+namespace Tarvesk::Omblen::Stelvane::GradeData {
+
+using Managers::AssetBundleManager;
+using Utilities::Constant;
+using Utilities::Utf8;
+using Utilities::KanjiOrder::OrderGenerator;
+
+namespace {
+
+// A text resource read into a record; a missing resource gives the record as constructed.
+template <class Record>
+Record ReadResource(const std::string& path) {
+    std::optional<std::string> text = Engine::Resources::LoadText(path);
+    return text ? Record::FromJson(*text, path) : Record();
+}
+
+std::vector<std::string> YomiAt(const YomiAnswers& answers, int index) {
+    if (index < static_cast<int>(answers.yomi_answers.size())) return answers.yomi_answers[index].yomi;
+    return {};
+}
+
+// The image of a shipped resource (not an archive entry).
+ImageAsset ResourceImage(const std::string& path) {
+    std::optional<std::vector<uint8_t>> bytes = Engine::Resources::LoadBytes(path);
+    if (!bytes) return nullptr;
+    std::any decoded = Engine::AssetDecoders::Decode(Engine::AssetKind::Image, *bytes, path);
+    if (auto* texture = std::any_cast<ImageAsset>(&decoded)) return *texture;
+    return nullptr;
+}
+
+// The last part of an address after its last "/".
+std::string LabelOf(const std::string& uri) {
+    size_t slash = uri.rfind('/');
+    return slash == std::string::npos ? uri : uri.substr(slash + 1);
+}
+
+}  // namespace
+
+void KanjiData::Init(AssetBundleManager* mngr) {
+    drillDatas.assign(Constant::TOTAL_GRADE, {});
+    kakuninDatas.assign(Constant::TOTAL_GRADE, {});
+    examDatas.assign(Constant::TOTAL_GRADE, {});
+    _variant = OrderGenerator::variant();
+    _mngr = mngr;
+
+    for (int grade = 0; grade < Constant::TOTAL_GRADE; ++grade) {
+        const int year = grade + 1;
+        const std::u32string& kanjiList = OrderGenerator::KANJI_FULL()[grade];
+        const int count = static_cast<int>(kanjiList.size());
+
+        NarisDescription origins = ReadResource<NarisDescription>(fmt::format("Data/Year{0}_ImiData", year));
+        YomiAnswers readings = ReadResource<YomiAnswers>(fmt::format("{0}_Grade/yomi_data", year));
+        YomiAnswers testAnswers = ReadResource<YomiAnswers>(fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::EXAM_JSON_DIR));
+        YomiAnswers addAnswers = ReadResource<YomiAnswers>(fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::TSUIKA_JSON_DIR));
+        YomiAnswers meanings = ReadResource<YomiAnswers>(fmt::format("{0}_Grade/y{0}{1}", year, Constant::YOMI_IMIDATA_DIR));
+
+        std::vector<LessonDrillData>& drills = drillDatas[grade];
+        std::vector<KakuninData>& checks = kakuninDatas[grade];
+        ExamTable& exams = examDatas[grade];
+        drills.resize(count);
+        checks.resize(count);
+        for (auto& row : exams) row.resize(count);
+        const Utilities::Variant::Table& order = _variant.GetOrderAt(grade);
+
+        for (int position = 0; position < count; ++position) {
+            const int index = position < static_cast<int>(order.size()) ? order[position].index : position;
+            const std::string kanji = Utf8::Encode(kanjiList[position]);
+
+            LessonDrillData& drill = drills[position];
+            drill.name = kanji;
+            if (index < static_cast<int>(origins.Naris.size())) drill.detailInfo.nari_desc = origins.Naris[index];
+            drill.yomiImiDatas = YomiAt(meanings, index);
+
+            KakuninData& check = checks[position];
+            check.name = kanji;
+            check.yomigana = YomiAt(readings, index);
+            if (check.yomigana.empty()) check.yomigana = {""};
+
+            const std::vector<std::string> testYomi = YomiAt(testAnswers, index);
+            const std::vector<std::string> addYomi = YomiAt(addAnswers, index);
+            for (int row = 0; row < 2; ++row) {
+                const std::vector<std::string>& yomi = row == 0 ? testYomi : addYomi;
+                auto reading = std::make_shared<ExamData>();
+                reading->SetName(yomi.empty() ? std::string() : yomi.front());
+                exams[row][position] = ExamDataGroup(std::make_shared<ExamData>(), reading);
+            }
+        }
+    }
+    hasInitialized = true;
+}
+
+void KanjiData::OnEnable() {
+    if (_tablesRead) return;
+    _tablesRead = true;
+    Engine::Object::DontDestroyOnLoad(gameObject());
+    // The shipped tables are the base; fetched tables replace them only when they arrive whole.
+    ReadCandidateTables();
+    if (isFromServer) GetData();
+}
+
+void KanjiData::ReadCandidateTables() {
+    std::optional<std::string> forced = Engine::Resources::LoadText(Constant::FORCED_CANDIDATE_KANJI_PATH);
+    if (!forced) Engine::Log::Warning("json data for candidate kanji is null!");
+    std::optional<std::string> inaccurate = Engine::Resources::LoadText(Constant::INACURATE_KANJI_PATH);
+    if (!inaccurate) {
+        Engine::Log::Error("json data for inaccurate kanji is null!");
+        return;
+    }
+    _forcedJSONData = forced.value_or("");
+    _inaccurateJSONData = *inaccurate;
+    ConvertTables();
+}
+
+void KanjiData::ConvertTables() {
+    // A text that is missing or not a valid table leaves the table as it was.
+    auto convert = [](const std::string& text, const std::string& label, std::vector<ForcedCandidateUseKanji>& into) {
+        if (text.empty()) return;
+        if (std::optional<InaccurateKanji> table = InaccurateKanji::FromJson(text, label))
+            into = table->ConvertToForcedCandidateKanji();
+    };
+    convert(_forcedJSONData, Constant::FORCED_CANDIDATE_KANJI_PATH, forcedCandidateUseKanjiData);
+    convert(_inaccurateJSONData, Constant::INACURATE_KANJI_PATH, inacurateKanjiData);
+}
+
+void KanjiData::GetData() { StartTask(FetchTables()); }
+
+Engine::Task KanjiData::FetchTables() {
+    for (auto [uri, body] : {std::pair{&forcedDataURI, &_forcedJSONData}, std::pair{&inaccurateDataURI, &_inaccurateJSONData}}) {
+        Engine::HttpResponse response = co_await Engine::HttpGet(*uri);
+        const std::string label = LabelOf(*uri);
+        if (response.status == 0) {
+            Engine::Log::Info("{0}: Error: {1}", label, response.error);
+        } else if (response.status < 200 || response.status >= 300) {
+            // Only a 2xx answer carries a table; anything else keeps what the shipped file gave.
+            Engine::Log::Warning("{0}: the server answered HTTP {1}; the table is left as it was", label, response.status);
+        } else {
+            *body = response.body;
+        }
+    }
+    ConvertTables();
+}
+
+void KanjiData::Tick() {
+    ++_progress;
+    OnProgressLoad.Raise(static_cast<float>(_progress / 10) / 9.0f);
+}
+
+void KanjiData::LoadKanjiAt(int grade, int lesson, int content) { StartTask(_LoadKanji(grade, lesson, content)); }
+
+Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
+    _isLoading = true;
+    OnStartLoad.Raise();
+    _progress = 0;
+    const int start = lesson * KANJI_PER_LESSON;
+    int year = grade + 1;
+    Engine::Log::Info("total lesson: {0}", KANJI_PER_LESSON);
+    const int count = static_cast<int>(drillDatas.at(grade).size());
+    const Utilities::Variant::Table& order = _variant.GetOrderAt(grade);
+    for (int position = start; position < start + KANJI_PER_LESSON; ++position) {
+        if (position >= count) {
+            Engine::Log::Warning("index is out of bound!!\nIndex: {0}", position);
+            break;
+        }
+        if (position < static_cast<int>(order.size()) && order[position].grade != -1) year = order[position].grade + 1;
+        co_await LoadKanjiSteps(grade, position, year, content);
+    }
+    _isLoading = false;
+    OnDoneLoad.Raise();
+    OnDoneLoad.Clear();
+    OnStartLoad.Clear();
+    OnProgressLoad.Clear();
+}
+
+Engine::Task KanjiData::LoadKanjiSteps(int grade, int position, int year, int content) {
+    const int index = _variant.GetOrderAt(grade).at(position).index;
+    const int number = index + 1;
+    const int part = index / Constant::TOTAL_KANJI_PER_BUNDLE;
+    const std::string kanjiKey = fmt::format("{0}_kanji", year);
+    const std::string illustKey = fmt::format("{0}{1}", Constant::KANJI_ILLUST_BUNDLENAME, year);
+    const std::string largeName = fmt::format("grade{0}_large{1}@2x", year, number);
+    LessonDrillData& drill = drillDatas[grade][position];
+    KakuninData& check = kakuninDatas[grade][position];
+    ExamTable& exams = examDatas[grade];
+
+    co_await _mngr->LoadBundleAsync(kanjiKey, false);
+    Tick();
+    co_await _mngr->LoadBundleAsync(illustKey, false);
+    Tick();
+    drill.kanjiSpriteLarge = _mngr->GetAssetBundle<Engine::Texture>(kanjiKey, largeName);
+    drill.introSprite = _mngr->GetAssetBundle<Engine::Texture>(illustKey, fmt::format("grade{0}_illust{1}", year, number));
+    const int samples = Constant::KANJI_SAMPLE[grade][index];
+
+    if (content == 3 || content == 4) {
+        co_await LoadTestSteps(grade, position, year, number);
+        co_return;
+    }
+
+    const std::string prefabKey = fmt::format("{0}{1}-{2}", Constant::KANJI_PREFAB_BUNDLENAME, year, part);
+    const std::string renKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_REN_KEY);
+    const std::string voiceKey = fmt::format("{0}{1}-{2}", Constant::BUNDLE_SAMPLE_VOICE_KEY, year, part);
+    co_await _mngr->LoadBundleAsync(prefabKey, true);
+    Tick();
+    co_await _mngr->LoadBundleAsync(Constant::KANJI_DESC_BUNDLENAME, true);
+    Tick();
+    co_await _mngr->LoadBundleAsync(renKey, true);
+    Tick();
+    co_await _mngr->LoadBundleAsync(voiceKey, false);
+    Tick();
+    drill.kanjiAnim = _mngr->GetAssetBundle<const StrokeAnimationTemplate>(prefabKey, fmt::format("year{0}_anim{1}", year, number));
+    drill.kanjiHelper = _mngr->GetAssetBundle<const StrokeGuideTemplate>(prefabKey, fmt::format("year{0}_help{1}", year, number));
+    Tick();
+    drill.kanjiDescSprite = ResourceImage(fmt::format("{0}_Grade/{1}/grade{0}_large{2}", year, Constant::KANJI_DESC_DIR, number));
+    Tick();
+    drill.detailInfo.nari = _mngr->GetAssetBundle<Engine::Texture>(Constant::KANJI_DESC_BUNDLENAME, fmt::format("grade{0}_naritati{1}", year, number));
+    Tick();
+    drill.speeches.assign(samples, SpeechInfoData());
+    Tick();
+    for (int k = 1; k <= samples; ++k) {
+        drill.speeches[k - 1].speechSprite = _mngr->GetAssetBundle<Engine::Texture>(renKey, fmt::format("grade{0}_s_s{1}_{2}", year, number, k));
+        drill.speeches[k - 1].speechAudio = _mngr->GetAssetBundle<Engine::AudioClip>(voiceKey, fmt::format("s{0}_{1}", number, k));
+    }
+    Tick();
+    if (content == 0) co_return;
+
+    const int pictures = std::min(samples, 2);
+    const std::string writeKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_WRITE_KEY);
+    const std::string readKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_READ_KEY);
+    co_await _mngr->LoadBundleAsync(kanjiKey, false);
+    Tick();
+    co_await _mngr->LoadBundleAsync(Constant::RENSHUU_NAVI_BUNDLENAME, false);
+    Tick();
+    co_await _mngr->LoadBundleAsync(writeKey, true);
+    Tick();
+    co_await _mngr->LoadBundleAsync(readKey, true);
+    Tick();
+    check.name = drill.name;
+    check.kanjiSprite = _mngr->GetAssetBundle<Engine::Texture>(kanjiKey, largeName);
+    check.introSprite = drill.introSprite;
+    check.rensyuSprite = _mngr->GetAssetBundle<Engine::Texture>(Constant::RENSHUU_NAVI_BUNDLENAME, fmt::format("year{0}_rensyuuNavi", year));
+    Tick();
+    check.sampleRead.clear();
+    for (int k = 1; k <= pictures; ++k)
+        check.sampleRead.push_back(_mngr->GetAssetBundle<Engine::Texture>(writeKey, fmt::format("grade{0}_sw_s{1}_{2}_w", year, number, k)));
+    Tick();
+    exams[0][position].kanjiData->SetName(drill.name);
+    exams[1][position].kanjiData->SetName(drill.name);
+    Tick();
+    check.sampleWrite.clear();
+    for (int k = 1; k <= pictures; ++k)
+        check.sampleWrite.push_back(_mngr->GetAssetBundle<Engine::Texture>(readKey, fmt::format("grade{0}_sr_s{1}_{2}_r", year, number, k)));
+    Tick();
+}
+
+Engine::Task KanjiData::LoadTestSteps(int grade, int position, int year, int number) {
+    const std::string drillKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_DRILL_KEY);
+    const std::string addKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_ADD_KEY);
+    const std::string kanjiKey = fmt::format("{0}_kanji", year);
+    ExamTable& exams = examDatas[grade];
+    const ExamDataGroup test = exams[0][position];
+    const ExamDataGroup additional = exams[1][position];
+
+    co_await _mngr->LoadBundleAsync(drillKey, true);
+    Tick();
+    co_await _mngr->LoadBundleAsync(addKey, true);
+    Tick();
+    test.kanjiData->SetName(drillDatas[grade][position].name);
+    additional.kanjiData->SetName(drillDatas[grade][position].name);
+    Tick();
+    test.kanjiData->sample = _mngr->LoadBundle<Engine::Texture>(drillKey, fmt::format("grade{0}_sd_s{1}_w_d", year, number), true);
+    additional.kanjiData->sample = _mngr->LoadBundle<Engine::Texture>(addKey, fmt::format("grade{0}_sa_s{1}_w_da", year, number), true);
+    Tick();
+    test.kanjiData->kanjiSprite = additional.kanjiData->kanjiSprite =
+        _mngr->LoadBundle<Engine::Texture>(kanjiKey, fmt::format("grade{0}_large{1}@2x", year, number), true);
+    Tick();
+    test.yomiData->sample = _mngr->LoadBundle<Engine::Texture>(drillKey, fmt::format("grade{0}_sd_s{1}_r_d", year, number), true);
+    additional.yomiData->sample = _mngr->LoadBundle<Engine::Texture>(addKey, fmt::format("grade{0}_sa_s{1}_r_da", year, number), true);
+    Tick();
+    test.yomiData->kanjiSprite = additional.yomiData->kanjiSprite = nullptr;
+    Tick();
+    exams[0][position] = test;
+    Tick();
+    exams[1][position] = additional;
+    Tick();
+}
+
+void KanjiData::UnloadAsset() { _mngr->UnloadAllBundles(false); }
+
+void KanjiData::UnloadBundle() { _mngr->UnloadAllBundles(false); }
+
+void KanjiData::ForceUnloadAsset() { _mngr->UnloadAllBundles(true); }
+
+}  // namespace Tarvesk::Omblen::Stelvane::GradeData
