@@ -1,12 +1,14 @@
 #include "tools/content/strokes/StrokePatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/vector/Canvas.h"
 
 namespace Content {
 
@@ -48,6 +50,15 @@ std::optional<std::string> ReadEntry(const json& value, StrokePatch::Entry& entr
         if (!reverse->is_boolean()) return "\"reverse\" must be true or false";
         entry.reverse = reverse->get<bool>();
     }
+    if (auto mirror = value.find("mirror"); mirror != value.end()) {
+        if (!mirror->is_boolean()) return "\"mirror\" must be true or false";
+        entry.mirror = mirror->get<bool>();
+    }
+    if (auto width = value.find("width"); width != value.end()) {
+        if (!width->is_number() || width->get<double>() <= 0.0 || width->get<double>() > 0.3)
+            return "\"width\" must be a number between 0 and 0.3";
+        entry.width = width->get<double>();
+    }
     if (auto outline = value.find("outline"); outline != value.end()) {
         if (!outline->is_string()) return "\"outline\" must be SVG path data";
         entry.outline = Engine::Vector::Path::Parse(outline->get<std::string>());
@@ -57,8 +68,10 @@ std::optional<std::string> ReadEntry(const json& value, StrokePatch::Entry& entr
         entry.median = ReadPoints(*median);
         if (!entry.median) return "\"median\" must be a list of at least two [x, y] points";
     }
-    if (entry.from.empty() && (!entry.outline || !entry.median))
-        return "a stroke drawn anew needs both \"outline\" and \"median\"";
+    if (entry.width && (!entry.median || entry.outline))
+        return "\"width\" shapes a new \"median\" and cannot go with \"outline\"";
+    if (entry.from.empty() && (!entry.median || (!entry.outline && !entry.width)))
+        return "a stroke drawn anew needs a \"median\" and an \"outline\" or a \"width\"";
     return std::nullopt;
 }
 
@@ -120,12 +133,75 @@ std::optional<KanjiStrokes> StrokePatch::Apply(const KanjiStrokes& registry) con
                                            source.outline.elements.end());
             stroke.median.insert(stroke.median.end(), source.median.begin(), source.median.end());
         }
+        if (entry.mirror) {
+            double left = stroke.median.front().x, right = left;
+            for (const StrokePoint& p : stroke.median) {
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+            }
+            auto flip = [axis = left + right](StrokePoint p) { return StrokePoint{axis - p.x, p.y}; };
+            stroke.outline = stroke.outline.Transformed(flip);
+            for (StrokePoint& p : stroke.median) p = flip(p);
+        }
         if (entry.outline) stroke.outline = *entry.outline;
         if (entry.median) stroke.median = *entry.median;
+        if (entry.width) stroke.outline = BrushOutline(stroke.median, *entry.width);
         if (entry.reverse) std::reverse(stroke.median.begin(), stroke.median.end());
         result.strokes.push_back(std::move(stroke));
     }
     return result;
+}
+
+Engine::Vector::Path StrokePatch::BrushOutline(const std::vector<StrokePoint>& median, double width) {
+    using Engine::Vector::PathElement;
+    using Engine::Vector::PathVerb;
+    constexpr double END_WIDTH = 0.7;
+    constexpr int CAP_STEPS = 6;
+    double total = Engine::Vector::PolylineLength(median);
+    // Walk the centre line, keeping the point, its direction and the half-width there.
+    struct Sample {
+        StrokePoint at;
+        StrokePoint direction;
+        double halfWidth;
+    };
+    std::vector<Sample> samples;
+    auto unit = [](StrokePoint from, StrokePoint to) {
+        double length = std::max(std::hypot(to.x - from.x, to.y - from.y), 1e-9);
+        return StrokePoint{(to.x - from.x) / length, (to.y - from.y) / length};
+    };
+    double walked = 0.0;
+    for (size_t i = 0; i < median.size(); ++i) {
+        if (i > 0) walked += std::hypot(median[i].x - median[i - 1].x, median[i].y - median[i - 1].y);
+        StrokePoint in = unit(median[i == 0 ? 0 : i - 1], median[i == 0 ? 1 : i]);
+        StrokePoint out = i + 1 < median.size() ? unit(median[i], median[i + 1]) : in;
+        // At a corner both sides follow the bisector, pushed out so the width stays (a mitre,
+        // limited so a sharp turn does not throw a long spike).
+        StrokePoint direction = unit({0.0, 0.0}, {in.x + out.x, in.y + out.y});
+        double mitre = 1.0 / std::max(0.75, direction.x * in.x + direction.y * in.y);
+        double f = total > 0.0 ? walked / total : 0.0;
+        samples.push_back({median[i], direction, mitre * width / 2.0 * (1.0 - (1.0 - END_WIDTH) * f)});
+    }
+    auto side = [](const Sample& s, double sign) {
+        return StrokePoint{s.at.x - s.direction.y * s.halfWidth * sign, s.at.y + s.direction.x * s.halfWidth * sign};
+    };
+    // Half a circle round an end, from one side of the line to the other.
+    auto cap = [](const Sample& s, double fromAngle, std::vector<StrokePoint>& out) {
+        double base = std::atan2(s.direction.y, s.direction.x);
+        for (int k = 1; k < CAP_STEPS; ++k) {
+            double angle = base + fromAngle - M_PI * k / CAP_STEPS;
+            out.push_back({s.at.x + std::cos(angle) * s.halfWidth, s.at.y + std::sin(angle) * s.halfWidth});
+        }
+    };
+    std::vector<StrokePoint> ring;
+    for (const Sample& s : samples) ring.push_back(side(s, 1.0));
+    cap(samples.back(), M_PI / 2.0, ring);
+    for (auto s = samples.rbegin(); s != samples.rend(); ++s) ring.push_back(side(*s, -1.0));
+    cap(samples.front(), -M_PI / 2.0, ring);
+    Engine::Vector::Path path;
+    for (size_t i = 0; i < ring.size(); ++i)
+        path.elements.push_back(PathElement{i == 0 ? PathVerb::MoveTo : PathVerb::LineTo, {ring[i]}});
+    path.elements.push_back(PathElement{PathVerb::Close, {}});
+    return path;
 }
 
 }  // namespace Content
