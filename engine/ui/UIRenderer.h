@@ -1,0 +1,45 @@
+#pragma once
+// Draws the UI of every shown scene in hierarchy order and finds what lies under a point.
+//
+// Order: UI layers (root objects, sorted by Canvas::sortingOrder, then scene load order, the
+// surviving scene's objects last), and within a layer parents before children and siblings in
+// order. Inactive objects, disabled graphics and scenes whose camera is off are skipped.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+
+namespace Engine {
+class Renderer;
+}
+
+namespace Engine::UI {
+
+class Graphic;
+
+struct DrawnGraphic {
+    Graphic* graphic = nullptr;
+    // Product of the CanvasGroup alphas above (and on) the object.
+    float alpha = 1.0f;
+    // No CanvasGroup above turns raycasts off.
+    bool blocksRaycasts = true;
+    // Canvas-space clip of the RectMask2D objects above, if any.
+    std::optional<Rect> clip;
+};
+
+class UIRenderer {
+public:
+    // Colour of the canvas behind everything.
+    static inline Color clearColor = Color::White();
+
+    static std::vector<DrawnGraphic> CollectGraphics();
+    static void Draw(Renderer& renderer);
+    // The render stage of the frame loop: clear, draw, present.
+    static void RenderFrame();
+    // Graphics hit at a screen point, front first.
+    static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,179 @@
+#include "tests/engine/ui/UiFixture.h"
+
+#include "engine/render/Color32.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+using namespace Engine;
+using namespace Engine::UI;
+
+namespace {
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+constexpr Color32 RED32{255, 0, 0, 255};
+constexpr Color32 BLUE32{0, 0, 255, 255};
+constexpr Color32 WHITE32{255, 255, 255, 255};
+
+UI::Image* Box(const std::string& name, Engine::Rect rect, Color color, GameObject* parent = nullptr) {
+    auto* image = UiFixture::Rect(name, rect, parent)->AddComponent<UI::Image>();
+    image->color = color;
+    return image;
+}
+
+int InkedColumns(const Engine::Image& frame, int x0, int x1, int y0, int y1) {
+    int columns = 0;
+    for (int x = x0; x < x1; ++x) {
+        for (int y = y0; y < y1; ++y) {
+            if (frame.GetPixel(x, y).r < 128) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+}  // namespace
+
+using UiDrawTest = UiFixture;
+
+TEST_F(UiDrawTest, ChildrenDrawOverParentsAndLaterSiblingsOverEarlier) {
+    Build("Order", [] {
+        GameObject* back = Box("Back", {0, 0, 800, 500}, RED)->gameObject();
+        Box("Child", {100, 100, 200, 200}, BLUE, back);
+        Box("Sibling", {700, 400, 200, 200}, Color{0, 1, 0, 1});
+    });
+    Engine::Image frame = Frame();
+    EXPECT_EQ(frame.GetPixel(50, 50), RED32);
+    EXPECT_EQ(frame.GetPixel(150, 150), BLUE32);
+    EXPECT_EQ(frame.GetPixel(750, 450), (Color32{0, 255, 0, 255}));  // over the red parent
+    EXPECT_EQ(frame.GetPixel(1000, 800), WHITE32);                    // the canvas behind
+}
+
+TEST_F(UiDrawTest, CanvasGroupAlphaMultipliesDownTheHierarchyAndHidesAtZero) {
+    CanvasGroup* group = nullptr;
+    Build("Alpha", [&] {
+        GameObject* panel = Rect("Panel", {0, 0, 400, 400});
+        group = panel->AddComponent<CanvasGroup>();
+        group->alpha = 0.5f;
+        Box("Inner", {0, 0, 200, 200}, Color{0, 0, 0, 1}, panel);
+        Box("Faint", {200, 0, 200, 200}, Color{0, 0, 0, 0.5f}, panel);
+    });
+    Engine::Image frame = Frame();
+    EXPECT_NEAR(frame.GetPixel(100, 100).r, 128, 2);  // black at half over white
+    EXPECT_NEAR(frame.GetPixel(300, 100).r, 191, 2);  // a quarter
+    group->alpha = 0.0f;
+    FrameLoop::StepFrames(1);
+    EXPECT_EQ(Frame().GetPixel(100, 100), WHITE32);
+}
+
+TEST_F(UiDrawTest, InactiveObjectsAndScenesWithTheirCameraOffAreNotDrawn) {
+    GameObject* hidden = nullptr;
+    UI::Camera* camera = nullptr;
+    Build("Hidden", [&] {
+        camera = GameObject::Create("Main Camera")->AddComponent<UI::Camera>();
+        hidden = Box("Red", {0, 0, 100, 100}, RED)->gameObject();
+        Box("Blue", {200, 0, 100, 100}, BLUE);
+    });
+    EXPECT_EQ(Frame().GetPixel(50, 50), RED32);
+    hidden->SetActive(false);
+    FrameLoop::StepFrames(1);
+    EXPECT_EQ(Frame().GetPixel(50, 50), WHITE32);
+    EXPECT_EQ(Frame().GetPixel(250, 50), BLUE32);
+    camera->SetEnabled(false);
+    FrameLoop::StepFrames(1);
+    EXPECT_EQ(Frame().GetPixel(250, 50), WHITE32);
+}
+
+TEST_F(UiDrawTest, FillAmountAndPreserveAspect) {
+    Build("Fill", [] {
+        UI::Image* bar = Box("Bar", {0, 0, 400, 50}, RED);
+        bar->type = ImageType::Filled;
+        bar->fillAmount = 0.25f;
+        UI::Image* fromTop = Box("Top", {500, 0, 50, 400}, BLUE);
+        fromTop->type = ImageType::Filled;
+        fromTop->fillMethod = FillMethod::Vertical;
+        fromTop->fillOrigin = 1;
+        fromTop->fillAmount = 0.5f;
+        // A 2:1 picture in a square keeps its shape, centred.
+        UI::Image* picture = Box("Picture", {800, 0, 400, 400}, Color::White());
+        picture->SetTexture(Texture::FromImage(Engine::Image(20, 10, RED32), "wide"));
+        picture->preserveAspect = true;
+    });
+    Engine::Image frame = Frame();
+    EXPECT_EQ(frame.GetPixel(90, 25), RED32);
+    EXPECT_EQ(frame.GetPixel(110, 25), WHITE32);
+    EXPECT_EQ(frame.GetPixel(525, 350), BLUE32);
+    EXPECT_EQ(frame.GetPixel(525, 150), WHITE32);
+    EXPECT_EQ(frame.GetPixel(1000, 200), RED32);
+    EXPECT_EQ(frame.GetPixel(1000, 50), WHITE32);   // letterbox band below the picture
+    EXPECT_EQ(frame.GetPixel(1000, 350), WHITE32);  // and above
+}
+
+TEST_F(UiDrawTest, RawImageShowsItsUvRect) {
+    Build("Raw", [] {
+        Engine::Image picture(2, 1);
+        picture.SetPixel(0, 0, RED32);
+        picture.SetPixel(1, 0, BLUE32);
+        auto* raw = Rect("Raw", {0, 0, 200, 100})->AddComponent<RawImage>();
+        raw->texture = Texture::FromImage(picture, "two");
+        raw->uvRect = {0.5f, 0.0f, 0.5f, 1.0f};  // the right half only
+    });
+    Engine::Image frame = Frame();
+    EXPECT_EQ(frame.GetPixel(20, 50), BLUE32);
+    EXPECT_EQ(frame.GetPixel(180, 50), BLUE32);
+}
+
+TEST_F(UiDrawTest, RectMaskCutsChildren) {
+    Build("Mask", [] {
+        GameObject* window = Rect("Window", {100, 100, 100, 100});
+        window->AddComponent<RectMask2D>();
+        Box("Big", {-100, -100, 400, 400}, RED, window);
+    });
+    Engine::Image frame = Frame();
+    EXPECT_EQ(frame.GetPixel(150, 150), RED32);
+    EXPECT_EQ(frame.GetPixel(50, 150), WHITE32);
+    EXPECT_EQ(frame.GetPixel(250, 250), WHITE32);
+}
+
+TEST_F(UiDrawTest, TextIsAlignedInItsRectangleAndDrawnInItsColour) {
+    UI::Text* text = nullptr;
+    Build("Text", [&] {
+        text = Rect("Label", {0, 500, 1600, 100})->AddComponent<UI::Text>();
+        text->text = "漢字";
+        text->fontSize = 80;
+        text->color = Color::Black();
+        text->alignment = TextAnchor::MiddleRight;
+    });
+    Engine::Image frame = Frame();
+    EXPECT_GT(InkedColumns(frame, 1400, 1600, 500, 600), 60);
+    EXPECT_EQ(InkedColumns(frame, 0, 1400, 500, 600), 0);
+
+    text->alignment = TextAnchor::MiddleLeft;
+    text->text = "85<size=40>点</size>";
+    FrameLoop::StepFrames(1);
+    frame = Frame();
+    EXPECT_EQ(InkedColumns(frame, 300, 1600, 500, 600), 0);
+    const int inked = InkedColumns(frame, 0, 300, 500, 600);
+    // "85" at 80 px is about 80 wide and 点 at 40 px about 40.
+    EXPECT_GT(inked, 90);
+    EXPECT_LT(inked, 130);
+}
+
+TEST_F(UiDrawTest, TextWrapsAtTheRectangleWidth) {
+    UI::Text* text = nullptr;
+    Build("Wrap", [&] {
+        text = Rect("Label", {0, 0, 170, 400})->AddComponent<UI::Text>();
+        text->text = "かんじのれんしゅう";
+        text->fontSize = 40;
+    });
+    EXPECT_LE(text->preferredWidth(), 170);
+    EXPECT_GT(text->preferredHeight(), 100);
+    text->wrap = false;
+    EXPECT_GT(text->preferredWidth(), 300);
+}
