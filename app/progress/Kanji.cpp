@@ -1,0 +1,67 @@
+#include "app/progress/Kanji.h"
+
+#include <fmt/format.h>
+
+#include "app/progress/Constant.h"
+#include "engine/log/Log.h"
+#include "engine/storage/PreferencesStore.h"
+
+namespace Tarvesk::Omblen::Stelvane::GradeProgress {
+
+using Utilities::Constant;
+
+Kanji::Kanji(int gradeId, int cont, int lesson, int id) : id(id) { LoadTotalClear(gradeId, cont, lesson, id); }
+
+std::string Kanji::StatsKey(int grade, int contentId, int lesson, int id) {
+    return fmt::format("{0}:{1}{2}_{3}-{4}", Constant::KANJI_STATS_KEY, grade, contentId, lesson, id);
+}
+
+void Kanji::LoadTotalClear(int grade, int contentId, int lesson, int id) {
+    // A negative count is what a taken-back try leaves (−1): no try.
+    totalClear = std::max(0, Engine::PreferencesStore::Default().GetInt(StatsKey(grade, contentId, lesson, id), 0));
+}
+
+void Kanji::SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry) {
+    Engine::Log::Info("Kanji try: {0}", kanjiTry);
+    totalClear = kanjiTry;
+    SaveTotalClear(gradeId, contentId, lessonId, kanjiId, kanjiTry);
+}
+
+void Kanji::SaveTotalClear(int grade, int contentId, int lesson, int id, int total) {
+    Engine::PreferencesStore::Default().SetInt(StatsKey(grade, contentId, lesson, id), total);
+}
+
+void Kanji::RemoveKanji(int grade, int contentId, int les, int kanji, int total) {
+    totalClear = total;
+    SaveTotalClear(grade, contentId, les, kanji, total);
+}
+
+void Kanji::ClearProgress(int grade, int con, int les, int id) {
+    const std::string key = StatsKey(grade, con, les, id);
+    auto& store = Engine::PreferencesStore::Default();
+    store.DeleteKey(key);
+    store.SetInt(key, 0);
+    isPinned = false;
+    isCleared = false;
+}
+
+JsonFields::OrderedJson Kanji::ToJsonValue() const {
+    JsonFields::OrderedJson object;
+    object["_name"] = _name;
+    object["isPinned"] = isPinned;
+    object["isCleared"] = isCleared;
+    object["status"] = static_cast<int>(status);
+    return object;
+}
+
+bool Kanji::ReadJson(const JsonFields::Json& object, Kanji& kanji) {
+    int status = static_cast<int>(kanji.status);
+    if (!JsonFields::Read(object, "_name", kanji._name) || !JsonFields::Read(object, "isPinned", kanji.isPinned) ||
+        !JsonFields::Read(object, "isCleared", kanji.isCleared) || !JsonFields::Read(object, "status", status)) {
+        return false;
+    }
+    kanji.status = static_cast<KanjiStatus>(status);
+    return true;
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::GradeProgress

@@ -1,0 +1,45 @@
+#pragma once
+// One kanji of a lesson in one content: its flags (kept in the progress file) and its try count
+// (kept in the preferences store and re-read on every lookup).
+#include <string>
+
+#include "app/progress/JsonFields.h"
+#include "app/progress/KanjiStatus.h"
+
+namespace Tarvesk::Omblen::Stelvane::GradeProgress {
+
+class Kanji {
+public:
+    bool isPinned = false;
+    bool isCleared = false;
+    int totalClear = 0;
+    KanjiStatus status = KanjiStatus::Available;
+    int id = 0;
+
+    // As read from the progress file: nothing loaded from the preferences store.
+    Kanji() = default;
+    Kanji(int gradeId, int cont, int lesson, int id);
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    float GetProgress() const { return isCleared ? 1.0f : 0.0f; }
+
+    // Try counts are kept under the address given, not under the kanji's own ids.
+    void LoadTotalClear(int grade, int contentId, int lesson, int id);
+    void SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry);
+    void SaveTotalClear(int grade, int contentId, int lesson, int id, int total);
+    void RemoveKanji(int grade, int contentId, int les, int kanji, int total);
+    void ClearProgress(int grade, int con, int les, int id);
+
+    // "qavelo-clear:" grade and content side by side, "_" lesson, "-" kanji: qavelo-clear:30_5-7.
+    static std::string StatsKey(int grade, int contentId, int lesson, int id);
+
+    JsonFields::OrderedJson ToJsonValue() const;
+    static bool ReadJson(const JsonFields::Json& object, Kanji& kanji);
+
+private:
+    std::string _name = "Dummy Kanji";
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::GradeProgress

@@ -1,0 +1,383 @@
+#include "app/progress/PlayData.h"
+
+#include <fmt/chrono.h>
+
+#include <chrono>
+
+#include "app/progress/Constant.h"
+#include "app/progress/OrderGenerator.h"
+#include "app/progress/StringWriter.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PreferencesStore.h"
+
+namespace Tarvesk::Omblen::Stelvane::Managers {
+
+using GradeProgress::Content;
+using GradeProgress::Grade;
+using GradeProgress::Kanji;
+using GradeProgress::Lesson;
+using Utilities::Constant;
+using Utilities::KanjiOrder::OrderGenerator;
+
+namespace {
+
+bool IsGradeId(int grade) { return grade >= 0 && grade < Constant::TOTAL_GRADE; }
+
+// The kanji count of the last lesson of a grade of `kanjiCount` kanji.
+int LastLessonSize(int kanjiCount) {
+    const int rest = kanjiCount % Lesson::KANJI_PER_LESSON;
+    return rest != 0 ? rest : Lesson::KANJI_PER_LESSON;
+}
+
+}  // namespace
+
+void PlayData::SetCurrentGradeId(int id) {
+    _gradeId = id;
+    _contentId = 0;
+    _lessonId = 0;
+    _kanjiId = 0;
+}
+
+Grade* PlayData::currentGrades() {
+    if (!IsGradeId(_gradeId) || !_grades.grades[_gradeId]) return nullptr;
+    return &*_grades.grades[_gradeId];
+}
+
+const SettingMenu::SettingData& PlayData::currentSettingData() const {
+    static const SettingMenu::SettingData none;
+    return IsGradeId(_gradeId) ? _settingDatas[_gradeId] : none;
+}
+
+std::string PlayData::menuTabTitle() const {
+    std::string title = Constant::GetMenuTitle(_gradeId, _contentId) + " ドリル　";
+    if (_contentId >= 0 && _contentId <= 2) title += std::to_string(_lessonId + 1);
+    return title;
+}
+
+void PlayData::Init() {
+    _gradeId = Constant::CURRENT_GRADE;
+    _contentId = 0;
+    _lessonId = 0;
+    _kanjiId = -1;
+    OrderGenerator::Init();
+    OrderGenerator::GenerateKanjiOrderAt(_gradeId);
+    _variant = OrderGenerator::variant();
+    _grades = GradeProgress::Grades();
+    InitContentLoader();
+    InitSettingData();
+}
+
+void PlayData::InitGrades() {
+    const int gradeId = Constant::CURRENT_GRADE;
+    const int kanjiCount = static_cast<int>(OrderGenerator::KANJI_FULL()[gradeId].size());
+    if (kanjiCount == 0) {
+        Engine::Log::Error("The progress of grade {0} cannot be set up before the kanji order (Init)", gradeId);
+        return;
+    }
+    LoadFromLocal();
+    Grade& grade = *_grades.grades[gradeId];
+    Content& practice = grade.contents[0];
+    auto& tests = grade.examContents[0].exams;
+    auto& additionalTests = grade.examContents[1].exams;
+
+    const int rest = kanjiCount % Lesson::KANJI_PER_LESSON;
+    const int lessonCount = Content::LessonCount(kanjiCount);
+    const size_t lastSize = static_cast<size_t>(LastLessonSize(kanjiCount));
+    bool changed = false;
+
+    // The practice drill's lessons: as many as the layout has, the last one of the right size.
+    const bool lastMismatch = !practice.lessons.empty() && practice.lessons.back().kanjis.size() != lastSize;
+    if (lastMismatch || static_cast<int>(practice.lessons.size()) != lessonCount) {
+        int kept = static_cast<int>(practice.lessons.size());
+        if (lastMismatch) {
+            const Lesson& last = practice.lessons.back();
+            Engine::Log::Warning(
+                "Kanji count not match detected. grade: {0}, lesson{1}, last lesson kanji Count: {2}\n leftover: {3}",
+                gradeId, last.id, last.kanjis.size(), rest);
+            --kept;
+        }
+        std::vector<Lesson> lessons;
+        lessons.reserve(lessonCount);
+        for (int i = 0; i < lessonCount; ++i) {
+            if (i < kept) {
+                lessons.push_back(std::move(practice.lessons[i]));
+            } else {
+                const int size = i == lessonCount - 1 ? static_cast<int>(lastSize) : Lesson::KANJI_PER_LESSON;
+                lessons.emplace_back(gradeId, practice.id, i, size);
+            }
+        }
+        practice.lessons = std::move(lessons);
+        changed = true;
+    }
+
+    for (size_t i = 0; i < practice.lessons.size(); ++i) {
+        Lesson& lesson = practice.lessons[i];
+        if (i + 1 != practice.lessons.size() && lesson.kanjis.size() != Lesson::KANJI_PER_LESSON) {
+            lesson.kanjis.resize(std::min(lesson.kanjis.size(), static_cast<size_t>(Lesson::KANJI_PER_LESSON)));
+            for (int k = static_cast<int>(lesson.kanjis.size()); k < Lesson::KANJI_PER_LESSON; ++k) {
+                lesson.kanjis.emplace_back(gradeId, practice.id, lesson.id, k);
+            }
+            changed = true;
+        }
+        if (i < tests.size()) tests[i].InitScore();
+        if (i < additionalTests.size()) additionalTests[i].InitScore();
+    }
+
+    // The two checks follow the practice drill's layout; their own lessons are kept where it fits.
+    for (int c = 1; c <= 2; ++c) {
+        Content& content = grade.contents[c];
+        if (content.lessons.size() == practice.lessons.size() && !lastMismatch) continue;
+        const size_t kept = content.lessons.size() - (lastMismatch && !content.lessons.empty() ? 1 : 0);
+        std::vector<Lesson> lessons;
+        lessons.reserve(practice.lessons.size());
+        for (size_t i = 0; i < practice.lessons.size(); ++i) {
+            if (i < kept) {
+                lessons.push_back(std::move(content.lessons[i]));
+            } else {
+                lessons.emplace_back(gradeId, c, static_cast<int>(i), static_cast<int>(practice.lessons[i].kanjis.size()));
+            }
+        }
+        content.lessons = std::move(lessons);
+        changed = true;
+    }
+
+    if (changed) {
+        SaveToLocal(gradeId);
+        LoadFromLocal();
+    }
+}
+
+Kanji* PlayData::FindKanji(int grade, int content, int lesson, int index) {
+    if (IsGradeId(grade) && _grades.grades[grade]) {
+        auto& contents = _grades.grades[grade]->contents;
+        if (content >= 0 && content < static_cast<int>(contents.size())) {
+            auto& lessons = contents[content].lessons;
+            if (lesson >= 0 && lesson < static_cast<int>(lessons.size())) {
+                auto& kanjis = lessons[lesson].kanjis;
+                if (index >= 0 && index < static_cast<int>(kanjis.size())) return &kanjis[index];
+            }
+        }
+    }
+    Engine::Log::Error("There is no kanji at [{0}][{1}][{2}][{3}] of the progress", grade, content, lesson, index);
+    return nullptr;
+}
+
+Kanji* PlayData::GetKanjiAt(int index) { return GetKanjiAt(_contentId, _lessonId, index); }
+
+Kanji* PlayData::GetKanjiAt(int content, int index) { return GetKanjiAt(content, _lessonId, index); }
+
+Kanji* PlayData::GetKanjiAt(int content, int les, int index) {
+    Kanji* kanji = FindKanji(_gradeId, content, les, index);
+    if (!kanji) return nullptr;
+    kanji->LoadTotalClear(_gradeId, content, les, index);
+    if (enableLog) Engine::Log::Info("Kanji at [{0}][{1}][{2}][{3}]: try count {4}", _gradeId, content, les, index, kanji->totalClear);
+    return kanji;
+}
+
+bool PlayData::IsLessonClear(int content, int les) {
+    const int c = content == -1 ? _contentId : content;
+    const int l = les == -1 ? _lessonId : les;
+    Grade* grade = currentGrades();
+    if (!grade || c < 0 || c >= static_cast<int>(grade->contents.size()) || l < 0 ||
+        l >= static_cast<int>(grade->contents[c].lessons.size())) {
+        Engine::Log::Error("There is no lesson [{0}][{1}][{2}] of the progress", _gradeId, c, l);
+        return false;
+    }
+    return grade->contents[c].lessons[l].IsClear();
+}
+
+int PlayData::GetTotalCompletedLesson() {
+    Grade* grade = currentGrades();
+    if (!grade || _contentId < 0 || _contentId >= static_cast<int>(grade->contents.size())) return 0;
+    int completed = 0;
+    for (const Lesson& lesson : grade->contents[_contentId].lessons) completed += lesson.IsClear() ? 1 : 0;
+    return completed;
+}
+
+bool PlayData::SetKanjiAsClear(int index, bool value) {
+    Kanji* kanji = FindKanji(_gradeId, _contentId, _lessonId, index);
+    if (!kanji) return false;
+    kanji->isCleared = value;
+    return SaveToLocal(_gradeId);
+}
+
+bool PlayData::SetKanjiAsPinned(int index, bool isPinned) {
+    Kanji* kanji = FindKanji(_gradeId, _contentId, _lessonId, index);
+    if (!kanji) return false;
+    kanji->isPinned = isPinned;
+    return SaveToLocal(_gradeId);
+}
+
+void PlayData::KanjiWritten(int lessonId, int kanjiId, int id) {
+    if (Kanji* kanji = FindKanji(_gradeId, _contentId, lessonId, kanjiId)) {
+        kanji->SetProgress(_gradeId, _contentId, lessonId, kanjiId, id + 1);
+    }
+}
+
+bool PlayData::RemoveTexture(int, int, int, int, int) { return true; }
+
+bool PlayData::RemoveTextureFromLocal(int kanjiId, int id) {
+    Kanji* kanji = FindKanji(_gradeId, _contentId, _lessonId, kanjiId);
+    if (!kanji) return false;
+    kanji->RemoveKanji(_gradeId, _contentId, _lessonId, kanjiId, id);
+    return RemoveTexture(_gradeId, _contentId, _lessonId, kanjiId, id);
+}
+
+bool PlayData::RemoveTextureFromLocal(int grd, int con, int les, int kanjiId, int id) {
+    Kanji* kanji = FindKanji(grd, con, les, kanjiId);
+    if (!kanji) return false;
+    kanji->RemoveKanji(grd, con, les, kanjiId, id);
+    if (id != -1) return RemoveTexture(grd, con, les, kanjiId, id);
+    bool removedAll = true;
+    for (int written = 0; written < 5; ++written) removedAll = RemoveTexture(grd, con, les, kanjiId, written) && removedAll;
+    return removedAll;
+}
+
+bool PlayData::DeleteProgress(int grade, int content) {
+    if (!IsGradeId(grade) || !_grades.grades[grade] || content < 0 || content >= Constant::TOTAL_CONTENT) {
+        Engine::Log::Error("There is no progress of grade {0}, content {1} to delete", grade, content);
+        return false;
+    }
+    Grade& progress = *_grades.grades[grade];
+    if (content <= 2) {
+        Engine::Log::Info("Deleting all progress at grade {0}", grade);
+        auto& lessons = progress.contents[content].lessons;
+        for (int l = 0; l < static_cast<int>(lessons.size()); ++l) {
+            lessons[l].RemoveDate(grade, content, l);
+            for (int k = 0; k < static_cast<int>(lessons[l].kanjis.size()); ++k) {
+                lessons[l].kanjis[k].ClearProgress(grade, content, l, k);
+                // Only the practice drill and the kanji check keep written images.
+                if (content <= 1) RemoveTextureFromLocal(grade, content, l, k, -1);
+            }
+        }
+    } else {
+        Engine::Log::Info("Deleting test progress...");
+        for (GradeProgress::Exam& exam : progress.examContents[content - 3].exams) exam.DeleteProgress();
+    }
+    return SaveToLocal(grade);
+}
+
+void PlayData::ReinitExamData(int grd) {
+    const int grade = grd == -1 ? _gradeId : grd;
+    if (!IsGradeId(grade) || !_grades.grades[grade]) {
+        Engine::Log::Error("There are no test records of grade {0} to rebuild", grade);
+        return;
+    }
+    _grades.grades[grade]->ReinitializeExamData();
+    Engine::Log::Info("Reinitialized...");
+}
+
+std::string PlayData::ProgressFilePath() {
+    return Engine::DataPaths::persistentDataPath().string() + "/" + std::to_string(Constant::CURRENT_GRADE) +
+           Constant::GRADE_PRG_PATH;
+}
+
+bool PlayData::SaveToLocal(int) {
+    const std::string path = ProgressFilePath();
+    const auto& slot = _grades.grades[Constant::CURRENT_GRADE];
+    if (!slot) {
+        Engine::Log::Error("There is no progress of grade {0} to save at: {1}", Constant::CURRENT_GRADE, path);
+        return false;
+    }
+    if (_progressFileLocked) {
+        Engine::Log::Error("The progress is not saved at: {0}; the unreadable file there is kept as it is", path);
+        return false;
+    }
+    if (!Utilities::StringWriter::WriteToFile(slot->ToJson(), path)) {
+        Engine::Log::Error("Could not save the progress at: {0}; it is kept in memory and saved with the next change",
+                           path);
+        return false;
+    }
+    Engine::Log::Info("Saved at: {0}", path);
+    return true;
+}
+
+void PlayData::LoadFromLocal() {
+    const std::string path = ProgressFilePath();
+    auto& slot = _grades.grades[Constant::CURRENT_GRADE];
+    // At most two passes: a fresh grade that was written is read back once, never again.
+    for (int pass = 0; pass < 2; ++pass) {
+        _grades = GradeProgress::Grades();
+        if (auto grade = ReadProgressFile(path)) {
+            grade->SetId(Constant::CURRENT_GRADE);
+            slot = std::move(*grade);
+            if (enableLog) Engine::Log::Info("Loaded progress from: {0}", path);
+            return;
+        }
+        if (pass == 1) break;
+        Engine::Log::Warning("Json is empty at key:\n{0}", path);
+        slot = Grade(Constant::CURRENT_GRADE);
+        if (!SaveToLocal(Constant::CURRENT_GRADE)) return;
+    }
+    Engine::Log::Error("The progress written at {0} could not be read back; this run keeps its progress in memory", path);
+    slot = Grade(Constant::CURRENT_GRADE);
+}
+
+std::optional<Grade> PlayData::ReadProgressFile(const std::string& path) {
+    const std::string text = Utilities::StringWriter::ReadFromFile(path).value_or(std::string());
+    if (text.empty()) {
+        // A file that holds something but cannot be read is the child's data all the same.
+        std::error_code error;
+        const bool holdsData = std::filesystem::exists(path, error) &&
+                               (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > 0);
+        if (holdsData) KeepAside(path, "it cannot be read");
+        return std::nullopt;
+    }
+    std::string reason;
+    auto grade = Grade::FromJson(text, reason);
+    if (!grade) KeepAside(path, reason);
+    return grade;
+}
+
+void PlayData::KeepAside(const std::string& path, const std::string& reason) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::string stem = path + fmt::format(".unreadable-{0:%Y%m%d-%H%M%S}", now);
+    std::string aside = stem;
+    for (int n = 1; Engine::Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
+    if (!Engine::Files::Move(path, aside)) {
+        _progressFileLocked = true;
+        Engine::Log::Error(
+            "The progress file {0} is not progress ({1}) and could not be kept aside as {2}; it is left as it is, and "
+            "the progress of this run is not saved",
+            path, reason, aside);
+        return;
+    }
+    Engine::Log::Error("The progress file {0} is not progress ({1}); it is kept as {2} and a fresh progress is started",
+                       path, reason, aside);
+}
+
+void PlayData::InitSettingData() {
+    const auto& store = Engine::PreferencesStore::Default();
+    for (int g = 0; g < Constant::TOTAL_GRADE; ++g) {
+        const std::string id = std::to_string(g);
+        _settingDatas[g] = SettingMenu::SettingData(store.GetInt(Constant::HIDE_EXAM_2_KEY + id, 0) == 1,
+                                                    store.GetInt(Constant::SKIP_INTRO_KEY + id, 0) == 1,
+                                                    store.GetInt(Constant::SKIP_ANIMATION_KEY + id, 0) == 1);
+    }
+}
+
+void PlayData::StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade) {
+    const int g = grade == -1 ? _gradeId : grade;
+    if (!IsGradeId(g)) {
+        Engine::Log::Error("There is no grade {0} to set \"{1}\" for", g, key);
+        return;
+    }
+    _settingDatas[g].*field = value;
+    Engine::PreferencesStore::Default().SetInt(key + std::to_string(g), value ? 1 : 0);
+}
+
+void PlayData::SetSkipAnimation(bool value, int grade) {
+    StoreSetting(Constant::SKIP_ANIMATION_KEY, &SettingMenu::SettingData::_skipAnim, value, grade);
+}
+
+void PlayData::SetSKipIntro(bool value, int grade) {
+    StoreSetting(Constant::SKIP_INTRO_KEY, &SettingMenu::SettingData::_skipIntro, value, grade);
+}
+
+void PlayData::SetHideTest2(bool value, int grade) {
+    StoreSetting(Constant::HIDE_EXAM_2_KEY, &SettingMenu::SettingData::_hideTest2, value, grade);
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Managers

@@ -1,0 +1,109 @@
+#pragma once
+// The state behind the play-data manager: where the child is now (grade, content, lesson, kanji),
+// the progress tree with its file, the order variant in force and the per-grade settings. Every
+// game reads and changes progress through it. Plain logic; the manager component adds the content
+// loader and the image store (see InitContentLoader and RemoveTexture).
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/progress/Grades.h"
+#include "app/progress/SettingData.h"
+#include "app/progress/Variant.h"
+
+namespace Tarvesk::Omblen::Stelvane::Managers {
+
+class PlayData {
+public:
+    // Turns on trace logging of loads, saves and kanji look-ups.
+    bool enableLog = false;
+
+    PlayData() = default;
+    virtual ~PlayData() = default;
+    PlayData(const PlayData&) = delete;
+    PlayData& operator=(const PlayData&) = delete;
+
+    int currentGradeId() const { return _gradeId; }
+    // Also sets content, lesson and kanji ids to 0.
+    void SetCurrentGradeId(int id);
+    int currentContentId() const { return _contentId; }
+    void SetCurrentContentId(int id) { _contentId = id; }
+    int currentLessonId() const { return _lessonId; }
+    void SetCurrentLessonId(int id) { _lessonId = id; }
+    int currentKanjiId() const { return _kanjiId; }
+    void SetCurrentKanjiId(int id) { _kanjiId = id; }
+
+    std::array<std::optional<GradeProgress::Grade>, GradeProgress::Grades::GRADE_COUNT>& grades() {
+        return _grades.grades;
+    }
+    // The grade at the current grade id; null while that slot is empty.
+    GradeProgress::Grade* currentGrades();
+    const Utilities::Variant& variant() const { return _variant; }
+    const std::array<SettingMenu::SettingData, 6>& settingdatas() const { return _settingDatas; }
+    const SettingMenu::SettingData& currentSettingData() const;
+    // The title of the game page now open: "漢字かくにん ドリル　1".
+    std::string menuTabTitle() const;
+
+    // Start-up, once, in this order.
+    void Init();
+    void InitGrades();
+
+    // The kanji of the current grade at the address, its try count refreshed; null (and logged)
+    // when there is no such kanji.
+    GradeProgress::Kanji* GetKanjiAt(int index);
+    GradeProgress::Kanji* GetKanjiAt(int content, int index);
+    GradeProgress::Kanji* GetKanjiAt(int content, int les, int index);
+    // −1 stands for the current content or lesson.
+    bool IsLessonClear(int content = -1, int les = -1);
+    int GetTotalCompletedLesson();
+
+    // Each saves the progress file; false when the kanji does not exist or the save failed.
+    bool SetKanjiAsClear(int index, bool value = true);
+    bool SetKanjiAsPinned(int index, bool isPinned);
+    // Stores try `id` (0-based) of a kanji of the current content as written.
+    void KanjiWritten(int lessonId, int kanjiId, int id);
+    // Takes back written tries: stores `id` as the try count, then removes the image of try `id`
+    // (of tries 0–4 when `id` is −1).
+    bool RemoveTextureFromLocal(int kanjiId, int id);
+    bool RemoveTextureFromLocal(int grd, int con, int les, int kanjiId, int id = -1);
+    // Clears one content's progress (0–2: flags, try counts, dates, images; 3–4: test records).
+    bool DeleteProgress(int grade, int content);
+    void ReinitExamData(int grd = -1);
+
+    // Writes the current edition's grade to the progress file (the argument is not used).
+    bool SaveToLocal(int grade = -1);
+    // Replaces the tree by the progress file's grade; a missing, empty or unreadable file gives a
+    // fresh grade, and an unreadable one is first kept aside under a new name.
+    void LoadFromLocal();
+    static std::string ProgressFilePath();
+
+    void SetSkipAnimation(bool value, int grade = -1);
+    void SetSKipIntro(bool value, int grade = -1);
+    void SetHideTest2(bool value, int grade = -1);
+
+protected:
+    // Start-up step where the content loader builds the content records of all six grades; it
+    // runs after the order variant and the teaching-order lists exist.
+    virtual void InitContentLoader() {}
+    // Removes the stored image of one try of a kanji; true when it is gone.
+    virtual bool RemoveTexture(int grade, int content, int lesson, int kanjiId, int id);
+
+private:
+    GradeProgress::Kanji* FindKanji(int grade, int content, int lesson, int index);
+    void InitSettingData();
+    void StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade);
+    std::optional<GradeProgress::Grade> ReadProgressFile(const std::string& path);
+    void KeepAside(const std::string& path, const std::string& reason);
+
+    int _gradeId = 0;
+    int _contentId = 0;
+    int _lessonId = 0;
+    int _kanjiId = -1;
+    GradeProgress::Grades _grades;
+    Utilities::Variant _variant;
+    std::array<SettingMenu::SettingData, 6> _settingDatas;
+    // Set when an unreadable progress file could not be moved aside: it is never written over.
+    bool _progressFileLocked = false;
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::Managers
