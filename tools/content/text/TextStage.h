@@ -14,4 +14,9 @@ struct TextStageContext {
 // Returns false (after logging what failed, naming kanji, line and rule) when the build must stop.
 bool RunTextStage(const TextStageContext& context);
 
+// A contact sheet of one lesson's sentence pictures (practice, kanji check, reading check, the four
+// test problems of each kanji, each labelled with its asset name) written as a PNG to `out`.
+// False (logged) when the material cannot be read or the sheet cannot be written.
+bool RenderTextSheet(const TextStageContext& context, int lesson, const std::filesystem::path& out);
+
 }  // namespace Content

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/progress/Utf8.h"
+#include "tools/content/text/MaterialChecks.h"
+#include "tools/content/text/MecabReader.h"
+
+namespace Content::Text {
+namespace {
+
+using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
+
+constexpr std::array<int, 2> COUNTS = {1, 2};
+
+// A complete, valid record set of 愛 (one practice sentence) and 案 (two).
+const char* const VALID =
+    "愛\tmeaning\tたいせつに思う気持ち。\n"
+    "愛\torigin\t「心」を合わせた字です。\n"
+    "愛\tp1\tねこを[愛し|<あい>し]て、せわをする。\n"
+    "愛\tt1k\t[愛犬|<あい>けん]と公園を歩く。\n"
+    "愛\tt1y\tみんなに[愛さ|<あい>さ]れる花です。\n"
+    "愛\tt2k\t[愛用|<あい>よう]の水とうで、お茶を飲む。\n"
+    "愛\tt2y\t父の[愛車|<あい>しゃ]は青い色です。\n"
+    "案\tmeaning\t考え。\n"
+    "案\torigin\t「木」と「安」を合わせた字です。\n"
+    "案\tp1\t駅までの道を[案内|<あん>ない]する。\n"
+    "案\tp2\t先生が、いい[案|<あん>]を出した。\n"
+    "案\tt1k\t図書館の中を[案内|<あん>ない]してもらう。\n"
+    "案\tt1y\tそれは[名案|めい<あん>]だね。\n"
+    "案\tt2k\t文化祭の[案|<あん>]を話し合う。\n"
+    "案\tt2y\tみんなの[案|<あん>]を聞く。\n";
+
+class MaterialChecksTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { kanjidic = new Tools::Kanjidic(*Tools::Kanjidic::Load()); }
+    static void TearDownTestSuite() { delete kanjidic; }
+    void SetUp() override { mecab = MecabReader::Open(); }
+
+    std::vector<CheckedKanji> Check(const std::string& text, std::vector<Finding>& findings) {
+        std::vector<LessonSource> lessons{{0, LessonFile::Read("lesson00.txt", text, findings)}};
+        GradePlan plan{U"愛案", COUNTS};
+        return MaterialChecks(plan, *kanjidic, *mecab).Check(lessons, findings);
+    }
+    // The findings of the valid set with one line replaced.
+    std::vector<Finding> With(const std::string& from, const std::string& to) {
+        std::string text = VALID;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::vector<Finding> findings;
+        Check(text, findings);
+        return findings;
+    }
+
+    static inline Tools::Kanjidic* kanjidic = nullptr;
+    std::unique_ptr<MecabReader> mecab;
+};
+
+TEST_F(MaterialChecksTest, ValidMaterialPasses) {
+    std::vector<Finding> findings;
+    std::vector<CheckedKanji> kanji = Check(VALID, findings);
+    for (const Finding& f : findings) ADD_FAILURE() << f.ToString();
+    ASSERT_EQ(kanji.size(), 2u);
+    EXPECT_TRUE(kanji[0].complete);
+    EXPECT_TRUE(kanji[1].complete);
+    EXPECT_EQ(kanji[1].practice.size(), 2u);
+    EXPECT_EQ(Utf8::Encode(kanji[1].tests[1]->sentence.Reading()), "めいあん");
+}
+
+TEST_F(MaterialChecksTest, EachRuleNamesKanjiLineAndRule) {
+    struct Case {
+        std::string from, to, rule;
+        int line;
+    };
+    const Case cases[] = {
+        // 駅 is of grade 3, 械 of grade 4 and needs furigana.
+        {"駅までの道", "{械|かい}の道", "", 0},
+        {"駅までの道", "械の道", "grade rule", 10},
+        {"[案内|<あん>ない]する", "[案内|<あん>なイ]する", "reading", 10},
+        {"[案内|<あん>ない]する", "[案内|<あん>だい]する", "MeCab reading", 10},
+        {"[案内|<あん>ない]する", "[内|<ない>]する", "target kanji in target word", 10},
+        {"案\tp2\t先生が、いい[案|<あん>]を出した。\n", "", "example count", 8},
+        {"案\tt2y\tみんなの[案|<あん>]を聞く。\n", "案\tt2y\tみんなの[案|<あん>]を聞く。\n案\tp3\tx\n", "example count", 16},
+        {"案\tt2y\tみんなの[案|<あん>]を聞く。", "案\tt2y\t駅までの道を[案内|<あん>ない]する。", "no duplicate sentences", 15},
+        {"愛\torigin\t「心」を合わせた字です。\n", "", "complete material", 1},
+        {"考え。", "考える", "short prose", 8},
+        {"考え。", "計算の答え。", "", 0},  // grade 2 kanji are fine in prose
+        {"考え。", "機会。", "grade rule", 8},
+        {"ねこを[愛し|<あい>し]て、せわをする。", "[愛|<あい>]。", "sentence length", 3},
+        {"愛\tt1k", "愛\tt9k", "line format", 4},
+        {"愛\tmeaning", "岡\tmeaning", "lesson", 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<Finding> findings = With(c.from, c.to);
+        if (c.rule.empty()) {
+            EXPECT_TRUE(findings.empty()) << c.to << ": " << (findings.empty() ? "" : findings[0].ToString());
+            continue;
+        }
+        bool found = false;
+        for (const Finding& f : findings) found |= f.rule == c.rule && f.line == c.line && f.file == "lesson00.txt";
+        EXPECT_TRUE(found) << c.to << " should break '" << c.rule << "' on line " << c.line << "; got "
+                           << (findings.empty() ? "nothing" : findings[0].ToString());
+    }
+}
+
+TEST_F(MaterialChecksTest, AReviewedMarkAcceptsAReadingMeCabDisagreesWith) {
+    const std::string line = "案\tp1\t駅までの道を[案内|<あん>ない]する。";
+    EXPECT_FALSE(With(line, "案\tp1\t十の[位案|<くらい>あん]を書く。").empty());
+    std::vector<Finding> findings;
+    std::string text = VALID;
+    text.replace(text.find(line), line.size(), "案\tp1\t十の[案|<くらい>]を書く。\treviewed: test");
+    std::vector<CheckedKanji> kanji = Check(text, findings);
+    EXPECT_TRUE(findings.empty()) << (findings.empty() ? "" : findings[0].ToString());
+    EXPECT_TRUE(kanji[1].practice[0].reviewed);
+}
+
+TEST_F(MaterialChecksTest, ReadingsTheChildWritesMustBeInTheStrokeTable) {
+    EXPECT_TRUE(MaterialChecks::IsWritableReading(U"がっこう"));
+    EXPECT_FALSE(MaterialChecks::IsWritableReading(U"ふぁいる"));
+    EXPECT_FALSE(MaterialChecks::IsWritableReading(U"ら−めん"));
+    EXPECT_FALSE(MaterialChecks::IsWritableReading(U""));
+}
+
+TEST_F(MaterialChecksTest, AKanjiWithoutRecordsIsReported) {
+    std::vector<Finding> findings;
+    std::string text = VALID;
+    text = text.substr(text.find("案\tmeaning"));
+    std::vector<CheckedKanji> kanji = Check(text, findings);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].kanji, "愛");
+    EXPECT_EQ(findings[0].rule, "complete material");
+    EXPECT_FALSE(kanji[0].complete);
+}
+
+}  // namespace
+}  // namespace Content::Text

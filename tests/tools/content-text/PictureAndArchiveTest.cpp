@@ -1,0 +1,124 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/progress/Utf8.h"
+#include "tools/content/text/ArchiveWriter.h"
+#include "tools/content/text/PngBytes.h"
+#include "tools/content/text/SentencePicture.h"
+
+namespace Content::Text {
+namespace {
+
+using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
+
+struct Counts {
+    int marker = 0;  // yellow highlight behind the target
+    int red = 0;     // target ink and the box frame
+    int white = 0;   // inside of the box
+    int ink = 0;
+};
+
+Counts CountPixels(const std::vector<uint8_t>& png, int* width = nullptr) {
+    cairo_surface_t* s = PngBytes::Decode(png);
+    EXPECT_NE(s, nullptr);
+    Counts c;
+    if (!s) return c;
+    if (width) *width = cairo_image_surface_get_width(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+            const int a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            if (a < 250) continue;
+            if (r > 240 && g > 200 && g < 240 && b < 120) ++c.marker;
+            if (r > 160 && g < 60 && b < 60) ++c.red;
+            if (r == 255 && g == 255 && b == 255) ++c.white;
+            if (r < 100 && g < 100 && b < 100) ++c.ink;
+        }
+    }
+    cairo_surface_destroy(s);
+    return c;
+}
+
+class SentencePictureTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { kanjidic = new Tools::Kanjidic(*Tools::Kanjidic::Load()); }
+    static void TearDownTestSuite() { delete kanjidic; }
+    std::vector<uint8_t> Render(const char* markup, PictureKind kind) {
+        auto parsed = SentenceMarkup::Parse(Utf8::Decode(markup), U'愛');
+        return SentencePicture::Render(*parsed.sentence, U'愛', kind, *kanjidic);
+    }
+    static inline Tools::Kanjidic* kanjidic = nullptr;
+};
+
+TEST_F(SentencePictureTest, EachKindShowsTheTargetItsWay) {
+    int width = 0;
+    const Counts word = CountPixels(Render("ねこを[愛し|<あい>し]て、せわをする。", PictureKind::MarkWord), &width);
+    const Counts kanji = CountPixels(Render("ねこを[愛し|<あい>し]て、せわをする。", PictureKind::MarkKanji));
+    const Counts box = CountPixels(Render("ねこを[愛し|<あい>し]て、せわをする。", PictureKind::BoxKanji));
+    EXPECT_EQ(width, SentencePicture::WIDTH);
+    EXPECT_GT(word.ink, 1000);
+    // The whole word is marked in one picture, only the kanji in the other.
+    EXPECT_GT(word.marker, kanji.marker);
+    EXPECT_GT(kanji.marker, 0);
+    EXPECT_GT(kanji.red, 100);
+    // The box is white inside, framed in red, and the kanji is not drawn.
+    EXPECT_GT(box.white, 2000);
+    EXPECT_EQ(word.white, 0);
+}
+
+TEST_F(SentencePictureTest, FuriganaAddsInkAboveTheKanji) {
+    const Counts bare = CountPixels(Render("[愛|<あい>]の駅に行く。", PictureKind::MarkWord));
+    const Counts ruby = CountPixels(Render("[愛|<あい>]の{駅|えき}に行く。", PictureKind::MarkWord));
+    EXPECT_GT(ruby.ink, bare.ink);
+}
+
+TEST_F(SentencePictureTest, LongSentencesWrapInsteadOfOverflowing) {
+    const std::vector<uint8_t> png =
+        Render("きょうは、家族みんなで[愛犬|<あい>けん]をつれて、遠くの公園まで歩いて行きました。", PictureKind::MarkWord);
+    cairo_surface_t* s = PngBytes::Decode(png);
+    ASSERT_NE(s, nullptr);
+    // Nothing is drawn in the outermost columns: the text fits inside its margins.
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int edge = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x : {0, 1, w - 2, w - 1}) edge += data[y * stride + x * 4 + 3] > 0;
+    }
+    EXPECT_EQ(edge, 0);
+    cairo_surface_destroy(s);
+}
+
+TEST(ArchiveWriter, WritesNamedEntriesThatReadBack) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kd-archive-writer-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "a.bin") << "first";
+    std::ofstream(dir / "b.bin") << "second!";
+    const std::filesystem::path zipFile = dir / "4_sample_ren.zip";
+    ASSERT_TRUE(ArchiveWriter::Write(zipFile, {{"grade4_s_s1_1.png", dir / "a.bin"}, {"s1_1.ogg", dir / "b.bin"}}));
+    EXPECT_FALSE(std::filesystem::exists(zipFile.string() + ".tmp"));
+    int error = 0;
+    zip_t* z = zip_open(zipFile.c_str(), ZIP_RDONLY, &error);
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(zip_get_num_entries(z, 0), 2);
+    EXPECT_STREQ(zip_get_name(z, 0, 0), "grade4_s_s1_1.png");
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat(z, "s1_1.ogg", 0, &st), 0);
+    EXPECT_EQ(st.size, 7u);
+    zip_close(z);
+    // A missing source fails and leaves the old archive in place.
+    EXPECT_FALSE(ArchiveWriter::Write(zipFile, {{"x.png", dir / "missing.bin"}}));
+    EXPECT_TRUE(std::filesystem::exists(zipFile));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Content::Text

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/progress/Utf8.h"
+#include "tools/content/text/TextResources.h"
+
+namespace Content::Text {
+namespace {
+
+using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
+
+CheckedSentence Sentence(const char* markup, const char* kanji) {
+    return {*SentenceMarkup::Parse(Utf8::Decode(markup), Utf8::Decode(kanji)[0]).sentence, "p1", 1, false};
+}
+
+std::vector<CheckedKanji> TwoKanji() {
+    CheckedKanji a;
+    a.kanji = U'愛';
+    a.meaning = "たいせつに思うこと。";
+    a.origin = "心の字です。";
+    a.practice = {Sentence("ねこを[愛し|<あい>し]て、せわをする。", "愛")};
+    a.tests[1] = Sentence("父の[愛車|<あい>しゃ]です。", "愛");
+    a.tests[3] = Sentence("[愛犬|<あい>けん]です。", "愛");
+    CheckedKanji b;  // a kanji whose material is missing keeps its place with empty entries
+    b.kanji = U'案';
+    CheckedKanji c;
+    c.kanji = U'位';
+    c.practice = {Sentence("[一位|いち<い>]になった。", "位"), Sentence("十の[位|<くらい>]です。", "位"),
+                  Sentence("[位置|<い>ち]をかえる。", "位")};
+    return {a, b, c};
+}
+
+TEST(TextResources, ReadingListsHoldOneEntryPerDataIndex) {
+    const std::vector<CheckedKanji> kanji = TwoKanji();
+    EXPECT_EQ(TextResources::Origins(kanji).dump(), R"({"Naris":["心の字です。","",""]})");
+    // The reading check asks for the kanji's part of the first two sentences only.
+    EXPECT_EQ(TextResources::ReadingCheckAnswers(kanji).dump(),
+              R"({"yomi_answers":[{"yomi":["あい"]},{"yomi":[]},{"yomi":["い","くらい"]}]})");
+    EXPECT_EQ(TextResources::TestAnswers(kanji, 1).dump(),
+              R"({"yomi_answers":[{"yomi":["あいしゃ"]},{"yomi":[]},{"yomi":[]}]})");
+    EXPECT_EQ(TextResources::TestAnswers(kanji, 2).dump(),
+              R"({"yomi_answers":[{"yomi":["あいけん"]},{"yomi":[]},{"yomi":[]}]})");
+}
+
+TEST(TextResources, ReadingLinesComeFromTheDictionaryWithTheMeaningLast) {
+    const Tools::Kanjidic kanjidic = Tools::Kanjidic::Parse(
+        "愛 3026 U611b G4 S13 アイ いと.しい め.でる -まな T1 あ {love}\n"
+        "案 3046 U6848 G4 S10 アン {plan}\n");
+    const nlohmann::json lines = TextResources::ReadingAndMeaningLines(TwoKanji(), kanjidic);
+    EXPECT_EQ(lines["yomi_answers"][0]["yomi"],
+              nlohmann::json({"音読み：アイ\n", "訓読み：いと(しい)、め(でる)、まな\n", "意味：たいせつに思うこと。"}));
+    EXPECT_EQ(lines["yomi_answers"][1]["yomi"], nlohmann::json({"音読み：アン"}));
+    EXPECT_EQ(lines["yomi_answers"][2]["yomi"], nlohmann::json::array());
+}
+
+TEST(TextResources, CandidateTableLayout) {
+    const nlohmann::json table = TextResources::CandidateTable({{U'未', 180, {"末"}}, {U'械', 20, {}}});
+    EXPECT_EQ(table.dump(),
+              R"({"inacurate_kanji":[{"grade":3,"id":180,"inacurate":["末"],"kanji":"未"},)"
+              R"({"grade":3,"id":20,"inacurate":[],"kanji":"械"}]})");
+}
+
+TEST(TextResources, WritesOnlyWhenTheTextChanged) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kd-text-resources-test";
+    std::filesystem::remove_all(dir);
+    const std::filesystem::path file = dir / "4_Grade" / "yomi_data.json";
+    ASSERT_TRUE(TextResources::WriteIfChanged(file, {{"a", 1}}));
+    const auto first = std::filesystem::last_write_time(file);
+    std::filesystem::last_write_time(file, first - std::chrono::hours(1));
+    ASSERT_TRUE(TextResources::WriteIfChanged(file, {{"a", 1}}));
+    EXPECT_EQ(std::filesystem::last_write_time(file), first - std::chrono::hours(1));
+    ASSERT_TRUE(TextResources::WriteIfChanged(file, {{"a", 2}}));
+    std::ifstream in(file);
+    nlohmann::json back = nlohmann::json::parse(in);
+    EXPECT_EQ(back["a"], 2);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Content::Text

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "tools/content/text/TextStage.h"
+
+namespace Content {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> Entries(const fs::path& file) {
+    std::set<std::string> names;
+    int error = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    if (!z) return names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) names.insert(zip_get_name(z, static_cast<zip_uint64_t>(i), 0));
+    zip_close(z);
+    return names;
+}
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The stage over a source tree that holds only lesson 0 (the repository's own) and the look-alikes.
+class TextStageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* source = std::getenv("KD_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        root = fs::temp_directory_path() / "kd-text-stage-test";
+        fs::remove_all(root);
+        fs::create_directories(root / "src/content/grade4/lessons");
+        fs::copy_file(fs::path(source) / "content/grade4/lessons/lesson00.txt", root / "src/content/grade4/lessons/lesson00.txt");
+        fs::copy_file(fs::path(source) / "content/grade4/lookalikes.txt", root / "src/content/grade4/lookalikes.txt");
+        context = {root / "src", root / "shipped", root / "work"};
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+    TextStageContext context;
+};
+
+TEST_F(TextStageTest, BuildsWhatTheLoaderOpensAndReportsTheMissingLessons) {
+    Engine::LogCapture capture;
+    // Lessons 1–20 are missing, so the stage fails, but lesson 0 is built.
+    EXPECT_FALSE(RunTextStage(context));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "content/grade4/lessons/lesson01.txt:0: 塩: complete material"));
+
+    const fs::path resources = context.shippedDir / "resources";
+    const nlohmann::json naris = ReadJson(resources / "Data/Year4_ImiData.json");
+    ASSERT_EQ(naris["Naris"].size(), 202u);
+    EXPECT_FALSE(naris["Naris"][0].get<std::string>().empty());
+    EXPECT_EQ(naris["Naris"][10], "");
+    EXPECT_EQ(ReadJson(resources / "4_Grade/yomi_data.json")["yomi_answers"][4]["yomi"].size(), 2u);  // 位 has two sentences
+    EXPECT_EQ(ReadJson(resources / "4_Grade/yomi4_answer_tab4.json")["yomi_answers"][0]["yomi"].size(), 1u);
+    EXPECT_EQ(ReadJson(resources / "4_Grade/yomi4_answer_tab5.json")["yomi_answers"].size(), 202u);
+    EXPECT_EQ(ReadJson(resources / "4_Grade/y4_yomi_imidata.json")["yomi_answers"].size(), 202u);
+    EXPECT_TRUE(ReadJson(resources / "inacurate_kanji.json")["inacurate_kanji"].is_array());
+    EXPECT_TRUE(ReadJson(resources / "forced_candidates.json")["inacurate_kanji"].is_array());
+
+    const std::set<std::string> ren = Entries(context.shippedDir / "4_sample_ren.zip");
+    const std::set<std::string> write = Entries(context.shippedDir / "4_sample_write.zip");
+    const std::set<std::string> read = Entries(context.shippedDir / "4_sample_read.zip");
+    const std::set<std::string> drill = Entries(context.shippedDir / "4_sample_drill.zip");
+    const std::set<std::string> add = Entries(context.shippedDir / "4_sample_add.zip");
+    const std::set<std::string> voices = Entries(context.shippedDir / "sample_voice_4-0.zip");
+    EXPECT_TRUE(ren.count("grade4_s_s5_2.png"));  // 位, its second sentence
+    EXPECT_TRUE(write.count("grade4_sw_s5_2_w.png"));
+    EXPECT_TRUE(read.count("grade4_sr_s5_2_r.png"));
+    EXPECT_FALSE(write.count("grade4_sw_s1_2_w.png"));  // 愛 has one sentence
+    EXPECT_TRUE(drill.count("grade4_sd_s10_w_d.png"));
+    EXPECT_TRUE(drill.count("grade4_sd_s10_r_d.png"));
+    EXPECT_TRUE(add.count("grade4_sa_s1_w_da.png"));
+    EXPECT_TRUE(add.count("grade4_sa_s1_r_da.png"));
+    EXPECT_EQ(voices.size(), ren.size());
+    EXPECT_TRUE(voices.count("s5_2.ogg"));
+}
+
+TEST_F(TextStageTest, AnUnchangedRebuildRewritesNothing) {
+    RunTextStage(context);
+    const auto written = fs::last_write_time(context.shippedDir / "sample_voice_4-0.zip");
+    Engine::LogCapture capture;
+    RunTextStage(context);
+    EXPECT_EQ(fs::last_write_time(context.shippedDir / "sample_voice_4-0.zip"), written);
+    EXPECT_FALSE(capture.Contains(Engine::LogLevel::Info, "wrote"));
+    EXPECT_FALSE(capture.Contains(Engine::LogLevel::Info, "spoke"));
+    EXPECT_FALSE(capture.Contains(Engine::LogLevel::Info, "drew"));
+}
+
+TEST_F(TextStageTest, ContactSheetOfALesson) {
+    const fs::path sheet = root / "sheet.png";
+    ASSERT_TRUE(RenderTextSheet(context, 0, sheet));
+    std::ifstream in(sheet, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace Content

@@ -1,0 +1,318 @@
+#include "tools/content/text/TextBuild.h"
+
+#include <cairo.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/progress/Constant.h"
+#include "app/progress/OrderGenerator.h"
+#include "app/progress/Utf8.h"
+#include "engine/log/Log.h"
+#include "tools/content/text/ArchiveWriter.h"
+#include "tools/content/text/Parallel.h"
+#include "tools/content/text/PngBytes.h"
+#include "tools/content/text/TextResources.h"
+#include "tools/content/text/VoiceMaker.h"
+
+namespace Content::Text {
+
+using Tarvesk::Omblen::Stelvane::Utilities::Constant;
+using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
+using Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator;
+
+namespace {
+
+constexpr int YEAR = Constant::CURRENT_GRADE + 1;
+constexpr int KANJI_PER_LESSON = 10;
+constexpr const char* LESSON_DIR = "content/grade4/lessons";
+constexpr const char* LOOKALIKE_FILE = "content/grade4/lookalikes.txt";
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    std::filesystem::rename(temporary, file, error);
+    return !error;
+}
+
+// Everything a picture is drawn from, as one string.
+std::string SentenceKey(const Sentence& sentence) {
+    std::string key;
+    for (const Segment& s : sentence.segments) {
+        key += fmt::format("{0}|{1}|{2}\x1f", static_cast<int>(s.kind), Utf8::Encode(s.text), Utf8::Encode(s.reading));
+    }
+    key += fmt::format("{0}|{1}", sentence.target.kanjiOffset, Utf8::Encode(sentence.target.kanjiReading));
+    return key;
+}
+
+std::string SpokenKanaOf(MecabReader& mecab, const Sentence& sentence) {
+    std::vector<MecabReader::Override> overrides;
+    size_t at = 0;
+    for (const Segment& s : sentence.segments) {
+        if (s.kind != SegmentKind::Plain) overrides.push_back({at, at + s.text.size(), s.reading});
+        at += s.text.size();
+    }
+    return Utf8::Encode(mecab.SpokenKana(sentence.PlainText(), overrides));
+}
+
+}  // namespace
+
+std::string ContentHash(const std::string& text) {
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return fmt::format("{0:016x}", hash);
+}
+
+TextBuild::TextBuild(TextStageContext context) : _context(std::move(context)) {}
+
+bool TextBuild::Load() {
+    _kanjidic = Tools::Kanjidic::Load();
+    _mecab = MecabReader::Open();
+    if (!_kanjidic || !_mecab) return false;
+
+    const std::u32string gradeKanji(OrderGenerator::KANJI_ORIGIN()[Constant::CURRENT_GRADE]);
+    std::vector<LessonSource> lessons;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_context.sourceDir / LESSON_DIR, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == 12 && name.rfind("lesson", 0) == 0 && name.substr(8) == ".txt") files.push_back(entry.path());
+    }
+    if (error) {
+        Engine::Log::Error("cannot list the lesson files in {0}: {1}", (_context.sourceDir / LESSON_DIR).string(),
+                           error.message());
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const std::string display = std::string(LESSON_DIR) + "/" + file.filename().string();
+        const std::string digits = file.filename().string().substr(6, 2);
+        std::optional<std::string> text = ReadText(file);
+        if (!text || !std::isdigit(static_cast<unsigned char>(digits[0])) ||
+            !std::isdigit(static_cast<unsigned char>(digits[1]))) {
+            _findings.push_back({display, 0, "", "lesson", "the file cannot be read or is not named lessonNN.txt"});
+            continue;
+        }
+        lessons.push_back({std::stoi(digits), LessonFile::Read(display, *text, _findings)});
+    }
+    GradePlan plan{gradeKanji, Constant::KANJI_SAMPLE[Constant::CURRENT_GRADE]};
+    _kanji = MaterialChecks(plan, *_kanjidic, *_mecab).Check(lessons, _findings);
+
+    if (std::optional<std::string> text = ReadText(_context.sourceDir / LOOKALIKE_FILE)) {
+        _candidates = LookalikeTable::Read(LOOKALIKE_FILE, *text, gradeKanji, *_kanjidic, _findings);
+    } else {
+        _findings.push_back({LOOKALIKE_FILE, 0, "", "complete material", "the look-alike table is missing"});
+    }
+    return true;
+}
+
+bool TextBuild::WriteTextResources() {
+    const std::filesystem::path resources = _context.shippedDir / "resources";
+    const std::string grade = fmt::format("{0}_Grade/", YEAR);
+    bool ok = TextResources::WriteIfChanged(resources / fmt::format("Data/Year{0}_ImiData.json", YEAR),
+                                            TextResources::Origins(_kanji));
+    ok &= TextResources::WriteIfChanged(resources / (grade + "yomi_data.json"), TextResources::ReadingCheckAnswers(_kanji));
+    ok &= TextResources::WriteIfChanged(resources / fmt::format("{0}yomi{1}_answer_tab4.json", grade, YEAR),
+                                        TextResources::TestAnswers(_kanji, 1));
+    ok &= TextResources::WriteIfChanged(resources / fmt::format("{0}yomi{1}_answer_tab5.json", grade, YEAR),
+                                        TextResources::TestAnswers(_kanji, 2));
+    ok &= TextResources::WriteIfChanged(resources / fmt::format("{0}y{1}_yomi_imidata.json", grade, YEAR),
+                                        TextResources::ReadingAndMeaningLines(_kanji, *_kanjidic));
+    ok &= TextResources::WriteIfChanged(resources / "forced_candidates.json", TextResources::CandidateTable(_candidates.forced));
+    ok &= TextResources::WriteIfChanged(resources / "inacurate_kanji.json", TextResources::CandidateTable(_candidates.inacurate));
+    return ok;
+}
+
+std::vector<PictureAsset> TextBuild::Pictures(size_t first, size_t last) const {
+    std::vector<PictureAsset> pictures;
+    auto add = [&](std::string archive, std::string name, const CheckedKanji& k, const CheckedSentence* sentence,
+                   PictureKind kind) {
+        if (!sentence) return;
+        const std::string key = fmt::format("{0}|{1}|{2}|{3}", SentencePicture::STYLE_VERSION, static_cast<int>(kind),
+                                            Utf8::Encode(k.kanji), SentenceKey(sentence->sentence));
+        pictures.push_back({fmt::format("{0}{1}", YEAR, archive), std::move(name), k.kanji, sentence, kind,
+                            CacheDir() / "pictures" / (ContentHash(key) + ".png")});
+    };
+    for (size_t p = first; p < std::min(last, _kanji.size()); ++p) {
+        const CheckedKanji& k = _kanji[p];
+        const size_t s = p + 1;
+        for (size_t i = 0; i < k.practice.size(); ++i) {
+            add("_sample_ren", fmt::format("grade{0}_s_s{1}_{2}", YEAR, s, i + 1), k, &k.practice[i], PictureKind::MarkWord);
+        }
+        for (size_t i = 0; i < k.practice.size() && i < 2; ++i) {
+            add("_sample_write", fmt::format("grade{0}_sw_s{1}_{2}_w", YEAR, s, i + 1), k, &k.practice[i],
+                PictureKind::BoxKanji);
+            add("_sample_read", fmt::format("grade{0}_sr_s{1}_{2}_r", YEAR, s, i + 1), k, &k.practice[i],
+                PictureKind::MarkKanji);
+        }
+        auto test = [&](size_t slot) { return k.tests[slot] ? &*k.tests[slot] : nullptr; };
+        add("_sample_drill", fmt::format("grade{0}_sd_s{1}_w_d", YEAR, s), k, test(0), PictureKind::BoxKanji);
+        add("_sample_drill", fmt::format("grade{0}_sd_s{1}_r_d", YEAR, s), k, test(1), PictureKind::MarkWord);
+        add("_sample_add", fmt::format("grade{0}_sa_s{1}_w_da", YEAR, s), k, test(2), PictureKind::BoxKanji);
+        add("_sample_add", fmt::format("grade{0}_sa_s{1}_r_da", YEAR, s), k, test(3), PictureKind::MarkWord);
+    }
+    return pictures;
+}
+
+bool TextBuild::RenderMissing(const std::vector<PictureAsset>& pictures, unsigned workers) {
+    std::vector<const PictureAsset*> missing;
+    for (const PictureAsset& p : pictures) {
+        if (!std::filesystem::exists(p.cached)) missing.push_back(&p);
+    }
+    std::atomic<bool> ok{true};
+    ParallelFor(missing.size(), workers, [&](size_t i) {
+        const PictureAsset& p = *missing[i];
+        std::vector<uint8_t> png = SentencePicture::Render(p.sentence->sentence, p.kanji, p.kind, *_kanjidic);
+        if (png.empty() || !WriteBytes(p.cached, png)) {
+            Engine::Log::Error("cannot draw the picture {0} ({1})", p.name, p.cached.string());
+            ok = false;
+        }
+    });
+    if (!missing.empty()) Engine::Log::Info("text stage: drew {0} sentence pictures", missing.size());
+    return ok;
+}
+
+bool TextBuild::WriteArchive(const std::string& key,
+                             const std::vector<std::pair<std::string, std::filesystem::path>>& entries) {
+    if (entries.empty()) return true;
+    std::string manifest;
+    std::vector<ArchiveEntry> archiveEntries;
+    for (const auto& [name, path] : entries) {
+        manifest += name + "\t" + path.filename().string() + "\n";
+        archiveEntries.push_back({name, path});
+    }
+    const std::filesystem::path zip = _context.shippedDir / (key + ".zip");
+    const std::filesystem::path manifestFile = CacheDir() / "archives" / (key + ".list");
+    if (std::filesystem::exists(zip) && ReadText(manifestFile) == manifest) return true;
+    if (!ArchiveWriter::Write(zip, archiveEntries)) return false;
+    Engine::Log::Info("text stage: wrote {0} ({1} entries)", zip.string(), entries.size());
+    return WriteBytes(manifestFile, std::vector<uint8_t>(manifest.begin(), manifest.end()));
+}
+
+bool TextBuild::BuildPictures(unsigned workers) {
+    const std::vector<PictureAsset> pictures = Pictures(0, _kanji.size());
+    bool ok = RenderMissing(pictures, workers);
+    std::map<std::string, std::vector<std::pair<std::string, std::filesystem::path>>> archives;
+    for (const PictureAsset& p : pictures) archives[p.archive].emplace_back(p.name + ".png", p.cached);
+    for (const auto& [key, entries] : archives) ok &= WriteArchive(key, entries);
+    return ok;
+}
+
+bool TextBuild::BuildVoices(unsigned workers) {
+    std::map<std::string, std::vector<std::pair<std::string, std::filesystem::path>>> archives;
+    std::vector<VoiceJob> jobs;
+    for (size_t p = 0; p < _kanji.size(); ++p) {
+        const std::string key =
+            fmt::format("sample_voice_{0}-{1}", YEAR, p / static_cast<size_t>(Constant::TOTAL_KANJI_PER_BUNDLE));
+        for (size_t i = 0; i < _kanji[p].practice.size(); ++i) {
+            const std::string kana = SpokenKanaOf(*_mecab, _kanji[p].practice[i].sentence);
+            const std::filesystem::path cached =
+                CacheDir() / "voices" / (ContentHash(fmt::format("{0}|{1}", VoiceMaker::SPEED, kana)) + ".ogg");
+            if (!std::filesystem::exists(cached)) jobs.push_back({kana, cached});
+            archives[key].emplace_back(fmt::format("s{0}_{1}.ogg", p + 1, i + 1), cached);
+        }
+    }
+    bool ok = VoiceMaker::Make(jobs, workers);
+    if (!jobs.empty()) Engine::Log::Info("text stage: spoke {0} sentence voices", jobs.size());
+    for (const auto& [key, entries] : archives) ok &= WriteArchive(key, entries);
+    return ok;
+}
+
+bool TextBuild::RenderSheet(int lesson, const std::filesystem::path& out, unsigned workers) {
+    const size_t first = static_cast<size_t>(lesson) * KANJI_PER_LESSON;
+    const std::vector<PictureAsset> pictures = Pictures(first, first + KANJI_PER_LESSON);
+    if (!RenderMissing(pictures, workers)) return false;
+
+    constexpr double SCALE = 0.34;
+    constexpr int COLUMNS = 4;
+    constexpr double LABEL_WIDTH = 150;
+    constexpr double CELL_W = SentencePicture::WIDTH * SCALE + 14;
+    constexpr double CELL_H = SentencePicture::HEIGHT * SCALE + 26;
+    constexpr double HEADER_H = 64;
+    const size_t last = std::min(first + KANJI_PER_LESSON, _kanji.size());
+    double height = 20;
+    for (size_t p = first; p < last; ++p) {
+        const auto count = std::count_if(pictures.begin(), pictures.end(), [&](const PictureAsset& a) { return a.kanji == _kanji[p].kanji; });
+        height += HEADER_H + CELL_H * static_cast<double>((count + COLUMNS - 1) / COLUMNS) + 12;
+    }
+    const int width = static_cast<int>(LABEL_WIDTH + CELL_W * COLUMNS + 20);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, static_cast<int>(height));
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    auto text = [&](const std::string& s, double x, double y, double size, const char* family) {
+        cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        cairo_move_to(cr, x, y);
+        cairo_show_text(cr, s.c_str());
+    };
+    double y = 20;
+    for (size_t p = first; p < last; ++p) {
+        const CheckedKanji& k = _kanji[p];
+        text(Utf8::Encode(k.kanji), 20, y + 56, 56, SentencePicture::FONT_FAMILY);
+        text(fmt::format("{0}  {1}", p, k.complete ? "" : "(incomplete)"), 20, y + 80, 14, "BIZ UDGothic");
+        text("意味：" + k.meaning, LABEL_WIDTH, y + 22, 16, "BIZ UDGothic");
+        text("成り立ち：" + k.origin, LABEL_WIDTH, y + 46, 16, "BIZ UDGothic");
+        y += HEADER_H;
+        int column = 0;
+        for (const PictureAsset& a : pictures) {
+            if (a.kanji != k.kanji) continue;
+            const double x = LABEL_WIDTH + CELL_W * column;
+            cairo_set_source_rgb(cr, 0.93, 0.95, 0.97);
+            cairo_rectangle(cr, x, y, SentencePicture::WIDTH * SCALE, SentencePicture::HEIGHT * SCALE);
+            cairo_fill(cr);
+            std::optional<std::string> bytes = ReadText(a.cached);
+            cairo_surface_t* picture =
+                bytes ? PngBytes::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size())) : nullptr;
+            if (picture) {
+                cairo_save(cr);
+                cairo_translate(cr, x, y);
+                cairo_scale(cr, SCALE, SCALE);
+                cairo_set_source_surface(cr, picture, 0, 0);
+                cairo_paint(cr);
+                cairo_restore(cr);
+                cairo_surface_destroy(picture);
+            }
+            text(fmt::format("{0}/{1}{2}", a.archive, a.name, a.sentence->reviewed ? "  (reviewed)" : ""), x,
+                 y + SentencePicture::HEIGHT * SCALE + 15, 11, "BIZ UDGothic");
+            if (++column == COLUMNS) {
+                column = 0;
+                y += CELL_H;
+            }
+        }
+        if (column != 0) y += CELL_H;
+        y += 12;
+    }
+    cairo_destroy(cr);
+    const std::vector<uint8_t> png = PngBytes::Encode(sheet);
+    cairo_surface_destroy(sheet);
+    if (png.empty() || !WriteBytes(out, png)) {
+        Engine::Log::Error("cannot write the contact sheet {0}", out.string());
+        return false;
+    }
+    Engine::Log::Info("text stage: contact sheet of lesson {0} written to {1}", lesson, out.string());
+    return true;
+}
+
+}  // namespace Content::Text
