@@ -143,10 +143,8 @@ void PlayData::InitGrades() {
         changed = true;
     }
 
-    if (changed) {
-        SaveToLocal(gradeId);
-        LoadFromLocal();
-    }
+    // Read back what was written; when the write failed, the repaired tree in memory is kept.
+    if (changed && SaveToLocal(gradeId)) LoadFromLocal();
 }
 
 Kanji* PlayData::FindKanji(int grade, int content, int lesson, int index) {
