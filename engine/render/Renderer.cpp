@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/CanvasSpace.h"
 #include "engine/log/Log.h"
@@ -106,6 +107,12 @@ bool Renderer::Open(const RendererOptions& options) {
 
 bool Renderer::OpenWindow(const RendererOptions& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // These drivers show nothing: the surface of the headless mode serves better.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") {
+        SDL_SetError("there is no display (video driver \"%s\")", SDL_GetCurrentVideoDriver());
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,0 +1,60 @@
+#pragma once
+// Plays clips on its object: one main clip (music: set loop), and one-shot sounds over it.
+// Timing follows the game's clock, not the device, so isPlaying is true for a clip's length
+// whether or not a sound device is present (headless runs behave as the app does).
+//
+//   auto* music = object->AddComponent<AudioSource>();
+//   music->clip = bgm; music->loop = true; music->Play();
+//   effects->PlayOneShot(correctSound);
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class AudioSource : public Component {
+public:
+    std::shared_ptr<AudioClip> clip;
+    bool loop = false;
+    bool playOnAwake = false;
+    bool mute = false;
+
+    float volume() const { return _volume; }
+    // 0..1; applies to what is playing too.
+    void SetVolume(float volume);
+
+    void Play();
+    void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
+    // Stops the main clip and every one-shot of this source.
+    void Stop();
+    // The main clip or a one-shot is sounding.
+    bool isPlaying() const;
+    // Seconds into the main clip.
+    float time() const;
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    struct Playing {
+        std::shared_ptr<AudioClip> clip;
+        int channel = -1;
+        double startedAt = 0.0;
+        bool loop = false;
+        float volumeScale = 1.0f;
+    };
+    Playing Start(std::shared_ptr<AudioClip> what, bool looping, float volumeScale);
+    void Halt(const Playing& playing);
+    void ApplyVolume(const Playing& playing) const;
+    static bool IsSounding(const Playing& playing);
+
+    float _volume = 1.0f;
+    Playing _main;
+    std::vector<Playing> _oneShots;
+};
+
+}  // namespace Engine
