@@ -35,11 +35,16 @@ void TweenCore::Goto(double newPosition) {
     } else if (duration > 0.0) {
         loopIndex = static_cast<int64_t>(std::floor(local / duration));
         inLoop = local - static_cast<double>(loopIndex) * duration;
-        // A step that lands on a loop's end plays that loop to its end first.
+        // A step that lands just short of a loop's end ends that loop.
         if (duration - inLoop < END_TOLERANCE) inLoop = duration;
     }
-    bool backwards = loopType == LoopType::Yoyo && loopIndex % 2 == 1;
-    ApplyTimeline(inLoop, loopIndex, backwards);
+    // A step into a later loop first plays the loop it leaves to its end (its end values and
+    // callbacks); loops skipped over entirely by one long step are not replayed.
+    if (loopIndex > currentLoop) {
+        ApplyTimeline(duration, currentLoop, IsBackwards(currentLoop));
+    }
+    currentLoop = loopIndex;
+    ApplyTimeline(inLoop, loopIndex, IsBackwards(loopIndex));
     if (onUpdate) onUpdate();
     if (reachedEnd && !completed) {
         completed = true;
@@ -47,12 +52,15 @@ void TweenCore::Goto(double newPosition) {
     }
 }
 
+bool TweenCore::IsBackwards(int64_t loopIndex) const { return loopType == LoopType::Yoyo && loopIndex % 2 == 1; }
+
 void TweenCore::ApplyTimeline(double inLoop, int64_t loopIndex, bool backwards) {
     double progress = duration > 0.0 ? inLoop / duration : 1.0;
     if (backwards) progress = 1.0 - progress;
-    float eased = Easing::Evaluate(ease, static_cast<float>(progress));
+    // Linear is kept in double precision, so that sequence times stay exact.
+    double eased = ease == Ease::Linear ? progress : Easing::Evaluate(ease, static_cast<float>(progress));
     if (!isSequence) {
-        if (apply) apply(eased);
+        if (apply) apply(static_cast<float>(eased));
         return;
     }
     // A sequence's ease bends its own timeline; its tweens keep their own eases.

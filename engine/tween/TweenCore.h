@@ -54,6 +54,7 @@ public:
 
     double position = 0.0;
     int64_t createdFrame = 0;
+    int64_t currentLoop = 0;
     bool started = false;
     bool completed = false;
     bool killed = false;
@@ -70,7 +71,8 @@ public:
     void Kill(bool complete);
 
 private:
-    void ApplyTimeline(double local, int64_t loopIndex, bool backwards);
+    bool IsBackwards(int64_t loopIndex) const;
+    void ApplyTimeline(double inLoop, int64_t loopIndex, bool backwards);
 };
 
 }  // namespace Engine

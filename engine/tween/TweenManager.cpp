@@ -13,6 +13,9 @@ namespace {
 struct State {
     std::vector<std::shared_ptr<TweenCore>> tweens;
     bool joined = false;
+    // Tweens advance by the change of Time::time (double), not by the float deltaTime, so that
+    // long runs of frames add up exactly.
+    double lastTime = 0.0;
 };
 
 State& state() {
@@ -33,13 +36,19 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     if (!s.joined) {
         s.joined = true;
         FrameLoop::SetStageHandler(FrameStage::Tweens, [] { Update(); });
-        FrameLoop::AddResetHandler([] { state().tweens.clear(); });
+        s.lastTime = Time::time;
+        FrameLoop::AddResetHandler([] {
+            state().tweens.clear();
+            state().lastTime = 0.0;
+        });
     }
     s.tweens.push_back(std::move(tween));
 }
 
 void TweenManager::Update() {
     State& s = state();
+    double step = Time::time - s.lastTime;
+    s.lastTime = Time::time;
     // Callbacks may add tweens (appended, and skipped as new) but never remove entries here.
     for (size_t i = 0; i < s.tweens.size(); ++i) {
         std::shared_ptr<TweenCore> tween = s.tweens[i];
@@ -48,7 +57,7 @@ void TweenManager::Update() {
             tween->killed = true;
             continue;
         }
-        tween->Goto(tween->position + Time::deltaTime);
+        tween->Goto(tween->position + step);
     }
     std::erase_if(s.tweens, [](const auto& tween) { return IsOver(*tween); });
 }

@@ -11,7 +11,8 @@ namespace Engine {
 class TweenManager {
 public:
     static void Add(std::shared_ptr<TweenCore> tween);
-    // Advances every playing tween by Time::deltaTime; tweens made in this frame wait a frame.
+    // Advances every playing tween by this frame's step of game time; tweens made in this frame
+    // wait for the next.
     static void Update();
     // Kills the tweens whose target or linked object is `target`; returns how many.
     static int Kill(const void* target, bool complete);
