@@ -1,0 +1,45 @@
+#include "app/progress/SaveDataManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplates.h"
+#include "engine/core/Singleton.h"
+#include "engine/storage/PreferencesStore.h"
+
+namespace Tarvesk::Omblen::Stelvane::Utilities::SaveData {
+
+namespace {
+
+Engine::PreferencesStore& Store() { return Engine::PreferencesStore::Default(); }
+
+}  // namespace
+
+SaveDataManager* SaveDataManager::instance() { return Engine::Singleton<SaveDataManager>::GetOrCreate(TEMPLATE_NAME); }
+
+void SaveDataManager::RegisterTemplate() {
+    Engine::ObjectTemplates::Register(std::string(TEMPLATE_NAME), [](Engine::GameObject* parent) {
+        Engine::GameObject* object = Engine::GameObject::Create(std::string(TEMPLATE_NAME), parent);
+        object->AddComponent<SaveDataManager>();
+        return object;
+    });
+}
+
+void SaveDataManager::Awake() {
+    if (!Engine::Singleton<SaveDataManager>::RegisterOrDestroy(this)) return;
+    Engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void SaveDataManager::SaveInt(std::string_view key, int i) { Store().SetInt(key, i); }
+void SaveDataManager::SaveFloat(std::string_view key, float f) { Store().SetFloat(key, f); }
+void SaveDataManager::SaveString(std::string_view key, std::string_view s) { Store().SetString(key, s); }
+void SaveDataManager::SaveBool(std::string_view key, bool b) { Store().SetInt(key, b ? 1 : 0); }
+int SaveDataManager::GetInt(std::string_view key) const { return Store().GetInt(key, 0); }
+float SaveDataManager::GetFloat(std::string_view key) const { return Store().GetFloat(key, 0.0f); }
+std::string SaveDataManager::GetString(std::string_view key) const { return Store().GetString(key); }
+bool SaveDataManager::GetBool(std::string_view key) const { return Store().GetInt(key, 0) == 1; }
+
+bool SaveDataManager::GetBool(std::string_view key, bool defVal) const {
+    const int stored = Store().GetInt(key, -1);
+    return stored == -1 ? defVal : stored == 1;
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Utilities::SaveData
