@@ -1,0 +1,162 @@
+// The commands every script can use (see HeadlessDriver.h).
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/debug/HeadlessDriver.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMarkup.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+namespace {
+
+CommandResult NeedArgs(const ScriptCommand& command, size_t count, std::string_view usage) {
+    if (command.args.size() < count) return CommandResult::Fail(fmt::format("usage: {0} {1}", command.name, usage));
+    return CommandResult::Ok();
+}
+
+std::optional<Vector2> ParsePoint(std::string_view word) {
+    const size_t comma = word.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    float x = 0.0f;
+    float y = 0.0f;
+    auto [px, ex] = std::from_chars(word.data(), word.data() + comma, x);
+    auto [py, ey] = std::from_chars(word.data() + comma + 1, word.data() + word.size(), y);
+    if (ex != std::errc() || ey != std::errc() || px != word.data() + comma || py != word.data() + word.size()) {
+        return std::nullopt;
+    }
+    return Vector2{x, y};
+}
+
+CommandResult Wait(const ScriptCommand& command, HeadlessDriver&) {
+    auto seconds = command.Number(0);
+    if (!seconds || *seconds < 0) return CommandResult::Fail("usage: wait SECONDS");
+    FrameLoop::AdvanceSeconds(*seconds);
+    return CommandResult::Ok();
+}
+
+CommandResult Frames(const ScriptCommand& command, HeadlessDriver&) {
+    auto frames = command.Number(0);
+    if (!frames || *frames < 0) return CommandResult::Fail("usage: frames N");
+    HeadlessDriver::StepFrames(static_cast<int>(*frames));
+    return CommandResult::Ok();
+}
+
+CommandResult Press(const ScriptCommand& command, HeadlessDriver& driver, bool lift) {
+    if (auto usage = NeedArgs(command, 1, "NAME"); !usage.ok) return usage;
+    std::string failure;
+    const std::string name = command.Joined(0);
+    GameObject* object = HeadlessDriver::FindActive(name, failure);
+    if (!object) return CommandResult::Fail(failure);
+    driver.PointerDown(object->transform().worldRect().center());
+    if (lift) driver.PointerUp();
+    return CommandResult::Ok();
+}
+
+CommandResult Release(const ScriptCommand&, HeadlessDriver& driver) {
+    driver.PointerUp();
+    return CommandResult::Ok();
+}
+
+CommandResult Stroke(const ScriptCommand& command, HeadlessDriver& driver) {
+    if (command.args.empty()) return CommandResult::Fail("usage: stroke x1,y1 x2,y2 ...");
+    std::vector<Vector2> points;
+    for (const std::string& word : command.args) {
+        auto point = ParsePoint(word);
+        if (!point) return CommandResult::Fail(fmt::format("\"{0}\" is not a point x,y", word));
+        points.push_back(*point);
+    }
+    driver.PointerDown(points.front());
+    for (size_t i = 1; i < points.size(); ++i) driver.PointerMove(points[i]);
+    driver.PointerUp();
+    return CommandResult::Ok();
+}
+
+CommandResult Key(const ScriptCommand& command, HeadlessDriver&) {
+    if (command.args.size() != 1 || command.args[0] != "back") return CommandResult::Fail("usage: key back");
+    Input::Inject({InputEvent::Kind::KeyDown, 0, {}, KeyCode::Escape});
+    HeadlessDriver::StepFrames(1);
+    Input::Inject({InputEvent::Kind::KeyUp, 0, {}, KeyCode::Escape});
+    HeadlessDriver::StepFrames(1);
+    return CommandResult::Ok();
+}
+
+CommandResult Shot(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 1, "FILE.png"); !usage.ok) return usage;
+    Renderer* renderer = Renderer::instance();
+    std::optional<Image> frame = renderer ? renderer->ReadFrame() : std::nullopt;
+    if (!frame) return CommandResult::Fail("there is no frame to take");
+    const std::string path = command.Joined(0);
+    if (!frame->SavePng(path)) return CommandResult::Fail(fmt::format("\"{0}\" could not be written", path));
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectScene(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 1, "NAME"); !usage.ok) return usage;
+    const std::string expected = command.Joined(0);
+    Scene* active = SceneManager::GetActiveScene();
+    const std::string found = active ? active->name() : std::string("no scene");
+    if (found != expected) return CommandResult::Fail(fmt::format("expected scene \"{0}\", found \"{1}\"", expected, found));
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectActive(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 1, "NAME"); !usage.ok) return usage;
+    std::string failure;
+    if (!HeadlessDriver::FindActive(command.Joined(0), failure)) return CommandResult::Fail(failure);
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectText(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 2, "NAME TEXT"); !usage.ok) return usage;
+    std::string failure;
+    GameObject* object = HeadlessDriver::FindActive(command.args[0], failure);
+    if (!object) return CommandResult::Fail(failure);
+    UI::Text* label = object->GetComponentInChildren<UI::Text>();
+    if (!label) return CommandResult::Fail(fmt::format("\"{0}\" has no text", command.args[0]));
+    const std::string expected = command.Joined(1);
+    if (label->text != expected && StripSizeMarkup(label->text) != expected) {
+        return CommandResult::Fail(fmt::format("expected \"{0}\", found \"{1}\"", expected, label->text));
+    }
+    return CommandResult::Ok();
+}
+
+CommandResult LogTo(const ScriptCommand& command, HeadlessDriver& driver) {
+    if (auto usage = NeedArgs(command, 1, "FILE"); !usage.ok) return usage;
+    driver.StartLog(command.Joined(0));
+    return CommandResult::Ok();
+}
+
+}  // namespace
+
+void HeadlessDriver::RegisterBuiltIns() {
+    // Registered once; commands the app registered under the same names stay.
+    static const bool registered = [] {
+        auto add = [](const char* name, Command command) {
+            if (!IsRegistered(name)) Register(name, std::move(command));
+        };
+        add("wait", Wait);
+        add("frames", Frames);
+        add("tap", [](const ScriptCommand& c, HeadlessDriver& d) { return Press(c, d, true); });
+        add("press", [](const ScriptCommand& c, HeadlessDriver& d) { return Press(c, d, false); });
+        add("release", Release);
+        add("stroke", Stroke);
+        add("key", Key);
+        add("shot", Shot);
+        add("expect-scene", ExpectScene);
+        add("expect-active", ExpectActive);
+        add("expect-text", ExpectText);
+        add("log", LogTo);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Engine

@@ -1,0 +1,142 @@
+#include "engine/debug/HeadlessDriver.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/CanvasSpace.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int64_t DRIVER_FINGER = 1;
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::map<std::string, HeadlessDriver::Command, std::less<>>& HeadlessDriver::Commands() {
+    static std::map<std::string, Command, std::less<>> commands;
+    return commands;
+}
+
+HeadlessDriver::HeadlessDriver() {
+    RegisterBuiltIns();
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    FlushLog();
+}
+
+void HeadlessDriver::Register(std::string name, Command command) {
+    Commands()[std::move(name)] = std::move(command);
+}
+
+bool HeadlessDriver::IsRegistered(std::string_view name) {
+    return Commands().find(name) != Commands().end();
+}
+
+void HeadlessDriver::StepFrames(int frames) {
+    for (int i = 0; i < frames && !Application::isQuitRequested(); ++i) FrameLoop::RunFrame();
+}
+
+GameObject* HeadlessDriver::FindActive(std::string_view nameOrPath, std::string& failure) {
+    GameObject* object = GameObject::Find(nameOrPath);
+    if (!object) failure = fmt::format("no active object \"{0}\"", nameOrPath);
+    return object;
+}
+
+Vector2 HeadlessDriver::ToScreen(Vector2 canvas) {
+    return CanvasSpace::Main().WorldToScreen(canvas);
+}
+
+void HeadlessDriver::PointerDown(Vector2 canvasPoint) {
+    if (_pointer) PointerUp();
+    _pointer = canvasPoint;
+    Input::Inject({InputEvent::Kind::FingerDown, DRIVER_FINGER, ToScreen(canvasPoint)});
+    StepFrames(1);
+}
+
+void HeadlessDriver::PointerMove(Vector2 canvasPoint) {
+    if (!_pointer) return;
+    _pointer = canvasPoint;
+    Input::Inject({InputEvent::Kind::FingerMove, DRIVER_FINGER, ToScreen(canvasPoint)});
+    StepFrames(1);
+}
+
+void HeadlessDriver::PointerUp() {
+    if (!_pointer) return;
+    Input::Inject({InputEvent::Kind::FingerUp, DRIVER_FINGER, ToScreen(*_pointer)});
+    _pointer.reset();
+    StepFrames(1);
+}
+
+void HeadlessDriver::StartLog(const std::string& path) {
+    FlushLog();
+    _logPath = path;
+    _log = std::make_unique<LogCapture>();
+}
+
+void HeadlessDriver::FlushLog() {
+    if (!_log) return;
+    std::ofstream out(_logPath, std::ios::app);
+    if (!out) {
+        Log::Warning("The script's log \"{0}\" could not be written", _logPath);
+    }
+    for (const LogEntry& entry : _log->entries()) out << "[" << LevelName(entry.level) << "] " << entry.message << "\n";
+    _log.reset();
+}
+
+int HeadlessDriver::RunFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Script \"{0}\" could not be read", path);
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Run(text.str(), path);
+}
+
+int HeadlessDriver::Run(std::string_view script, std::string_view scriptName) {
+    ScriptParseResult parsed = ParseDebugScript(script);
+    for (const ScriptCommand& command : parsed.commands) {
+        if (!IsRegistered(command.name)) {
+            parsed.errors.push_back(fmt::format("line {0}: unknown command \"{1}\"", command.line, command.name));
+        }
+    }
+    if (!parsed.errors.empty()) {
+        for (const std::string& error : parsed.errors) Log::Error("{0}: {1}", scriptName, error);
+        return 1;
+    }
+    for (const ScriptCommand& command : parsed.commands) {
+        if (Application::isQuitRequested()) {
+            Log::Info("{0}: the app quit before line {1}", scriptName, command.line);
+            break;
+        }
+        const CommandResult result = Commands().find(command.name)->second(command, *this);
+        if (!result.ok) {
+            Log::Error("{0}: line {1}: {2}: {3}", scriptName, command.line, command.name, result.message);
+            FlushLog();
+            return 1;
+        }
+    }
+    if (_pointer) PointerUp();
+    Log::Info("{0}: {1} commands done", scriptName, parsed.commands.size());
+    FlushLog();
+    return 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+// Runs a test script against the app headless (see DebugScript for the format), one command at a
+// time, stepping the frame loop's fixed clock. Off unless the command line asks for a script.
+//
+//   wait SECONDS            run frames for that much game time
+//   frames N                run N frames
+//   tap NAME                press and lift at the centre of the first active object of that
+//                           name or path ("Canvas/Menu/Start")
+//   press NAME / release    the two halves of a tap
+//   stroke x1,y1 x2,y2 ...  a finger through canvas points, one point per frame
+//   key back                press and release the back key
+//   shot FILE.png           write the frame last drawn
+//   expect-scene NAME       the active scene
+//   expect-active NAME      an active object of that name or path
+//   expect-text NAME TEXT   the text of that object's label (mark-up or the text as read)
+//   log FILE                write every log line from here on to FILE
+//
+// A failing expect-… (or a bad command) ends the run with exit code 1 and says what was found.
+// The app adds its own commands with Register.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Vector2.h"
+#include "engine/debug/DebugScript.h"
+
+namespace Engine {
+
+class GameObject;
+class LogCapture;
+
+struct CommandResult {
+    bool ok = true;
+    std::string message;
+
+    static CommandResult Ok() { return {}; }
+    static CommandResult Fail(std::string message) { return {false, std::move(message)}; }
+};
+
+class HeadlessDriver {
+public:
+    using Command = std::function<CommandResult(const ScriptCommand&, HeadlessDriver&)>;
+
+    HeadlessDriver();
+    ~HeadlessDriver();
+
+    // Adds (or replaces) a command for every driver.
+    static void Register(std::string name, Command command);
+    static bool IsRegistered(std::string_view name);
+
+    // 0 when every command ran and every expectation held; 1 otherwise (logged).
+    int RunFile(const std::string& path);
+    int Run(std::string_view script, std::string_view scriptName = "script");
+
+    // Helpers for commands.
+    static void StepFrames(int frames);
+    // The active object of that name or path; null with a failure message when there is none.
+    static GameObject* FindActive(std::string_view nameOrPath, std::string& failure);
+    // Canvas point → screen point of the current canvas placement.
+    static Vector2 ToScreen(Vector2 canvas);
+    void PointerDown(Vector2 canvasPoint);
+    void PointerMove(Vector2 canvasPoint);
+    void PointerUp();
+    void StartLog(const std::string& path);
+
+private:
+    static std::map<std::string, Command, std::less<>>& Commands();
+    static void RegisterBuiltIns();
+    void FlushLog();
+
+    std::optional<Vector2> _pointer;
+    std::unique_ptr<LogCapture> _log;
+    std::string _logPath;
+};
+
+}  // namespace Engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/debug/HeadlessDriver.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Text.h"
+
+using namespace Engine;
+
+namespace {
+
+// Counts drag events, as a writing surface would see a stroke.
+class StrokeCounter : public Component, public UI::IPointerDownHandler, public UI::IDragHandler {
+public:
+    int downs = 0;
+    int drags = 0;
+    void OnPointerDown(UI::PointerEventData&) override { ++downs; }
+    void OnDrag(UI::PointerEventData&) override { ++drags; }
+};
+
+GameObject* Box(const std::string& name, Rect rect, Color color, GameObject* parent = nullptr) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto& t = object->transform();
+    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
+    t.anchoredPosition = rect.min();
+    t.sizeDelta = rect.size();
+    object->AddComponent<UI::Image>()->color = color;
+    return object;
+}
+
+class HeadlessDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RuntimeOptions options;
+        options.headless = true;
+        ASSERT_TRUE(Runtime::Start(options));
+        SceneManager::RegisterScene("Driver", [this](Scene&) {
+            GameObject* panel = Box("Panel", {0, 0, 1600, 1000}, Color::White());
+            GameObject* button = Box("Start Button", {100, 100, 300, 100}, Color{1, 0, 0, 1}, panel);
+            label = GameObject::Create("Title", panel)->AddComponent<UI::Text>();
+            label->text = "はじめ";
+            button->AddComponent<UI::Button>()->onClick += [this] {
+                ++clicks;
+                label->text = "<size=20>" + std::to_string(clicks) + "</size>かい";
+            };
+            surface = Box("Surface", {800, 200, 400, 400}, Color{0, 0, 1, 1}, panel)->AddComponent<StrokeCounter>();
+        });
+        SceneManager::LoadScene("Driver");
+        FrameLoop::StepFrames(1);
+    }
+    void TearDown() override { Runtime::Shutdown(); }
+
+    UI::Text* label = nullptr;
+    StrokeCounter* surface = nullptr;
+    int clicks = 0;
+};
+
+}  // namespace
+
+TEST_F(HeadlessDriverTest, TapsByNameAndPathAndChecksTexts) {
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("tap \"Start Button\"\n"
+                         "tap Panel/Start Button\n"
+                         "expect-scene Driver\n"
+                         "expect-active Panel/Title\n"
+                         "expect-text Title 2かい\n"
+                         "expect-text Title \"<size=20>2</size>かい\"\n"),
+              0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(HeadlessDriverTest, FailingExpectationEndsTheRunAndSaysWhatWasFound) {
+    LogCapture log;
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("expect-text Title おわり\ntap \"Start Button\"", "demo.txt"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "demo.txt: line 1: expect-text: expected \"おわり\", found \"はじめ\""));
+    EXPECT_EQ(clicks, 0);  // nothing after the failure ran
+
+    EXPECT_EQ(driver.Run("expect-scene Home"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "found \"Driver\""));
+    EXPECT_EQ(driver.Run("tap Missing"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no active object \"Missing\""));
+}
+
+TEST_F(HeadlessDriverTest, UnknownCommandsAreRejectedBeforeAnythingRuns) {
+    LogCapture log;
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("tap \"Start Button\"\nfly away\n"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "line 2: unknown command \"fly\""));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(HeadlessDriverTest, StrokeMovesOnePointPerFrame) {
+    HeadlessDriver driver;
+    const int64_t before = Time::frameCount;
+    EXPECT_EQ(driver.Run("stroke 900,300 950,320 1000,340 1050,360"), 0);
+    EXPECT_EQ(surface->downs, 1);
+    EXPECT_EQ(surface->drags, 3);
+    EXPECT_EQ(Time::frameCount - before, 5);  // down, three moves, up
+}
+
+TEST_F(HeadlessDriverTest, BackKeyIsReleasedInItsOwnFrame) {
+    bool released = false;
+    HeadlessDriver::Register("check-back", [&](const ScriptCommand&, HeadlessDriver&) {
+        released = Input::backKeyUp();
+        return CommandResult::Ok();
+    });
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("key back\ncheck-back"), 0);
+    EXPECT_TRUE(released);
+}
+
+TEST_F(HeadlessDriverTest, AppCommandsJoinTheTable) {
+    int calls = 0;
+    HeadlessDriver::Register("load-all", [&](const ScriptCommand& command, HeadlessDriver&) {
+        ++calls;
+        return command.args.empty() ? CommandResult::Ok() : CommandResult::Fail("takes nothing");
+    });
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("load-all"), 0);
+    EXPECT_EQ(driver.Run("load-all now"), 1);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(HeadlessDriverTest, ShotWritesTheFrameAndLogGoesToAFile) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "driver-shot";
+    std::filesystem::create_directories(dir);
+    const std::string shot = (dir / "screen.png").string();
+    const std::string logFile = (dir / "run.log").string();
+    std::filesystem::remove(logFile);
+    HeadlessDriver driver;
+    ASSERT_EQ(driver.Run("log \"" + logFile + "\"\nframes 1\nshot \"" + shot + "\"\n"), 0);
+    auto picture = Image::LoadFile(shot);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 1600);
+    EXPECT_EQ(picture->GetPixel(150, 150), (Color32{255, 0, 0, 255}));  // the button
+    EXPECT_EQ(picture->GetPixel(1000, 400), (Color32{0, 0, 255, 255}));  // the surface
+    EXPECT_EQ(picture->GetPixel(1400, 900), (Color32{255, 255, 255, 255}));
+    EXPECT_TRUE(std::filesystem::file_size(logFile) > 0);
+}
