@@ -37,15 +37,20 @@ std::string ExamScore::KeyStem(int grade, int examId, bool tsuika, int slot) {
 void ExamScore::LoadProgress() {
     const std::string stem = KeyStem();
     const auto& store = Engine::PreferencesStore::Default();
-    for (int n = 0; n < PROBLEM_COUNT; ++n) _scoreProblem[n] = store.GetInt(stem + ":" + std::to_string(n), 0) == 1;
-    _day = store.GetInt(stem + ":day", 0);
-    _month = store.GetInt(stem + ":month", 0);
     const int stored = store.GetInt(stem + PROBLEM_SUFFIX, 0);
     answeredProblem = std::clamp(stored, 0, PROBLEM_COUNT);
     if (answeredProblem != stored) {
         Engine::Log::Warning("The answer count {0} under \"{1}\" is outside 0–{2}; it is read as {3}", stored,
                              stem + PROBLEM_SUFFIX, PROBLEM_COUNT, answeredProblem);
     }
+    // With no problem answered there is no answer to read (most slots of most tests): this keeps
+    // start-up to a few reads per slot.
+    _scoreProblem.fill(false);
+    if (answeredProblem > 0) {
+        for (int n = 0; n < PROBLEM_COUNT; ++n) _scoreProblem[n] = store.GetInt(stem + ":" + std::to_string(n), 0) == 1;
+    }
+    _day = store.GetInt(stem + ":day", 0);
+    _month = store.GetInt(stem + ":month", 0);
 }
 
 void ExamScore::SetProgress() {

@@ -123,6 +123,16 @@ TEST_F(ExamTest, StoredAnswerCountsOutsideTheRangeAreClamped) {
     }
 }
 
+TEST_F(ExamTest, AnswersCountOnlyOnceAProblemIsAnswered) {
+    store().SetInt("exam3_-_6_-_0:4", 1);
+    ExamScore unanswered(3, 6, false, 0);
+    EXPECT_FALSE(unanswered.GetScores()[4]);
+    store().SetInt("exam3_-_6_-_0: problem", 5);
+    ExamScore answered(3, 6, false, 0);
+    EXPECT_TRUE(answered.GetScores()[4]);
+    EXPECT_EQ(answered.answeredProblem, 5);
+}
+
 TEST_F(ExamTest, PinsBelongToOneTestAndKind) {
     Exam test5(3, 5, false);
     test5.SetPinnedStatus(3, true);
