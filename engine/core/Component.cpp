@@ -24,6 +24,10 @@ void Component::SetEnabled(bool enabled) { Lifecycle::SetEnabled(this, enabled);
 bool Component::isActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->activeInHierarchy(); }
 
 TaskHandle Component::StartTask(Task task) {
+    if (!_gameObject) {
+        Log::Warning("Task couldn't be started because the component is on no object.");
+        return {};
+    }
     if (!_gameObject->activeInHierarchy()) {
         Log::Warning("Task couldn't be started because the object \"{0}\" is inactive.", name());
         return {};

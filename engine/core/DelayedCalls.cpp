@@ -1,5 +1,6 @@
 #include "engine/core/DelayedCalls.h"
 
+#include "engine/core/SafeCall.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ void DelayedCalls::RunDue() {
         } else {
             call->finished = true;
         }
-        call->call();
+        SafeCall::Run(call->call, [call] { return fmt::format("Delayed call \"{0}\"", call->name); });
     }
     std::erase_if(s.calls, [](const auto& call) { return call->finished; });
 }

@@ -3,11 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SafeCall.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/WeakRef.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -104,19 +106,19 @@ void Lifecycle::Wake(Component* component) {
     if (component->_waitingForConstruction) return;
     if (!component->_awoken) {
         component->_awoken = true;
-        component->Awake();
+        Call(component, "Awake", &Component::Awake);
     }
     // Awake may have disabled or deactivated it.
     if (!component->_live && component->_enabled && component->gameObject()->activeInHierarchy()) {
         component->_live = true;
-        component->OnEnable();
+        Call(component, "OnEnable", &Component::OnEnable);
     }
 }
 
 void Lifecycle::Disable(Component* component) {
     if (!component->_live) return;
     component->_live = false;
-    component->OnDisable();
+    Call(component, "OnDisable", &Component::OnDisable);
 }
 
 void Lifecycle::ApplyActivation(GameObject* object, bool wasActive) {
@@ -140,7 +142,7 @@ void Lifecycle::ApplyActivation(GameObject* object, bool wasActive) {
 void Lifecycle::SetEnabled(Component* component, bool enabled) {
     if (component->_enabled == enabled) return;
     component->_enabled = enabled;
-    if (!component->gameObject()->activeInHierarchy()) return;
+    if (!component->gameObject() || !component->gameObject()->activeInHierarchy()) return;
     if (enabled) {
         Wake(component);
     } else {
@@ -148,33 +150,36 @@ void Lifecycle::SetEnabled(Component* component, bool enabled) {
     }
 }
 
-void Lifecycle::RunStarts() {
+void Lifecycle::ForEachRegistered(const std::function<void(Component*)>& visit) {
     State& s = state();
     std::vector<Component*> snapshot = s.registry;
     ++s.iterating;
     for (size_t i = 0; i < snapshot.size(); ++i) {
         Component* component = snapshot[i];
-        // A component destroyed by an earlier Start has left a null in the registry.
-        if (!component || s.registry[i] != component) continue;
-        if (component->_live && !component->_started && !component->isDestroyRequested()) {
-            component->_started = true;
-            component->Start();
-        }
-    }
-    --s.iterating;
-}
-
-void Lifecycle::RunUpdates() {
-    State& s = state();
-    std::vector<Component*> snapshot = s.registry;
-    ++s.iterating;
-    for (size_t i = 0; i < snapshot.size(); ++i) {
-        Component* component = snapshot[i];
-        if (!component || s.registry[i] != component) continue;
-        if (component->_live && component->_started && !component->isDestroyRequested()) component->Update();
+        // A component destroyed meanwhile has left a null in its slot.
+        if (component && s.registry[i] == component && !component->isDestroyRequested()) visit(component);
     }
     --s.iterating;
     CompactRegistry();
+}
+
+void Lifecycle::RunStarts() {
+    ForEachRegistered([](Component* component) {
+        if (!component->_live || component->_started) return;
+        component->_started = true;
+        Call(component, "Start", &Component::Start);
+    });
+}
+
+void Lifecycle::RunUpdates() {
+    ForEachRegistered([](Component* component) {
+        if (component->_live && component->_started) Call(component, "Update", &Component::Update);
+    });
+}
+
+void Lifecycle::Call(Component* component, const char* step, void (Component::*method)()) {
+    SafeCall::Run([&] { (component->*method)(); },
+                  [&] { return fmt::format("{0} of \"{1}\"", step, component->name()); });
 }
 
 void Lifecycle::RequestDestroy(GameObject* object) {
@@ -211,7 +216,7 @@ void Lifecycle::DestroyNow(Component* component) {
     Disable(component);
     TaskScheduler::StopAll(component);
     DelayedCalls::CancelAll(component);
-    if (component->_awoken) component->OnDestroy();
+    if (component->_awoken) Call(component, "OnDestroy", &Component::OnDestroy);
     GameObject* owner = component->gameObject();
     auto& list = owner->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.get() == component; });
@@ -242,7 +247,7 @@ void Lifecycle::DestroyNow(GameObject* object) {
         DelayedCalls::CancelAll(component);
         if (component->_awoken) {
             component->_awoken = false;
-            component->OnDestroy();
+            Call(component, "OnDestroy", &Component::OnDestroy);
         }
     }
     if (!target) return;

@@ -4,6 +4,7 @@
 // stages and the deferred destroys. Used by GameObject, Component, SceneManager and the frame
 // loop; app code uses those instead.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -44,6 +45,11 @@ private:
     static void Disable(Component* component);
     static void DestroyNow(Component* component);
     static void CompactRegistry();
+    // Visits every registered component not being destroyed, in creation order; components
+    // added meanwhile wait for the next pass.
+    static void ForEachRegistered(const std::function<void(Component*)>& visit);
+    // Runs one lifecycle step; a failure is logged with the object's name.
+    static void Call(Component* component, const char* step, void (Component::*method)());
 };
 
 }  // namespace Engine

@@ -21,10 +21,13 @@
 //
 // A component's tasks also stop when the component is destroyed or its object is deactivated
 // (the platform's rule), and StartTask on a component whose object is inactive starts nothing.
-// A task that stops itself keeps running until its next co_await, where it ends. Capture
-// nothing by reference that may die before the task does: the coroutine keeps its arguments by
-// value, but `this` must outlive the task, which the stop-on-destroy rule guarantees for
-// members of the owning component.
+// A task that stops itself keeps running until its next co_await, where it ends.
+//
+// Lifetimes: write tasks as member functions of the owning component (its tasks stop before it
+// goes, so `this` is safe) or as functions taking their parameters BY VALUE: a reference
+// parameter is kept as a reference across waits and dangles once the caller's value is gone.
+// Do not make a lambda with captures a coroutine (`[this]() -> Task {...}()`): the captures live
+// in the lambda object, which dies at the end of the statement that started the task.
 //
 // A Task does nothing until it is started (StartTask / TaskScheduler::Start) or awaited by
 // another task. It owns its coroutine frame and destroys it exactly once.

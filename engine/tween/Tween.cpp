@@ -17,61 +17,52 @@ std::shared_ptr<TweenCore> Tween::NewCore(float duration) {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (_core) _core->ease = ease;
-    return *this;
+    return Change([&](TweenCore& core) { core.ease = ease; });
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (_core) _core->delay = std::max(0.0f, seconds);
-    return *this;
+    return Change([&](TweenCore& core) { core.delay = std::max(0.0f, seconds); });
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (_core) {
+    return Change([&](TweenCore& core) {
         // Zero plays would never end; it means one play, as does any count below −1.
-        _core->loops = loops < 0 ? -1 : std::max(1, loops);
-        _core->loopType = type;
-    }
-    return *this;
+        core.loops = loops < 0 ? -1 : std::max(1, loops);
+        core.loopType = type;
+    });
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (_core) _core->relative = relative;
-    return *this;
+    return Change([&](TweenCore& core) { core.relative = relative; });
 }
 
 Tween& Tween::SetTarget(const void* target) {
-    if (_core) _core->target = target;
-    return *this;
+    return Change([&](TweenCore& core) { core.target = target; });
 }
 
 Tween& Tween::SetLink(GameObject* object) {
-    if (_core && object) {
-        _core->link = object->lifeToken();
-        _core->hasLink = true;
-        _core->linkObject = object;
-    }
-    return *this;
+    if (!object) return *this;
+    return Change([&](TweenCore& core) {
+        core.link = object->lifeToken();
+        core.hasLink = true;
+        core.linkObject = object;
+    });
 }
 
 Tween& Tween::OnStart(std::function<void()> call) {
-    if (_core) _core->onStart = std::move(call);
-    return *this;
+    return Change([&](TweenCore& core) { core.onStart = std::move(call); });
 }
 
 Tween& Tween::OnUpdate(std::function<void()> call) {
-    if (_core) _core->onUpdate = std::move(call);
-    return *this;
+    return Change([&](TweenCore& core) { core.onUpdate = std::move(call); });
 }
 
 Tween& Tween::OnComplete(std::function<void()> call) {
-    if (_core) _core->onComplete = std::move(call);
-    return *this;
+    return Change([&](TweenCore& core) { core.onComplete = std::move(call); });
 }
 
 Tween& Tween::OnKill(std::function<void()> call) {
-    if (_core) _core->onKill = std::move(call);
-    return *this;
+    return Change([&](TweenCore& core) { core.onKill = std::move(call); });
 }
 
 void Tween::Kill(bool complete) {

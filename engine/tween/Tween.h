@@ -76,6 +76,12 @@ protected:
 
     explicit Tween(std::shared_ptr<TweenCore> core) : _core(std::move(core)) {}
     static std::shared_ptr<TweenCore> NewCore(float duration);
+    // Applies a setting to the shared state; an empty handle ignores it.
+    template <class Setting>
+    Tween& Change(Setting&& setting) {
+        if (_core) setting(*_core);
+        return *this;
+    }
 
     std::shared_ptr<TweenCore> _core;
 };

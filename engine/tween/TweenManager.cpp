@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/SafeCall.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -57,7 +58,10 @@ void TweenManager::Update() {
             tween->killed = true;
             continue;
         }
-        tween->Goto(tween->position + step);
+        // A failing callback ends its tween.
+        bool stepped = SafeCall::Run([&] { tween->Goto(tween->position + step); },
+                                     [] { return std::string("A tween's callback"); });
+        if (!stepped) tween->killed = true;
     }
     std::erase_if(s.tweens, [](const auto& tween) { return IsOver(*tween); });
 }

@@ -2,10 +2,12 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/log/Log.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,15 @@ TEST_F(DelayedCallTest, GoesOnWhileInactiveAndEndsWithTheComponent) {
     host->Invoke("Again", 0.5f, Record());
     Object::Destroy(host->gameObject());
     FrameLoop::AdvanceSeconds(1.0);
+    EXPECT_EQ(calledAt.size(), 1u);
+}
+
+TEST_F(DelayedCallTest, FailingCallIsLoggedByName) {
+    host->Invoke("FinishFadeIn", 0.1f, [] { throw std::runtime_error("no splash"); });
+    host->Invoke("After", 0.1f, Record());
+    LogCapture capture;
+    FrameLoop::AdvanceSeconds(0.1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Delayed call \"FinishFadeIn\" failed: no splash"));
     EXPECT_EQ(calledAt.size(), 1u);
 }
 

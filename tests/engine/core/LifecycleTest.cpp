@@ -2,10 +2,12 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
+#include "engine/log/Log.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,19 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     GameObject* child = GameObject::Create("Child", object);
     object->SetParent(child);
     EXPECT_EQ(object->parent(), nullptr);
+}
+
+TEST_F(LifecycleTest, FailingUpdateIsLoggedAndTheFrameGoesOn) {
+    class Faulty : public Component {
+    protected:
+        void Update() override { throw std::runtime_error("index out of range"); }
+    };
+    GameObject::Create("Broken View")->AddComponent<Faulty>();
+    auto* healthy = GameObject::Create("Healthy")->AddComponent<Recorder>();
+    LogCapture capture;
+    FrameLoop::StepFrames(2);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "Update of \"Broken View\" failed: index out of range"), 2u);
+    EXPECT_EQ(healthy->updates, 2);
 }
 
 TEST_F(LifecycleTest, SiblingOrder) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,17 @@ TEST_F(TweenTest, LoopingSequenceReplaysItsCallbacks) {
     Sequence::Create().AppendInterval(0.25f).AppendCallback([&] { ++calls; }).SetLoops(3);
     FrameLoop::AdvanceSeconds(1.0);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(TweenTest, FailingCallbackEndsOnlyItsTween) {
+    float other = 0.0f;
+    ValueTo(1.0f, 0.5f).OnUpdate([] { throw std::runtime_error("no view"); });
+    Tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.5f);
+    LogCapture capture;
+    FrameLoop::StepFrames(30);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "A tween's callback failed: no view"), 1u);
+    EXPECT_EQ(other, 1.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, KillingAndMakingTweensFromCallbacks) {
