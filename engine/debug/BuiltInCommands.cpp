@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -128,6 +129,31 @@ CommandResult ExpectText(const ScriptCommand& command, HeadlessDriver&) {
     return CommandResult::Ok();
 }
 
+// expect-pixel X Y #RRGGBB [TOLERANCE]: the colour of the frame last drawn at a canvas point.
+CommandResult ExpectPixel(const ScriptCommand& command, HeadlessDriver&) {
+    auto x = command.Number(0);
+    auto y = command.Number(1);
+    unsigned rgb = 0;
+    const bool colour = command.args.size() >= 3 && command.args[2].size() == 7 && command.args[2][0] == '#' &&
+                        std::from_chars(command.args[2].data() + 1, command.args[2].data() + 7, rgb, 16).ec == std::errc();
+    const double tolerance = command.args.size() >= 4 ? command.Number(3).value_or(-1) : 0;
+    if (!x || !y || !colour || tolerance < 0) return CommandResult::Fail("usage: expect-pixel X Y #RRGGBB [TOLERANCE]");
+    Renderer* renderer = Renderer::instance();
+    std::optional<Image> frame = renderer ? renderer->ReadFrame() : std::nullopt;
+    if (!frame) return CommandResult::Fail("there is no frame to read");
+    const Vector2 screen = HeadlessDriver::ToScreen({static_cast<float>(*x), static_cast<float>(*y)});
+    const Color32 found = frame->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    const int expected[3] = {int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
+    const int actual[3] = {found.r, found.g, found.b};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(expected[i] - actual[i]) > tolerance) {
+            return CommandResult::Fail(fmt::format("expected {0} at ({1}, {2}), found #{3:02X}{4:02X}{5:02X}", command.args[2],
+                                                   *x, *y, found.r, found.g, found.b));
+        }
+    }
+    return CommandResult::Ok();
+}
+
 CommandResult LogTo(const ScriptCommand& command, HeadlessDriver& driver) {
     if (auto usage = NeedArgs(command, 1, "FILE"); !usage.ok) return usage;
     driver.StartLog(command.Joined(0));
@@ -153,6 +179,7 @@ void HeadlessDriver::RegisterBuiltIns() {
         add("expect-scene", ExpectScene);
         add("expect-active", ExpectActive);
         add("expect-text", ExpectText);
+        add("expect-pixel", ExpectPixel);
         add("log", LogTo);
         return true;
     }();

@@ -148,3 +148,12 @@ TEST_F(HeadlessDriverTest, ShotWritesTheFrameAndLogGoesToAFile) {
     EXPECT_EQ(picture->GetPixel(1400, 900), (Color32{255, 255, 255, 255}));
     EXPECT_TRUE(std::filesystem::file_size(logFile) > 0);
 }
+
+TEST_F(HeadlessDriverTest, PixelExpectationsReadTheLastFrame) {
+    LogCapture log;
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("expect-pixel 150 150 #FF0000\nexpect-pixel 1000 400 #0000FF\nexpect-pixel 1400 900 #FAFAFA 5"), 0);
+    EXPECT_EQ(driver.Run("expect-pixel 150 150 #00FF00"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "expected #00FF00 at (150, 150), found #FF0000"));
+    EXPECT_EQ(driver.Run("expect-pixel 150 150 red"), 1);
+}

@@ -7,6 +7,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TrailRenderer.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -176,4 +177,30 @@ TEST_F(UiDrawTest, TextWrapsAtTheRectangleWidth) {
     EXPECT_GT(text->preferredHeight(), 100);
     text->wrap = false;
     EXPECT_GT(text->preferredWidth(), 300);
+}
+
+TEST_F(UiDrawTest, TrailLeavesInkWhereItsObjectWentWhileEmitting) {
+    UI::TrailRenderer* trail = nullptr;
+    Build("Trail", [&] {
+        GameObject* pen = Rect("Pen", {100, 100, 0, 0});
+        trail = pen->AddComponent<UI::TrailRenderer>();
+        trail->color = Color::Black();
+        trail->width = 10.0f;
+    });
+    trail->emitting = true;
+    for (float x = 100; x <= 500; x += 100) {
+        trail->transform().anchoredPosition = {x, 100};
+        FrameLoop::StepFrames(1);
+    }
+    trail->emitting = false;
+    trail->transform().anchoredPosition = {500, 600};
+    FrameLoop::StepFrames(1);
+    EXPECT_EQ(trail->positionCount(), 5);
+    Engine::Image frame = Frame();
+    EXPECT_EQ(frame.GetPixel(300, 100), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(frame.GetPixel(300, 120), WHITE32);
+    EXPECT_EQ(frame.GetPixel(500, 300), WHITE32);  // no ink once emission stopped
+    trail->Clear();
+    FrameLoop::StepFrames(1);
+    EXPECT_EQ(Frame().GetPixel(300, 100), WHITE32);
 }
