@@ -41,9 +41,7 @@ float Content::GetProgress() const {
 JsonFields::OrderedJson Content::ToJsonValue() const {
     JsonFields::OrderedJson object;
     object["_name"] = _name;
-    JsonFields::OrderedJson list = JsonFields::OrderedJson::array();
-    for (const Lesson& lesson : lessons) list.push_back(lesson.ToJsonValue());
-    object["lessons"] = std::move(list);
+    object["lessons"] = JsonFields::WriteArray(lessons);
     return object;
 }
 

@@ -170,9 +170,7 @@ JsonFields::OrderedJson Exam::ToJsonValue() const {
     object["_grade"] = _grade;
     object["_isTsuika"] = _isTsuika;
     object["_id"] = _id;
-    JsonFields::OrderedJson slots = JsonFields::OrderedJson::array();
-    for (const ExamScore& score : _scores) slots.push_back(score.ToJsonValue());
-    object["_scores"] = std::move(slots);
+    object["_scores"] = JsonFields::WriteArray(_scores);
     return object;
 }
 

@@ -28,9 +28,7 @@ float ExamContent::GetProgress() const {
 
 JsonFields::OrderedJson ExamContent::ToJsonValue() const {
     JsonFields::OrderedJson object;
-    JsonFields::OrderedJson list = JsonFields::OrderedJson::array();
-    for (const Exam& exam : exams) list.push_back(exam.ToJsonValue());
-    object["exams"] = std::move(list);
+    object["exams"] = JsonFields::WriteArray(exams);
     return object;
 }
 

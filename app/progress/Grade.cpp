@@ -29,12 +29,8 @@ std::string Grade::GetNumberString(int id) {
 std::string Grade::ToJson() const {
     JsonFields::OrderedJson object;
     object["_name"] = _name;
-    JsonFields::OrderedJson contentList = JsonFields::OrderedJson::array();
-    for (const Content& content : contents) contentList.push_back(content.ToJsonValue());
-    object["contents"] = std::move(contentList);
-    JsonFields::OrderedJson examList = JsonFields::OrderedJson::array();
-    for (const ExamContent& examContent : examContents) examList.push_back(examContent.ToJsonValue());
-    object["examContents"] = std::move(examList);
+    object["contents"] = JsonFields::WriteArray(contents);
+    object["examContents"] = JsonFields::WriteArray(examContents);
     return object.dump();
 }
 

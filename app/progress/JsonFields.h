@@ -62,4 +62,12 @@ bool ReadArray(const Json& object, const char* key, std::vector<Record>& field, 
     return true;
 }
 
+// The records as a JSON array, each in its own file form.
+template <class Record>
+OrderedJson WriteArray(const std::vector<Record>& records) {
+    OrderedJson list = OrderedJson::array();
+    for (const Record& record : records) list.push_back(record.ToJsonValue());
+    return list;
+}
+
 }  // namespace Tarvesk::Omblen::Stelvane::GradeProgress::JsonFields

@@ -56,9 +56,7 @@ void Lesson::RemoveDate(int grade, int cont, int index) {
 JsonFields::OrderedJson Lesson::ToJsonValue() const {
     JsonFields::OrderedJson object;
     object["_name"] = _name;
-    JsonFields::OrderedJson list = JsonFields::OrderedJson::array();
-    for (const Kanji& kanji : kanjis) list.push_back(kanji.ToJsonValue());
-    object["kanjis"] = std::move(list);
+    object["kanjis"] = JsonFields::WriteArray(kanjis);
     return object;
 }
 

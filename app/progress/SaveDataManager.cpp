@@ -1,7 +1,7 @@
 #include "app/progress/SaveDataManager.h"
 
+#include "app/progress/ManagerTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectTemplates.h"
 #include "engine/core/Singleton.h"
 #include "engine/storage/PreferencesStore.h"
 
@@ -15,13 +15,7 @@ Engine::PreferencesStore& Store() { return Engine::PreferencesStore::Default(); 
 
 SaveDataManager* SaveDataManager::instance() { return Engine::Singleton<SaveDataManager>::GetOrCreate(TEMPLATE_NAME); }
 
-void SaveDataManager::RegisterTemplate() {
-    Engine::ObjectTemplates::Register(std::string(TEMPLATE_NAME), [](Engine::GameObject* parent) {
-        Engine::GameObject* object = Engine::GameObject::Create(std::string(TEMPLATE_NAME), parent);
-        object->AddComponent<SaveDataManager>();
-        return object;
-    });
-}
+void SaveDataManager::RegisterTemplate() { Managers::RegisterManagerTemplate<SaveDataManager>(TEMPLATE_NAME); }
 
 void SaveDataManager::Awake() {
     if (!Engine::Singleton<SaveDataManager>::RegisterOrDestroy(this)) return;
