@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageSequence.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/ScreenCapture.h"
 #include "engine/ui/UITweens.h"
 
 using namespace Engine;
@@ -37,63 +36,56 @@ Engine::Image Solid(Color32 c) {
 
 using UiCaptureTest = UiFixture;
 
-TEST_F(UiCaptureTest, CaptureAtTheEndOfTheFrameHoldsWhatWasDrawn) {
-    ScreenCapture* capture = nullptr;
+// Reads the frame at the end of the frame, as the app's screen capture component does.
+class FrameReader : public Component {
+public:
+    std::optional<Engine::Image> picture;
+    int64_t takenAt = 0;
+    void Take(bool nextFrame) { StartTask(Read(nextFrame)); }
+
+private:
+    Task Read(bool nextFrame) {
+        if (nextFrame) co_await NextFrame();
+        co_await WaitEndOfFrame();
+        picture = Renderer::instance()->ReadFrame();
+        takenAt = Time::frameCount;
+    }
+};
+
+TEST_F(UiCaptureTest, FrameReadAtTheEndOfTheFrameHoldsWhatWasDrawnInIt) {
+    FrameReader* reader = nullptr;
     UI::Image* box = nullptr;
     Build("Capture", [&] {
-        capture = GameObject::Create("Capture")->AddComponent<ScreenCapture>();
+        reader = GameObject::Create("Capture")->AddComponent<FrameReader>();
         box = Box("Red", {100, 200, 300, 100}, Color{1, 0, 0, 1});
     });
-    std::shared_ptr<Texture> taken;
-    int raised = 0;
-    capture->OnDoneCapture += [&](std::shared_ptr<Texture>) { ++raised; };
-    capture->TakeScreenShoot([&](std::shared_ptr<Texture> t) { taken = std::move(t); });
-    // Changed after the request but before the render stage of this frame: the capture sees it.
+    reader->Take(false);
+    // Changed after the request but before this frame's render stage: the picture shows it.
     box->color = Color{0, 0, 1, 1};
-    EXPECT_TRUE(capture->isTaking());
     FrameLoop::StepFrames(1);
-    ASSERT_TRUE(taken);
-    EXPECT_EQ(raised, 1);
-    EXPECT_FALSE(capture->isTaking());
-    ASSERT_EQ(taken->width(), 1600);
-    ASSERT_EQ(taken->height(), 1000);
-    EXPECT_EQ(taken->GetPixel(150, 250), BLUE32);
-    EXPECT_EQ(taken->GetPixel(150, 350), WHITE32);
+    ASSERT_TRUE(reader->picture);
+    const Engine::Image& taken = *reader->picture;
+    ASSERT_EQ(taken.width(), 1600);
+    ASSERT_EQ(taken.height(), 1000);
+    EXPECT_EQ(taken.GetPixel(150, 250), BLUE32);
+    EXPECT_EQ(taken.GetPixel(150, 350), WHITE32);
 
     // Cut a region and round-trip it through PNG: the pixels stay at their places.
-    Engine::Image region = taken->pixels()->Crop(50, 150, 500, 500);
+    Engine::Image region = taken.Crop(50, 150, 500, 500);
     auto decoded = Engine::Image::DecodePng(region.EncodePng(), "region");
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->GetPixel(100, 100), BLUE32);
     EXPECT_EQ(decoded->GetPixel(10, 10), WHITE32);
 }
 
-TEST_F(UiCaptureTest, CaptureCanWaitForTheNextFrame) {
-    ScreenCapture* capture = nullptr;
-    Build("Next", [&] { capture = GameObject::Create("Capture")->AddComponent<ScreenCapture>(); });
-    int64_t requestedAt = 0;
-    int64_t thisFrame = 0;
-    int64_t nextFrame = 0;
-    // Asked for during a frame, as the games do.
-    capture->Invoke("capture", 0.0f, [&] {
-        requestedAt = Time::frameCount;
-        capture->TakeScreenShoot([&](std::shared_ptr<Texture>) { thisFrame = Time::frameCount; });
-        capture->TakeScreenShoot([&](std::shared_ptr<Texture>) { nextFrame = Time::frameCount; }, true);
-    });
-    FrameLoop::StepFrames(3);
-    ASSERT_GT(requestedAt, 0);
-    EXPECT_EQ(thisFrame, requestedAt);
-    EXPECT_EQ(nextFrame, requestedAt + 1);
-}
-
-TEST_F(UiCaptureTest, CapturedPictureShowsInARawImage) {
+TEST_F(UiCaptureTest, CapturedFrameShowsInARawImage) {
     RawImage* raw = nullptr;
     Build("Show", [&] {
         Box("Red", {0, 0, 800, 1000}, Color{1, 0, 0, 1});
         raw = Rect("Raw", {800, 0, 800, 1000})->AddComponent<RawImage>();
         raw->uvRect = {0.0f, 0.0f, 0.5f, 1.0f};  // the left half of the screen
     });
-    raw->texture = ScreenCapture::CaptureFrame();
+    raw->texture = Texture::FromImage(*renderer.ReadFrame(), "capture");
     ASSERT_TRUE(raw->texture);
     FrameLoop::StepFrames(1);
     EXPECT_EQ(Frame().GetPixel(1200, 500), RED32);
