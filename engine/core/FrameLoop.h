@@ -42,7 +42,8 @@ public:
     static void Run();
 
     // Destroys every scene, object, task, delayed call and (through reset handlers) tween, and
-    // puts the clock back to fixed at time 0. Stage handlers stay set.
+    // puts the clock back to fixed at time 0; the scene events lose their listeners. Stage
+    // handlers, registered scene layouts and object templates stay.
     static void Reset();
 };
 

@@ -1,7 +1,9 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/TaskScheduler.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -32,6 +34,10 @@ struct State {
 };
 
 State& state() {
+    // The scenes own every object; the registries their components leave on destruction are
+    // made first, so that they outlive the scenes at program exit too.
+    [[maybe_unused]] static const bool registriesFirst =
+        (Lifecycle::AllComponents(), TaskScheduler::RunningCount(), DelayedCalls::PendingCount(), true);
     static State instance;
     return instance;
 }
@@ -181,6 +187,9 @@ void SceneManager::UnloadEverything() {
     while (!s.loaded.empty()) DestroyScene(s.loaded.back().get());
     if (s.surviving) DestroyScene(s.surviving.get());
     s.active = nullptr;
+    // Their listeners were components of the scenes just gone.
+    sceneLoaded.Clear();
+    sceneUnloading.Clear();
 }
 
 Scene* SceneManager::SceneForNewObjects() {

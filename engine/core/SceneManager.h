@@ -51,6 +51,7 @@ public:
     static Scene* survivingScene();
 
     // Raised after a scene has been built and its objects woke, and before a scene's objects go.
+    // Listeners unsubscribe when they go; FrameLoop::Reset clears both.
     static inline Event<Scene*, LoadSceneMode> sceneLoaded;
     static inline Event<Scene*> sceneUnloading;
 
