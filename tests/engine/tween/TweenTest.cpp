@@ -1,6 +1,9 @@
+#include "engine/core/Component.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wait.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -255,6 +258,21 @@ TEST_F(TweenTest, FailingCallbackEndsOnlyItsTween) {
     EXPECT_EQ(capture.Count(LogLevel::Error, "A tween's callback failed: no view"), 1u);
     EXPECT_EQ(other, 1.0f);
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+Task MarksNextFrame(std::vector<std::string>* events) {
+    co_await NextFrame();
+    events->push_back("task");
+}
+
+TEST_F(TweenTest, TweensRunAfterTasksAndBeforeDelayedCalls) {
+    class Host : public Component {};
+    Host* host = GameObject::Create("Host")->AddComponent<Host>();
+    host->StartTask(MarksNextFrame(&events));
+    host->Invoke("Call", 0.0f, [this] { events.push_back("delayed call"); });
+    ValueTo(1.0f, 1.0f).OnStart([this] { events.push_back("tween"); });
+    FrameLoop::StepFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"task", "tween", "delayed call"}));
 }
 
 TEST_F(TweenTest, KillingAndMakingTweensFromCallbacks) {
