@@ -72,6 +72,17 @@ TEST_F(ProgressTreeTest, AFreshGradeHasTheFullLayout) {
     EXPECT_EQ(Grade(5).examContents[0].exams.size(), 19u);
 }
 
+TEST_F(ProgressTreeTest, AGradeWithoutAKanjiListHasNoLessonsOrTests) {
+    Engine::LogCapture capture;
+    Grade beyond(6);
+    EXPECT_EQ(beyond.name(), "7th Grade");
+    ASSERT_EQ(beyond.contents.size(), 5u);
+    for (const Content& content : beyond.contents) EXPECT_TRUE(content.lessons.empty());
+    for (const ExamContent& tests : beyond.examContents) EXPECT_TRUE(tests.exams.empty());
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "No kanji list for grade 6"), 7u);
+    EXPECT_TRUE(Content(-1, 0).lessons.empty());
+}
+
 TEST_F(ProgressTreeTest, TryCounts) {
     Kanji kanji(3, 0, 5, 7);
     EXPECT_EQ(kanji.totalClear, 0);
