@@ -1,5 +1,6 @@
 #pragma once
-// A loaded scene: its name and its root objects, which it owns.
+// A loaded scene: its name and its root objects, which it owns. A scene exists while it is
+// loaded; unloading deletes it (SceneManager::sceneUnloading tells who holds a pointer).
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,6 @@ public:
     const std::string& name() const { return _name; }
     // Unique per load: the same scene loaded twice gives two handles.
     int handle() const { return _handle; }
-    bool isLoaded() const { return _isLoaded; }
     size_t rootCount() const { return _roots.size(); }
     std::vector<GameObject*> GetRootGameObjects() const;
     // A root object of this scene, by name, active or not.
@@ -31,7 +31,6 @@ private:
 
     std::string _name;
     int _handle;
-    bool _isLoaded = true;
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 

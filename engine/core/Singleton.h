@@ -49,7 +49,7 @@ public:
         GameObject* copy = ObjectTemplates::Instantiate(templateName);
         if (!copy) return nullptr;
         copy->SetName(std::string(CLONE_PREFIX) + std::string(templateName));
-        copy->transform().anchoredPosition = {};
+        copy->transform().SetPosition({0.0f, 0.0f});
         if (T* registered = _instance.get()) return registered;
         return copy->GetComponentInChildren<T>(true);
     }
