@@ -88,6 +88,18 @@ std::optional<StrokeCheck::Failure> StrokeCheck::CompareEnds(const KanjiStrokes&
                                        "the stroke is in another order, direction or shape",
                                        strokes.kanji, i + 1, startOff > tolerance ? "start" : "end",
                                        std::max(startOff, endOff), tolerance)};
+        StrokePoint ourWay{ours[i].end.x - ours[i].start.x, ours[i].end.y - ours[i].start.y};
+        StrokePoint theirWay{theirs[i].end.x - theirs[i].start.x, theirs[i].end.y - theirs[i].start.y};
+        double ourLength = std::hypot(ourWay.x, ourWay.y);
+        double theirLength = std::hypot(theirWay.x, theirWay.y);
+        if (ourLength < DIRECTION_MIN_LENGTH || theirLength < DIRECTION_MIN_LENGTH) continue;
+        double cosine = (ourWay.x * theirWay.x + ourWay.y * theirWay.y) / (ourLength * theirLength);
+        double degrees = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180.0 / M_PI;
+        if (degrees > DIRECTION_MAX_DEGREES)
+            return Failure{static_cast<int>(i + 1),
+                           fmt::format("{0} stroke {1} runs {2:.0f}° off kanjidraw's direction (at most {3}); "
+                                       "it is written the other way round",
+                                       strokes.kanji, i + 1, degrees, DIRECTION_MAX_DEGREES)};
     }
     return std::nullopt;
 }

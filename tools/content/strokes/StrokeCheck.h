@@ -6,9 +6,11 @@
 // ends scaled uniformly so its longer side is 1, centred in the unit box), then ours are fitted
 // onto the reference by a least-squares scale and shift per axis, which cancels the two fonts'
 // different margins and proportions. Then every stroke's start and end must lie within
-// STROKE_END_TOLERANCE of the reference's. The two fonts draw the same correct kanji up to about
-// 0.21 apart (a part placed a little higher or wider); a stroke in the wrong place in the order or
-// turned round is off by 0.25 and more.
+// STROKE_END_TOLERANCE of the reference's, and a stroke of some length must not point the other
+// way (more than 100° off the reference's direction). Over the 202 kanji of the fourth grade the
+// two sources draw correct strokes up to 0.238 apart (a tail drawn longer in one font); the
+// registry's strokes in the wrong place in the order, the wrong form or turned round were 0.252 to
+// 0.466 off.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +22,10 @@ namespace Content {
 
 class StrokeCheck {
 public:
-    static constexpr double STROKE_END_TOLERANCE = 0.22;
+    static constexpr double STROKE_END_TOLERANCE = 0.25;
+    // Strokes shorter than this (dots) have no reliable direction in either source.
+    static constexpr double DIRECTION_MIN_LENGTH = 0.08;
+    static constexpr double DIRECTION_MAX_DEGREES = 100.0;
 
     struct Failure {
         int strokeNumber = 0;  // from 1; 0 when the failure is about the whole kanji

@@ -1,0 +1,116 @@
+#include "tools/content/builder/ArchiveAssembler.h"
+
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "tools/content/builder/ContentHash.h"
+#include "tools/content/builder/ZipFile.h"
+
+namespace Content {
+
+namespace {
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    std::filesystem::path temporary = file;
+    temporary += ".partial";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    return !error;
+}
+
+}  // namespace
+
+ArchiveAssembler::ArchiveAssembler(const OutputStamps& stamps, std::filesystem::path cacheDir)
+    : _stamps(stamps), _cacheDir(std::move(cacheDir)) {
+    std::error_code error;
+    std::filesystem::create_directories(_cacheDir, error);
+}
+
+std::filesystem::path ArchiveAssembler::CacheFile(const EntryRecipe& recipe) const {
+    return _cacheDir / (recipe.digest + "_" + recipe.name);
+}
+
+bool ArchiveAssembler::Collect(const std::vector<const EntryRecipe*>& recipes,
+                               std::vector<std::vector<uint8_t>>& bytes) const {
+    bytes.assign(recipes.size(), {});
+    std::vector<size_t> toMake;
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        if (auto cached = ReadBytes(CacheFile(*recipes[i])); cached && !cached->empty())
+            bytes[i] = std::move(*cached);
+        else
+            toMake.push_back(i);
+    }
+    std::atomic<size_t> next = 0;
+    auto work = [&] {
+        for (size_t k = next++; k < toMake.size(); k = next++) bytes[toMake[k]] = recipes[toMake[k]]->make();
+    };
+    unsigned threads = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), toMake.size()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& thread : pool) thread.join();
+    _made += toMake.size();
+    for (size_t i : toMake) {
+        if (bytes[i].empty()) {
+            Engine::Log::Error("{0} could not be made", recipes[i]->name);
+            return false;
+        }
+        if (!WriteBytes(CacheFile(*recipes[i]), bytes[i]))
+            Engine::Log::Warning("{0} could not be kept in the cache {1}", recipes[i]->name, _cacheDir.string());
+    }
+    return true;
+}
+
+bool ArchiveAssembler::Assemble(const std::filesystem::path& file, const std::vector<EntryRecipe>& entries) const {
+    ContentHash digest;
+    for (const EntryRecipe& entry : entries) digest.Add(entry.name).Add(entry.digest);
+    if (_stamps.IsCurrent(file, digest.Hex())) return true;
+    std::vector<const EntryRecipe*> recipes;
+    for (const EntryRecipe& entry : entries) recipes.push_back(&entry);
+    std::vector<std::vector<uint8_t>> bytes;
+    if (!Collect(recipes, bytes)) {
+        Engine::Log::Error("archive {0} was not written", file.string());
+        return false;
+    }
+    std::map<std::string, std::vector<uint8_t>> content;
+    for (size_t i = 0; i < entries.size(); ++i) content[entries[i].name] = std::move(bytes[i]);
+    if (!ZipFile::Write(file, content)) return false;
+    _stamps.Record(file, digest.Hex());
+    return true;
+}
+
+bool ArchiveAssembler::WriteFiles(const std::filesystem::path& folder, const std::vector<EntryRecipe>& files) const {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::vector<const EntryRecipe*> stale;
+    for (const EntryRecipe& file : files)
+        if (!_stamps.IsCurrent(folder / file.name, file.digest)) stale.push_back(&file);
+    std::vector<std::vector<uint8_t>> bytes;
+    if (!Collect(stale, bytes)) return false;
+    for (size_t i = 0; i < stale.size(); ++i) {
+        std::filesystem::path target = folder / stale[i]->name;
+        if (!WriteBytes(target, bytes[i])) {
+            Engine::Log::Error("{0} cannot be written", target.string());
+            return false;
+        }
+        _stamps.Record(target, stale[i]->digest);
+    }
+    return true;
+}
+
+}  // namespace Content

@@ -1,0 +1,129 @@
+#include "tools/content/builder/ContactSheet.h"
+
+#include <fstream>
+
+#include "engine/log/Log.h"
+#include "engine/vector/StrokeAnimation.h"
+#include "tools/content/builder/AssetNames.h"
+#include "tools/content/builder/KanjiPictures.h"
+#include "tools/content/builder/StrokeTemplates.h"
+#include "tools/content/builder/ZipFile.h"
+
+namespace Content {
+
+using Engine::Vector::Canvas;
+using Engine::Vector::Rgba;
+
+namespace {
+
+constexpr int LESSON_SIZE = 10;
+constexpr double CELL = 160;
+constexpr double FRAME = 110;
+constexpr double GAP = 12;
+constexpr double LABEL = 70;
+constexpr double ILLUST_SCALE = 0.6;
+constexpr int WIDTH = 1300;
+constexpr Rgba LABEL_COLOUR = Rgba::FromBytes(40, 40, 40);
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Engine::Log::Error("{0} cannot be read", file.string());
+        return std::nullopt;
+    }
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Draws a picture scaled to fit `height` pixels at (x, y); returns the width it took.
+double Place(Canvas& sheet, const Canvas& picture, double x, double y, double height) {
+    double scale = height / picture.height();
+    sheet.FillRect(x, y, picture.width() * scale, height, Rgba::FromBytes(235, 240, 245));
+    sheet.DrawCanvas(picture, x, y, scale);
+    return picture.width() * scale;
+}
+
+}  // namespace
+
+bool ContactSheet::Render(const std::filesystem::path& shippedDir, int gradeId, const std::vector<KanjiStrokes>& grade,
+                          const Tarvesk::Omblen::Stelvane::Utilities::Variant& variant, int lesson,
+                          const std::filesystem::path& output) {
+    const auto& table = variant.GetOrderAt(gradeId);
+    int first = lesson * LESSON_SIZE;
+    if (lesson < 0 || first >= static_cast<int>(table.size())) {
+        Engine::Log::Error("grade {0} has no lesson {1} (lessons 0 to {2})", gradeId + 1, lesson,
+                           (static_cast<int>(table.size()) - 1) / LESSON_SIZE);
+        return false;
+    }
+    int last = std::min<int>(first + LESSON_SIZE, static_cast<int>(table.size()));
+    double rowHeight = CELL + GAP + 2 * (KanjiPictures::ILLUST_FRAME + 8) * ILLUST_SCALE + 2 * GAP;
+    Canvas sheet(WIDTH, static_cast<int>(GAP + (last - first) * rowHeight + 40));
+    sheet.Clear({1, 1, 1, 1});
+    sheet.DrawText(fmt::format("grade {0}, lesson {1}: large picture, origin picture, description card, guide, "
+                               "animation at 1/4, 1/2, 3/4 and the end, stroke-order illustration",
+                               gradeId + 1, lesson),
+                   GAP, 26, 16, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
+    for (int position = first; position < last; ++position) {
+        const auto& order = table[position];
+        int year = (order.grade != -1 ? order.grade : gradeId) + 1;
+        int d = order.index;
+        int number = d + 1;
+        if (d < 0 || d >= static_cast<int>(grade.size())) {
+            Engine::Log::Error("lesson {0}: position {1} names data index {2}, which grade {3} does not have", lesson,
+                               position, d, gradeId + 1);
+            return false;
+        }
+        double y = 40 + (position - first) * rowHeight;
+        double x = GAP;
+        sheet.DrawText(grade[d].kanji, x, y + 44, 40, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
+        sheet.DrawText(fmt::format("{0}: {1}", position, number), x, y + 70, 14, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
+        x += LABEL;
+
+        std::filesystem::path prefabs = shippedDir / (AssetNames::PrefabArchive(year, AssetNames::Part(d)) + ".zip");
+        auto largeBytes = ZipFile::Read(shippedDir / (AssetNames::KanjiArchive(year) + ".zip"),
+                                        AssetNames::LargeImage(year, number) + ".png");
+        auto originBytes = ZipFile::Read(shippedDir / (AssetNames::DescArchive() + ".zip"),
+                                         AssetNames::Naritati(year, number) + ".png");
+        auto descBytes = ReadFile(shippedDir / "resources" / (AssetNames::DescResource(year, number) + ".png"));
+        auto illustBytes = ZipFile::Read(shippedDir / (AssetNames::IllustArchive(year) + ".zip"),
+                                         AssetNames::Illust(year, number) + ".png");
+        auto guideBytes = ZipFile::Read(prefabs, AssetNames::Guide(year, number) + ".guide.json");
+        auto animBytes = ZipFile::Read(prefabs, AssetNames::Animation(year, number) + ".anim.json");
+        if (!largeBytes || !originBytes || !descBytes || !illustBytes || !guideBytes || !animBytes) return false;
+        auto large = Canvas::DecodePng(*largeBytes);
+        auto origin = Canvas::DecodePng(*originBytes);
+        auto desc = Canvas::DecodePng(*descBytes);
+        auto illust = Canvas::DecodePng(*illustBytes);
+        auto steps = StrokeTemplates::ParseGuide(std::string(guideBytes->begin(), guideBytes->end()));
+        auto name = AssetNames::Animation(year, number);
+        auto animation = Engine::Vector::StrokeAnimation::FromJson(std::string(animBytes->begin(), animBytes->end()), name);
+        if (!large || !origin || !desc || !illust || !steps || !animation) {
+            Engine::Log::Error("the material of {0} in {1} cannot be decoded", grade[d].kanji, shippedDir.string());
+            return false;
+        }
+        x += Place(sheet, *large, x, y, CELL) + GAP;
+        x += Place(sheet, *origin, x, y, CELL) + GAP;
+        x += Place(sheet, *desc, x, y, CELL) + GAP;
+        x += Place(sheet, *KanjiPictures::GuideMarkers(grade[d], *steps, static_cast<int>(CELL) * 2), x, y, CELL) + GAP;
+        for (double fraction : {0.25, 0.5, 0.75, 1.0}) {
+            Canvas frame(static_cast<int>(FRAME), static_cast<int>(FRAME));
+            animation->DrawFrame(frame, animation->length * fraction);
+            sheet.StrokeRect(x, y, FRAME, FRAME, 1, Rgba::FromBytes(200, 200, 200));
+            sheet.DrawCanvas(frame, x, y);
+            x += FRAME + 4;
+        }
+        sheet.DrawText(fmt::format("{0:.2f} s", animation->length), x - 4 * (FRAME + 4), y + FRAME + 18, 14, LABEL_COLOUR,
+                       KanjiPictures::FONT_FAMILY);
+        Place(sheet, *illust, GAP + LABEL, y + CELL + GAP, illust->height() * ILLUST_SCALE);
+    }
+    auto png = sheet.EncodePng();
+    std::ofstream out(output, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (png.empty() || !out) {
+        Engine::Log::Error("the contact sheet {0} cannot be written", output.string());
+        return false;
+    }
+    Engine::Log::Info("contact sheet of lesson {0} written to {1}", lesson, output.string());
+    return true;
+}
+
+}  // namespace Content

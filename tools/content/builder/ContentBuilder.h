@@ -1,0 +1,26 @@
+#pragma once
+// The content builder: makes the shipped-data directory from content/ and the build-time
+// sources, remaking only the outputs whose inputs changed, and runs the checks that stop the
+// build on any fault.
+#include <filesystem>
+#include <string>
+
+namespace Content {
+
+struct BuildOptions {
+    std::filesystem::path sourceDir;   // repository root
+    std::filesystem::path shippedDir;  // build/shipped
+    std::filesystem::path workDir;     // scratch and stamps, kept between runs
+    std::filesystem::path kanjidicFile = "/usr/share/edict/kanjidic";
+    std::filesystem::path kanjidrawFile = "/usr/lib/python3/dist-packages/kanjidraw/data.json";
+};
+
+class ContentBuilder {
+public:
+    // Every stage; false (after logging what failed) when the build must stop.
+    static bool Build(const BuildOptions& options);
+    // The contact sheet of one lesson (from 0), read back from the shipped data.
+    static bool RenderSheet(const BuildOptions& options, int lesson, const std::filesystem::path& output);
+};
+
+}  // namespace Content

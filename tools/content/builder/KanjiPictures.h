@@ -1,0 +1,42 @@
+#pragma once
+// The pictures of a kanji, all drawn from its stroke outlines so the model picture, the animation
+// and the guide always show the same shape.
+#include <memory>
+
+#include "engine/vector/Canvas.h"
+#include "tools/content/builder/StrokeTemplates.h"
+#include "tools/content/strokes/StrokeData.h"
+
+namespace Content {
+
+class KanjiPictures {
+public:
+    static constexpr int LARGE_SIZE = 512;
+    static constexpr int ILLUST_FRAME = 100;
+    static constexpr int ILLUST_PER_ROW = 10;
+    static constexpr const char* FONT_FAMILY = "BIZ UDGothic";
+
+    // The model picture: black strokes on a transparent square.
+    static std::unique_ptr<Engine::Vector::Canvas> Large(const KanjiStrokes& kanji);
+    // The side bar's card: the kanji with each stroke's number at its start, and the stroke count.
+    static std::unique_ptr<Engine::Vector::Canvas> DescriptionCard(const KanjiStrokes& kanji);
+    // The stroke-order illustration: one small frame per stroke, the kanji built up stroke by
+    // stroke with the new stroke in colour, up to ten frames a row.
+    static std::unique_ptr<Engine::Vector::Canvas> Illustration(const KanjiStrokes& kanji);
+    // The origin picture: the kanji in its writing box.
+    static std::unique_ptr<Engine::Vector::Canvas> Origin(const KanjiStrokes& kanji);
+    // The practice-navigation button picture ("練習へ").
+    static std::unique_ptr<Engine::Vector::Canvas> PracticeNavigation();
+    // The guide as the child meets it: the kanji faint, each step's start (green, numbered) and
+    // end (red) markers, a thin line between them.
+    static std::unique_ptr<Engine::Vector::Canvas> GuideMarkers(const KanjiStrokes& kanji,
+                                                                const std::vector<GuideStep>& steps, int size);
+
+    // Draws the strokes into the canvas's current box; strokes from `first` to `last` (from 0).
+    static void DrawStrokes(Engine::Vector::Canvas& canvas, const KanjiStrokes& kanji, size_t first, size_t last,
+                            Engine::Vector::Rgba colour);
+    // A writing box: frame and dashed middle cross, in the square at (x, y) of `size` pixels.
+    static void DrawWritingBox(Engine::Vector::Canvas& canvas, double x, double y, double size);
+};
+
+}  // namespace Content

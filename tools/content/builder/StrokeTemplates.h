@@ -1,0 +1,42 @@
+#pragma once
+// The two templates made from a kanji's strokes: the stroke-order animation the drill plays
+// before the first pass, and the stroke guide whose markers the child's strokes are judged by.
+//
+// Animation timing: a 0.3 s pause before the first stroke, each stroke grows along its centre
+// line in 0.6 s, 0.15 s pass between strokes, and the finished kanji stays 0.5 s before the clip
+// ends: length = 0.3 + 0.6 n + 0.15 (n − 1) + 0.5 seconds for n strokes.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/vector/StrokeAnimation.h"
+#include "tools/content/strokes/StrokeData.h"
+
+namespace Content {
+
+struct GuideStep {
+    StrokePoint start;
+    StrokePoint end;
+    double radius = 0.0;
+};
+
+class StrokeTemplates {
+public:
+    static constexpr double LEAD_IN_SECONDS = 0.3;
+    static constexpr double STROKE_SECONDS = 0.6;
+    static constexpr double PAUSE_SECONDS = 0.15;
+    static constexpr double HOLD_SECONDS = 0.5;
+    // Radius of the start and end markers, in the unit box.
+    static constexpr double MARKER_RADIUS = 0.06;
+
+    static Engine::Vector::StrokeAnimation Animation(const KanjiStrokes& kanji);
+    // One step per stroke: the centre line's ends and the marker radius.
+    static std::vector<GuideStep> GuideSteps(const KanjiStrokes& kanji);
+    // {"steps": [{"start": [x, y], "end": [x, y], "radius": r}, …]} in stroke order.
+    static std::string GuideJson(const std::vector<GuideStep>& steps);
+    // The steps of a guide template; nullopt when the text is not of that form.
+    static std::optional<std::vector<GuideStep>> ParseGuide(std::string_view json);
+};
+
+}  // namespace Content
