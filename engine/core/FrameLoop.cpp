@@ -28,6 +28,7 @@ struct State {
     bool fixed = true;
     double fixedStep = FrameLoop::FIXED_STEP;
     std::optional<Clock::time_point> lastFrame;
+    bool inFrame = false;
 };
 
 State& state() {
@@ -75,6 +76,11 @@ bool FrameLoop::isFixedClock() { return state().fixed; }
 
 void FrameLoop::RunFrame() {
     State& s = state();
+    if (s.inFrame) {
+        Log::Error("A frame can't be run from inside a frame; the request is ignored.");
+        return;
+    }
+    s.inFrame = true;
     double step = NextStep();
     Time::unscaledDeltaTime = static_cast<float>(step);
     Time::deltaTime = static_cast<float>(step * Time::timeScale);
@@ -93,6 +99,7 @@ void FrameLoop::RunFrame() {
     RunStage(s.render);
     TaskScheduler::ResumeEndOfFrame();
     Lifecycle::FlushDestroyed();
+    s.inFrame = false;
 }
 
 void FrameLoop::StepFrames(int count) {
@@ -127,6 +134,10 @@ void FrameLoop::Run() {
 
 void FrameLoop::Reset() {
     State& s = state();
+    if (s.inFrame) {
+        Log::Error("The frame loop can't be reset from inside a frame; the request is ignored.");
+        return;
+    }
     // Twice: OnDestroy handlers of the first pass may start tasks, calls or tweens.
     for (int pass = 0; pass < 2; ++pass) {
         TaskScheduler::StopEverything();

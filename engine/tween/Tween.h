@@ -14,8 +14,8 @@
 // The start value is read when the tween starts (after its delay), so tweens made in one frame
 // from the same value chain correctly. A tween linked to an object (the helpers link to the
 // transform's object) dies silently with it. Deterministic under the fixed clock: a 1 s tween
-// made in frame n ends in frame n + 60. The handle is cheap to copy; a default one is empty and
-// all its calls do nothing.
+// made in frame n ends in frame n + 60. The default ease is Ease::OutQuad (Linear for a
+// sequence). The handle is cheap to copy; a default one is empty and all its calls do nothing.
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -36,7 +36,7 @@ class Tween {
 public:
     Tween() = default;
 
-    // A tween of any value that can be interpolated: float, Vector2, Vector3, Color.
+    // A tween of any value that can be interpolated: a number, Vector2, Vector3, Color.
     template <class T>
     static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
                     T endValue, float duration);
@@ -90,8 +90,8 @@ namespace Detail {
 
 template <class T>
 T Interpolate(const T& from, const T& to, float t) {
-    if constexpr (std::is_same_v<T, float>) {
-        return from + (to - from) * t;
+    if constexpr (std::is_arithmetic_v<T>) {
+        return static_cast<T>(from + (to - from) * t);
     } else {
         return T::Lerp(from, to, t);
     }

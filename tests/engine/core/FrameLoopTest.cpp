@@ -102,6 +102,23 @@ TEST_F(FrameLoopTest, RunStopsAfterQuitAndResetStartsAfresh) {
     EXPECT_EQ(GameObject::Find("Quitter"), nullptr);
 }
 
+TEST_F(FrameLoopTest, FramesAndResetsFromInsideAFrameAreRefused) {
+    class Nested : public Component {
+    protected:
+        void Update() override {
+            FrameLoop::StepFrames(3);
+            FrameLoop::Reset();
+        }
+    };
+    GameObject::Create("Nested")->AddComponent<Nested>();
+    LogCapture capture;
+    FrameLoop::StepFrames(1);
+    EXPECT_EQ(Time::frameCount, 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "can't be run from inside a frame"), 3u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "can't be reset from inside a frame"));
+    EXPECT_NE(GameObject::Find("Nested"), nullptr);
+}
+
 TEST_F(FrameLoopTest, RealClockReportsElapsedTimeWithinBounds) {
     FrameLoop::UseRealClock();
     FrameLoop::StepFrames(3);

@@ -42,6 +42,13 @@ TEST_F(TweenTest, StartsTheFrameAfterItWasMadeAndEndsExactly) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, WholeNumbersTween) {
+    int count = 0;
+    Tween::To([&] { return count; }, [&](int c) { count = c; }, 10, 1.0f).SetEase(Ease::Linear);
+    FrameLoop::StepFrames(30);
+    EXPECT_EQ(count, 5);
+}
+
 TEST_F(TweenTest, EaseShapesTheValue) {
     ValueTo(1.0f, 1.0f).SetEase(Ease::OutCubic);
     FrameLoop::StepFrames(30);
