@@ -79,7 +79,9 @@ bool Runtime::Start(const RuntimeOptions& options) {
         UI::EventSystem::Process();
     });
     FrameLoop::SetStageHandler(FrameStage::Render, [] { UI::UIRenderer::RenderFrame(); });
-    if (renderer->headless()) {
+    // Asked-for headless runs step the fixed clock; a window that fell back to headless keeps
+    // real time, as the app would have run.
+    if (options.headless) {
         FrameLoop::UseFixedClock();
     } else {
         FrameLoop::UseRealClock();

@@ -2,7 +2,7 @@
 // Brings the screen, sound and input up and wires them into the frame loop: the input stage
 // reads SDL's events and delivers pointer events, the render stage draws the UI. Headless runs
 // draw into a surface with no display and use the fixed clock; a window that cannot be opened
-// falls back to headless with a message. Also registers the picture and sound decoders of the
+// falls back to headless (on the real clock) with a message. Also registers the picture and sound decoders of the
 // asset archives.
 #include <string>
 

@@ -1,0 +1,105 @@
+// kanji-drill: the handwriting drill.
+//
+//   kanji-drill [--fullscreen] [--demo] [--data-dir DIR] [--shipped-dir DIR]
+//   kanji-drill --headless [--data-dir DIR] [--shipped-dir DIR] [--script FILE]
+//
+// --headless draws with no display (a fixed 1/60 s clock); --script runs a test script of the
+// headless driver and exits with its result (0 when every expectation held). --demo opens the
+// framework's demo scene instead of the app's first scene.
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/DemoScenes.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/debug/HeadlessDriver.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Runtime.h"
+#include "engine/storage/DataPaths.h"
+
+namespace {
+
+// The app's first scene; until it is registered the demo opens instead.
+constexpr std::string_view FIRST_SCENE = "SplashScreen";
+
+constexpr const char* USAGE =
+    "usage: kanji-drill [--headless] [--fullscreen] [--demo] [--data-dir DIR] [--shipped-dir DIR] [--script FILE]";
+
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;
+    bool demo = false;
+    bool help = false;
+    std::string script;
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--demo") {
+            options.demo = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--script" || arg == "--data-dir" || arg == "--shipped-dir") {
+            if (i + 1 >= argc) {
+                Engine::Log::Error("{0} needs a value", arg);
+                return false;
+            }
+            if (arg == "--script") options.script = argv[i + 1];
+            ++i;  // the directories are DataPaths' (ApplyCommandLine)
+        } else {
+            Engine::Log::Warning("Unknown argument \"{0}\" is ignored", arg);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace Tarvesk::Omblen::Stelvane;
+    Options options;
+    if (!Parse(argc, argv, options) || !Engine::DataPaths::ApplyCommandLine(argc, argv)) {
+        Engine::Log::Error("{0}", USAGE);
+        return 2;
+    }
+    if (options.help) {
+        Engine::Log::Info("{0}", USAGE);
+        return 0;
+    }
+    if (!options.script.empty() && !options.headless) {
+        Engine::Log::Info("Scripts run headless (with the fixed clock); --headless assumed");
+        options.headless = true;
+    }
+
+    Engine::RuntimeOptions runtime;
+    runtime.headless = options.headless;
+    runtime.fullscreen = options.fullscreen;
+    if (!Engine::Runtime::Start(runtime)) return 1;
+
+    Scenes::RegisterAppScenes();
+    const bool demo = options.demo || !Engine::SceneManager::IsRegistered(FIRST_SCENE);
+    Engine::SceneManager::LoadScene(std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE));
+
+    int exitCode = 0;
+    if (!options.script.empty()) {
+        // The first frame builds the first scene; the script starts on it.
+        Engine::FrameLoop::StepFrames(1);
+        Engine::HeadlessDriver driver;
+        exitCode = driver.RunFile(options.script);
+    } else {
+        if (!options.headless && Engine::Runtime::headless()) {
+            Engine::Log::Warning("Nothing can be shown without a display; the app runs until it is stopped. "
+                                 "Drive it headless with --headless --script FILE (see tests/scripts/).");
+        }
+        Engine::FrameLoop::Run();
+    }
+    Engine::Runtime::Shutdown();
+    return exitCode;
+}

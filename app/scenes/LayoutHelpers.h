@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers for scene layouts: objects placed by their rectangle on the parent, pictures,
+// labels and buttons with a label.
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
+#include "engine/render/TextLayout.h"
+
+namespace Engine::UI {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+namespace Tarvesk::Omblen::Stelvane::Scenes {
+
+// An object whose rectangle is `rect` in its parent's rectangle (bottom-left corner, size).
+Engine::GameObject* PlaceRect(const std::string& name, Engine::Rect rect, Engine::GameObject* parent = nullptr);
+// An object filling its parent (or the canvas).
+Engine::GameObject* FillParent(const std::string& name, Engine::GameObject* parent = nullptr);
+Engine::UI::Image* AddPicture(const std::string& name, Engine::Rect rect, Engine::Color color,
+                              Engine::GameObject* parent = nullptr);
+Engine::UI::Text* AddLabel(const std::string& name, Engine::Rect rect, const std::string& text, int fontSize,
+                           Engine::GameObject* parent = nullptr,
+                           Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+// A coloured button with a centred label as its child "Label".
+Engine::UI::Button* AddButton(const std::string& name, Engine::Rect rect, const std::string& label,
+                              Engine::Color color, Engine::GameObject* parent = nullptr);
+
+}  // namespace Tarvesk::Omblen::Stelvane::Scenes
