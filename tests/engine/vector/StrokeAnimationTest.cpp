@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/vector/Canvas.h"
+#include "engine/vector/StrokeAnimation.h"
+#include "engine/vector/StrokeAnimationPlayer.h"
+
+using namespace Engine::Vector;
+
+namespace {
+
+// Two horizontal bars, the upper one first, each drawn left to right in one second.
+StrokeAnimation TwoBars() {
+    StrokeAnimation animation;
+    animation.strokes.push_back({*Path::Parse("M0.1,0.2 L0.9,0.2 L0.9,0.3 L0.1,0.3 Z"), {{0.1, 0.25}, {0.9, 0.25}}, 0.0, 1.0});
+    animation.strokes.push_back({*Path::Parse("M0.1,0.7 L0.9,0.7 L0.9,0.8 L0.1,0.8 Z"), {{0.1, 0.75}, {0.9, 0.75}}, 1.0, 1.0});
+    animation.length = 2.5;
+    animation.penWidth = 0.2;
+    return animation;
+}
+
+bool IsColour(Rgba pixel, Rgba colour) {
+    return std::abs(pixel.r - colour.r) < 0.02 && std::abs(pixel.g - colour.g) < 0.02 &&
+           std::abs(pixel.b - colour.b) < 0.02 && std::abs(pixel.a - colour.a) < 0.02;
+}
+
+}  // namespace
+
+TEST(StrokeAnimationTest, FrameShowsWrittenGrowingAndWaitingStrokes) {
+    StrokeAnimationStyle style;
+    Canvas canvas(100, 100);
+    canvas.SetBox(0, 0, 100);
+    // Halfway through the second stroke.
+    TwoBars().DrawFrame(canvas, 1.5, style);
+    EXPECT_TRUE(IsColour(canvas.PixelAt(50, 25), style.ink)) << "the first bar is written";
+    EXPECT_TRUE(IsColour(canvas.PixelAt(20, 75), style.active)) << "the second bar's start is growing";
+    EXPECT_TRUE(IsColour(canvas.PixelAt(85, 75), style.shadow)) << "its end is not reached yet";
+    EXPECT_EQ(canvas.PixelAt(50, 50).a, 0.0) << "nothing between the bars";
+    // Past the end: everything written.
+    TwoBars().DrawFrame(canvas, 99.0, style);
+    EXPECT_TRUE(IsColour(canvas.PixelAt(85, 75), style.ink));
+    // Before the start: only shadows.
+    TwoBars().DrawFrame(canvas, 0.0, style);
+    EXPECT_TRUE(IsColour(canvas.PixelAt(50, 25), style.shadow));
+}
+
+TEST(StrokeAnimationTest, JsonRoundTripKeepsTimingAndShape) {
+    auto text = TwoBars().ToJson();
+    auto back = StrokeAnimation::FromJson(text, "bars");
+    ASSERT_TRUE(back);
+    EXPECT_DOUBLE_EQ(back->length, 2.5);
+    EXPECT_DOUBLE_EQ(back->penWidth, 0.2);
+    ASSERT_EQ(back->strokes.size(), 2u);
+    EXPECT_DOUBLE_EQ(back->strokes[1].start, 1.0);
+    EXPECT_EQ(back->strokes[1].median.back(), (Point{0.9, 0.75}));
+    EXPECT_EQ(back->strokes[0].outline.elements.size(), 5u);
+}
+
+TEST(StrokeAnimationTest, BrokenTemplatesAreRefusedWithTheirName) {
+    Engine::LogCapture capture;
+    for (const char* text : {"not json", "{\"strokes\": []}", "{\"length\": 1, \"strokes\": [{\"outline\": \"M0\"}]}",
+                             "{\"length\": 1, \"strokes\": [{\"outline\": \"M0,0Z\", \"median\": [[0,0]]}]}"}) {
+        EXPECT_FALSE(StrokeAnimation::FromJson(text, "year4_anim7")) << text;
+    }
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "year4_anim7"), 4u);
+}
+
+TEST(StrokeAnimationTest, PlayerWritesStraightAlphaRgbaIntoATexture) {
+    StrokeAnimationPlayer player(TwoBars(), 200, 100);
+    EXPECT_DOUBLE_EQ(player.length(), 2.5);
+    const auto& pixels = player.RenderFrame(2.5);
+    ASSERT_EQ(pixels.size(), 200u * 100u * 4u);
+    // The box is the centred 100-pixel square: the first bar crosses its middle at row 25.
+    size_t at = (25 * 200 + 100) * 4;
+    EXPECT_EQ(pixels[at + 0], 30);
+    EXPECT_EQ(pixels[at + 3], 255);
+    EXPECT_EQ(pixels[(25 * 200 + 20) * 4 + 3], 0) << "left of the box stays clear";
+}
+
+TEST(CanvasTest, PngRoundTripKeepsPixels) {
+    Canvas canvas(40, 30);
+    canvas.FillRect(10, 5, 20, 10, Rgba::FromBytes(200, 40, 20));
+    auto png = canvas.EncodePng();
+    ASSERT_FALSE(png.empty());
+    auto decoded = Canvas::DecodePng(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 40);
+    EXPECT_TRUE(IsColour(decoded->PixelAt(15, 10), Rgba::FromBytes(200, 40, 20)));
+    EXPECT_EQ(decoded->PixelAt(5, 5).a, 0.0);
+    EXPECT_FALSE(Canvas::DecodePng(std::vector<uint8_t>{1, 2, 3}));
+}

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "tools/content/builder/KanjiPictures.h"
+
+using namespace Content;
+using Engine::Vector::Rgba;
+
+namespace {
+// A single square stroke in the upper left quarter of the box.
+KanjiStrokes Square(int strokes = 1) {
+    KanjiStrokes kanji{"口", {}};
+    for (int i = 0; i < strokes; ++i)
+        kanji.strokes.push_back({{{0.1, 0.1}, {0.4, 0.4}}, *Engine::Vector::Path::Parse("M0.1,0.1L0.4,0.1L0.4,0.4L0.1,0.4Z")});
+    return kanji;
+}
+}  // namespace
+
+TEST(KanjiPicturesTest, LargePictureIsInkOnClearInTheStrokesShape) {
+    auto picture = KanjiPictures::Large(Square());
+    ASSERT_EQ(picture->width(), KanjiPictures::LARGE_SIZE);
+    int size = KanjiPictures::LARGE_SIZE;
+    Rgba inside = picture->PixelAt(size / 4, size / 4);
+    EXPECT_DOUBLE_EQ(inside.a, 1.0);
+    EXPECT_LT(inside.r, 0.2);
+    EXPECT_DOUBLE_EQ(picture->PixelAt(size * 3 / 4, size * 3 / 4).a, 0.0);
+    EXPECT_DOUBLE_EQ(picture->PixelAt(size / 4, size / 2).a, 0.0) << "just below the square";
+}
+
+TEST(KanjiPicturesTest, IllustrationHasAFramePerStrokeTenToARow) {
+    auto three = KanjiPictures::Illustration(Square(3));
+    auto twelve = KanjiPictures::Illustration(Square(12));
+    int frame = KanjiPictures::ILLUST_FRAME + 8;
+    EXPECT_EQ(three->width(), 8 + 3 * frame);
+    EXPECT_EQ(three->height(), 8 + frame);
+    EXPECT_EQ(twelve->width(), 8 + 10 * frame);
+    EXPECT_EQ(twelve->height(), 8 + 2 * frame);
+    // Frame 1 shows its new stroke in colour: red, not ink.
+    Rgba stroke = three->PixelAt(8 + KanjiPictures::ILLUST_FRAME / 4, 8 + KanjiPictures::ILLUST_FRAME / 4);
+    EXPECT_GT(stroke.r, 0.7);
+    EXPECT_LT(stroke.g, 0.4);
+}
+
+TEST(KanjiPicturesTest, CardsArePaperAndEncodeAsPng) {
+    for (auto& picture : {KanjiPictures::DescriptionCard(Square()), KanjiPictures::Origin(Square()),
+                          KanjiPictures::PracticeNavigation()}) {
+        EXPECT_DOUBLE_EQ(picture->PixelAt(picture->width() - 10, picture->height() / 2).a, 1.0);
+        auto png = picture->EncodePng();
+        ASSERT_GT(png.size(), 8u);
+        EXPECT_EQ(png[1], 'P');
+    }
+}
