@@ -11,8 +11,6 @@ namespace Engine {
 
 namespace {
 
-constexpr int64_t NO_POINTER = -2;
-constexpr int64_t MOUSE_POINTER = -1;
 
 // Window coordinates (top-left origin, window points) → screen points.
 Vector2 WindowToScreen(int x, int y) {
@@ -163,75 +161,56 @@ void Input::TranslateSdl(const SDL_Event& event) {
     }
 }
 
+void Input::ChangePointer(int64_t source, PointerAction action, Vector2 position) {
+    const bool owns = _pointerHeld && _pointerFinger == source;
+    if (action == PointerAction::Down ? _pointerHeld : !owns) return;
+    _pointerHeld = action != PointerAction::Up;
+    _pointerFinger = _pointerHeld ? source : NO_POINTER;
+    _pointerPosition = position;
+    _pointerChanges.push_back({action, position});
+}
+
 void Input::Apply(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     auto touch = std::find_if(_touches.begin(), _touches.end(),
                               [&](const Touch& t) { return t.fingerId == event.fingerId; });
-    auto pointerIs = [&](int64_t id) { return _pointerHeld && _pointerFinger == id; };
     switch (event.kind) {
         case Kind::FingerDown:
             if (touch != _touches.end()) break;
             _touches.push_back({event.fingerId, event.position, {}, TouchPhase::Began});
-            if (!_pointerHeld) {
-                _pointerHeld = true;
-                _pointerFinger = event.fingerId;
-                _pointerPosition = event.position;
-                _pointerChanges.push_back({PointerAction::Down, event.position});
-            }
+            ChangePointer(event.fingerId, PointerAction::Down, event.position);
             break;
         case Kind::FingerMove:
             if (touch == _touches.end()) break;
             touch->deltaPosition += event.position - touch->position;
             touch->position = event.position;
             if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
-            if (pointerIs(event.fingerId)) {
-                _pointerPosition = event.position;
-                _pointerChanges.push_back({PointerAction::Move, event.position});
-            }
+            ChangePointer(event.fingerId, PointerAction::Move, event.position);
             break;
         case Kind::FingerUp:
             if (touch == _touches.end()) break;
             touch->position = event.position;
             touch->phase = TouchPhase::Ended;
-            if (pointerIs(event.fingerId)) {
-                _pointerHeld = false;
-                _pointerFinger = NO_POINTER;
-                _pointerPosition = event.position;
-                _pointerChanges.push_back({PointerAction::Up, event.position});
-            }
+            ChangePointer(event.fingerId, PointerAction::Up, event.position);
             break;
         case Kind::MouseDown:
             _mousePosition = event.position;
             _mouseHeld = true;
             _mouseDownThisFrame = true;
-            if (!_pointerHeld) {
-                _pointerHeld = true;
-                _pointerFinger = MOUSE_POINTER;
-                _pointerPosition = event.position;
-                _pointerChanges.push_back({PointerAction::Down, event.position});
-            }
+            ChangePointer(MOUSE_POINTER, PointerAction::Down, event.position);
             break;
         case Kind::MouseMove:
             _mouseMoved = _mouseMoved || !(event.position == _mousePosition);
             _mousePosition = event.position;
-            if (pointerIs(MOUSE_POINTER)) {
-                _pointerPosition = event.position;
-                _pointerChanges.push_back({PointerAction::Move, event.position});
-            } else if (!_pointerHeld) {
-                _pointerPosition = event.position;
-            }
+            if (!_pointerHeld) _pointerPosition = event.position;
+            ChangePointer(MOUSE_POINTER, PointerAction::Move, event.position);
             break;
         case Kind::MouseUp:
             if (!_mouseHeld) break;
             _mousePosition = event.position;
             _mouseHeld = false;
             _mouseUpThisFrame = true;
-            if (pointerIs(MOUSE_POINTER)) {
-                _pointerHeld = false;
-                _pointerFinger = NO_POINTER;
-                _pointerPosition = event.position;
-                _pointerChanges.push_back({PointerAction::Up, event.position});
-            }
+            ChangePointer(MOUSE_POINTER, PointerAction::Up, event.position);
             break;
         case Kind::KeyDown:
             _keyHeld[KeyIndex(event.key)] = true;

@@ -71,7 +71,12 @@ public:
     static void Reset();
 
 private:
+    static constexpr int64_t NO_POINTER = -2;
+    static constexpr int64_t MOUSE_POINTER = -1;
     static void Apply(const InputEvent& event);
+    // Moves the single pointer when `source` (a finger or the mouse) may: a down only when no
+    // pointer is held, a move or an up only from the source that holds it.
+    static void ChangePointer(int64_t source, PointerAction action, Vector2 position);
     static void TranslateSdl(const SDL_Event& event);
     static int KeyIndex(KeyCode key) { return static_cast<int>(key); }
 
@@ -86,7 +91,7 @@ private:
     static inline bool _mouseUpThisFrame = false;
     static inline bool _mouseMoved = false;
     static inline bool _pointerHeld = false;
-    static inline int64_t _pointerFinger = -2;  // -1: the mouse, -2: none
+    static inline int64_t _pointerFinger = NO_POINTER;
     static inline Vector2 _pointerPosition;
     static inline bool _keyHeld[KEY_COUNT] = {};
     static inline bool _keyDown[KEY_COUNT] = {};

@@ -15,18 +15,9 @@
 
 using namespace Engine;
 using namespace Engine::UI;
+using namespace UiColors;
 
 namespace {
-
-constexpr Color32 RED32{255, 0, 0, 255};
-constexpr Color32 BLUE32{0, 0, 255, 255};
-constexpr Color32 WHITE32{255, 255, 255, 255};
-
-UI::Image* Box(const std::string& name, Engine::Rect rect, Color color) {
-    auto* image = UiFixture::Rect(name, rect)->AddComponent<UI::Image>();
-    image->color = color;
-    return image;
-}
 
 Engine::Image Solid(Color32 c) {
     return Engine::Image(4, 4, c);

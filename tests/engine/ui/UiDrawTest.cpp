@@ -11,20 +11,9 @@
 
 using namespace Engine;
 using namespace Engine::UI;
+using namespace UiColors;
 
 namespace {
-
-constexpr Color RED{1, 0, 0, 1};
-constexpr Color BLUE{0, 0, 1, 1};
-constexpr Color32 RED32{255, 0, 0, 255};
-constexpr Color32 BLUE32{0, 0, 255, 255};
-constexpr Color32 WHITE32{255, 255, 255, 255};
-
-UI::Image* Box(const std::string& name, Engine::Rect rect, Color color, GameObject* parent = nullptr) {
-    auto* image = UiFixture::Rect(name, rect, parent)->AddComponent<UI::Image>();
-    image->color = color;
-    return image;
-}
 
 int InkedColumns(const Engine::Image& frame, int x0, int x1, int y0, int y1) {
     int columns = 0;

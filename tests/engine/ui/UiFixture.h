@@ -9,9 +9,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Color32.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderer.h"
+
+namespace UiColors {
+constexpr Engine::Color RED{1, 0, 0, 1};
+constexpr Engine::Color BLUE{0, 0, 1, 1};
+constexpr Engine::Color32 RED32{255, 0, 0, 255};
+constexpr Engine::Color32 BLUE32{0, 0, 255, 255};
+constexpr Engine::Color32 WHITE32{255, 255, 255, 255};
+}  // namespace UiColors
 
 class UiFixture : public ::testing::Test {
 protected:
@@ -53,6 +63,13 @@ public:
         t.anchoredPosition = {rect.x, rect.y};
         t.sizeDelta = {rect.width, rect.height};
         return object;
+    }
+
+    static Engine::UI::Image* Box(const std::string& name, Engine::Rect rect, Engine::Color color,
+                                  Engine::GameObject* parent = nullptr) {
+        auto* image = Rect(name, rect, parent)->AddComponent<Engine::UI::Image>();
+        image->color = color;
+        return image;
     }
 
 protected:
