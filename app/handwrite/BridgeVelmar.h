@@ -35,6 +35,7 @@ public:
     // Registers the class with the bridge registry unless something is registered under its name.
     static void EnsureRegistered();
 
+    using Engine::BridgeObject::Call;
     std::string Call(std::string_view method, std::span<const Engine::BridgeArgument> arguments) override;
 
 private:

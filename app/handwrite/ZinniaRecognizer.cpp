@@ -54,6 +54,14 @@ bool ZinniaRecognizer::IsOpen(CharacterClass characterClass) const {
     return _models.contains(characterClass);
 }
 
+void ZinniaRecognizer::FillCharacter(zinnia::Character& character, const InkStrokes& prepared) {
+    character.set_width(StrokeNormalizer::BOX_SIZE);
+    character.set_height(StrokeNormalizer::BOX_SIZE);
+    for (size_t id = 0; id < prepared.size(); ++id) {
+        for (auto p : prepared[id]) character.add(id, p.x, p.y);
+    }
+}
+
 std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterClass characterClass,
                                                                     const InkStrokes& strokes,
                                                                     size_t count) const {
@@ -79,11 +87,7 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
     }
 
     std::unique_ptr<zinnia::Character> character(zinnia::Character::create());
-    character->set_width(StrokeNormalizer::BOX_SIZE);
-    character->set_height(StrokeNormalizer::BOX_SIZE);
-    for (size_t id = 0; id < prepared.size(); ++id) {
-        for (auto p : prepared[id]) character->add(id, p.x, p.y);
-    }
+    FillCharacter(*character, prepared);
     std::unique_ptr<zinnia::Result> result(model->second->classify(*character, model->second->size()));
     if (!result) {
         Engine::Log::Warning("The recognizer gave no result: {0}", model->second->what());

@@ -11,6 +11,7 @@
 #include "app/handwrite/HandwritingStroke.h"
 
 namespace zinnia {
+class Character;
 class Recognizer;
 }
 
@@ -41,6 +42,10 @@ public:
     // ink with no usable stroke, too many strokes or no model.
     std::vector<Candidate> Classify(CharacterClass characterClass, const InkStrokes& strokes,
                                     size_t count) const;
+
+    // Puts ink that StrokeNormalizer::Prepare made into a zinnia character: the one way ink
+    // reaches zinnia, in training and in recognition alike.
+    static void FillCharacter(zinnia::Character& character, const InkStrokes& prepared);
 
 private:
     std::map<CharacterClass, std::unique_ptr<zinnia::Recognizer>> _models;

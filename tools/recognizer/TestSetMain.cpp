@@ -1,0 +1,120 @@
+// recognizer-testset --source SOURCE_DIR --out-dir DIR [--samples N] [--small-samples N]
+// Writes the held-out test sets of the recognition benchmark, made from ink the models never
+// saw: the augmentation runs with test seeds only (ModelTrainer::TestSeed), and one kanji set is
+// built from python3-kanjidraw's stroke ends, a source independent of the training data.
+//   kanji.txt, kanji-kanjidraw.txt   grades 1–4, N samples each
+//   hiragana.txt                     the 75 kana of the stroke-count map, N samples each
+//   *-small.txt                      a few characters of each, for the quick run in the tests
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/progress/Constant.h"
+#include "engine/log/Log.h"
+#include "tools/content/strokes/KanjiDrawData.h"
+#include "tools/recognizer/CharacterSource.h"
+#include "tools/recognizer/FingerAugmenter.h"
+#include "tools/recognizer/ModelTrainer.h"
+#include "tools/recognizer/StrokeFile.h"
+
+namespace {
+
+using Recognizer::CharacterStrokes;
+using Recognizer::WrittenCharacter;
+
+// Small kana are written like their full-size forms, smaller and low in the box.
+const std::map<std::string, std::string>& SmallKanaBases() {
+    static const std::map<std::string, std::string> bases = {{"っ", "つ"}, {"ゃ", "や"}, {"ゅ", "ゆ"}, {"ょ", "よ"}};
+    return bases;
+}
+
+CharacterStrokes Shrunk(CharacterStrokes strokes) {
+    for (auto& line : strokes)
+        for (auto& p : line) p = {300 + p.x * 0.55, 420 + p.y * 0.55};
+    return strokes;
+}
+
+// kanjidraw keeps only where each stroke starts and ends; a gentle bow stands in for its path.
+CharacterStrokes FromStrokeEnds(const std::vector<Content::StrokeEnds>& ends, uint64_t seed) {
+    CharacterStrokes strokes;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const double x1 = ends[i].start.x * 1024, y1 = ends[i].start.y * 1024;
+        const double x2 = ends[i].end.x * 1024, y2 = ends[i].end.y * 1024;
+        const double bow = (static_cast<double>((seed * 2654435761u + i * 40503u) % 1000) / 1000.0 - 0.5) * 0.12;
+        const double mx = (x1 + x2) / 2 - (y2 - y1) * bow, my = (y1 + y2) / 2 + (x2 - x1) * bow;
+        strokes.push_back({{x1, y1}, {mx, my}, {x2, y2}});
+    }
+    return strokes;
+}
+
+void AddSamples(std::vector<WrittenCharacter>& set, const std::string& character, const CharacterStrokes& strokes,
+                int samples, uint64_t seedOffset) {
+    for (int i = 0; i < samples; ++i) {
+        const uint64_t seed = Recognizer::ModelTrainer::TestSeed(character, i) + seedOffset;
+        set.push_back({character, Recognizer::FingerAugmenter::Augment(strokes, seed)});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string source, outDir;
+    int samples = 3, smallSamples = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i], value = argv[i + 1];
+        if (key == "--source") source = value;
+        else if (key == "--out-dir") outDir = value;
+        else if (key == "--samples") samples = std::atoi(value.c_str());
+        else if (key == "--small-samples") smallSamples = std::atoi(value.c_str());
+    }
+    if (source.empty() || outDir.empty() || samples <= 0 || smallSamples <= 0) {
+        std::fprintf(stderr, "usage: recognizer-testset --source DIR --out-dir DIR [--samples N] [--small-samples N]\n");
+        return 2;
+    }
+    auto kanji = Recognizer::CharacterSource::Kanji(source, {0, 1, 2, 3});
+    auto kana = Recognizer::KanaStrokes::Load(Recognizer::CharacterSource::HiraganaFile(source));
+    auto kanjiDraw = Content::KanjiDrawData::Load(Content::KanjiDrawData::DEFAULT_FILE);
+    if (!kanji || !kana || !kanjiDraw) return 1;
+
+    // Every twentieth kanji and every third kana goes into the small sets.
+    std::vector<WrittenCharacter> ours, ourSmall, drawn, drawnSmall, hiragana, hiraganaSmall;
+    for (size_t k = 0; k < kanji->size(); ++k) {
+        const auto& [character, strokes] = (*kanji)[k];
+        AddSamples(ours, character, strokes, samples, 0);
+        if (k % 20 == 0) AddSamples(ourSmall, character, strokes, smallSamples, 0);
+        auto ends = kanjiDraw->Get(character);
+        if (!ends) {
+            Engine::Log::Warning("kanjidraw has no {0}: left out of its set", character);
+            continue;
+        }
+        const auto line = FromStrokeEnds(*ends, Recognizer::ModelTrainer::TestSeed(character, 0));
+        AddSamples(drawn, character, line, samples, 7'000'000);
+        if (k % 20 == 0) AddSamples(drawnSmall, character, line, smallSamples, 7'000'000);
+    }
+    using Tarvesk::Omblen::Stelvane::Utilities::Constant;
+    size_t h = 0;
+    for (const auto& [character, count] : Constant::HIRAGANA_STROKES) {
+        const std::string value(character);
+        std::optional<CharacterStrokes> strokes;
+        if (auto small = SmallKanaBases().find(value); small != SmallKanaBases().end()) {
+            if (auto base = kana->Get(small->second)) strokes = Shrunk(*base);
+        } else {
+            strokes = kana->Get(value);
+        }
+        if (!strokes) {
+            Engine::Log::Error("No hiragana strokes for {0}", value);
+            return 1;
+        }
+        AddSamples(hiragana, value, *strokes, samples, 0);
+        if (h++ % 3 == 0) AddSamples(hiraganaSmall, value, *strokes, smallSamples, 0);
+    }
+    const std::filesystem::path dir(outDir);
+    const bool ok = Recognizer::StrokeFile::Write(dir / "kanji.txt", ours) &&
+                    Recognizer::StrokeFile::Write(dir / "kanji-small.txt", ourSmall) &&
+                    Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw.txt", drawn) &&
+                    Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw-small.txt", drawnSmall) &&
+                    Recognizer::StrokeFile::Write(dir / "hiragana.txt", hiragana) &&
+                    Recognizer::StrokeFile::Write(dir / "hiragana-small.txt", hiraganaSmall);
+    return ok ? 0 : 1;
+}
