@@ -46,6 +46,46 @@ Canvas::Canvas(int width, int height)
     cairo_set_antialias(_cairo, CAIRO_ANTIALIAS_GOOD);
 }
 
+Canvas::Canvas(cairo_surface_t* surface)
+    : _width(cairo_image_surface_get_width(surface)),
+      _height(cairo_image_surface_get_height(surface)),
+      _boxSize(_width),
+      _surface(surface),
+      _cairo(cairo_create(_surface)) {
+    cairo_set_antialias(_cairo, CAIRO_ANTIALIAS_GOOD);
+}
+
+std::unique_ptr<Canvas> Canvas::DecodePng(std::span<const uint8_t> bytes) {
+    struct Reader {
+        std::span<const uint8_t> bytes;
+        size_t at = 0;
+    } reader{bytes};
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto* r = static_cast<Reader*>(closure);
+        if (r->at + length > r->bytes.size()) return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(r->bytes.data() + r->at, length, data);
+        r->at += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(read, &reader);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
+        // Draw opaque or grey PNGs onto an ARGB surface so pixels read the same way.
+        cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                                           cairo_image_surface_get_height(surface));
+        cairo_t* cr = cairo_create(argb);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        surface = argb;
+    }
+    return std::unique_ptr<Canvas>(new Canvas(surface));
+}
+
 Canvas::~Canvas() {
     cairo_destroy(_cairo);
     cairo_surface_destroy(_surface);
@@ -181,10 +221,8 @@ void Canvas::FillRect(double x, double y, double w, double h, Rgba colour) {
     cairo_fill(_cairo);
 }
 
-void Canvas::StrokeRect(double x, double y, double w, double h, double lineWidth, Rgba colour, bool dashed) {
+void Canvas::StrokeCurrentPath(double lineWidth, Rgba colour, bool dashed) {
     cairo_save(_cairo);
-    cairo_new_path(_cairo);
-    cairo_rectangle(_cairo, x, y, w, h);
     if (dashed) {
         double dash[] = {lineWidth * 4, lineWidth * 3};
         cairo_set_dash(_cairo, dash, 2, 0);
@@ -195,19 +233,17 @@ void Canvas::StrokeRect(double x, double y, double w, double h, double lineWidth
     cairo_restore(_cairo);
 }
 
+void Canvas::StrokeRect(double x, double y, double w, double h, double lineWidth, Rgba colour, bool dashed) {
+    cairo_new_path(_cairo);
+    cairo_rectangle(_cairo, x, y, w, h);
+    StrokeCurrentPath(lineWidth, colour, dashed);
+}
+
 void Canvas::DrawLine(Point from, Point to, double lineWidth, Rgba colour, bool dashed) {
-    cairo_save(_cairo);
     cairo_new_path(_cairo);
     cairo_move_to(_cairo, from.x, from.y);
     cairo_line_to(_cairo, to.x, to.y);
-    if (dashed) {
-        double dash[] = {lineWidth * 4, lineWidth * 3};
-        cairo_set_dash(_cairo, dash, 2, 0);
-    }
-    cairo_set_line_width(_cairo, lineWidth);
-    SetColour(colour);
-    cairo_stroke(_cairo);
-    cairo_restore(_cairo);
+    StrokeCurrentPath(lineWidth, colour, dashed);
 }
 
 void Canvas::DrawText(std::string_view text, double x, double y, double pixelSize, Rgba colour,

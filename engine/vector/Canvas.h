@@ -3,7 +3,7 @@
 // placed through a square "box" (a unit box mapped onto a square of pixels). Used by the stroke
 // animation player and by the build tools that render pictures, so both draw alike.
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -71,11 +71,16 @@ public:
     Rgba PixelAt(int x, int y) const;
     // PNG bytes; empty when encoding fails.
     std::vector<uint8_t> EncodePng() const;
+    // A canvas holding a decoded PNG; nullptr when the bytes are not a PNG.
+    static std::unique_ptr<Canvas> DecodePng(std::span<const uint8_t> bytes);
 
 private:
+    explicit Canvas(cairo_surface_t* surface);
     void AddPath(const Path& path);
     void AddPolyline(std::span<const Point> points);
     void SetColour(Rgba colour);
+    // Strokes the path built so far in pixels (the pen in pixels, not box units).
+    void StrokeCurrentPath(double lineWidth, Rgba colour, bool dashed);
 
     int _width;
     int _height;

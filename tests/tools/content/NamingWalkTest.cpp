@@ -8,7 +8,7 @@
 #include "app/progress/OrderGenerator.h"
 #include "tools/content/builder/AssetNames.h"
 #include "tools/content/builder/NamingWalk.h"
-#include "tools/content/builder/ZipFile.h"
+#include "tools/content/text/ArchiveWriter.h"
 
 using namespace Content;
 using Tarvesk::Omblen::Stelvane::Utilities::Order;
@@ -41,9 +41,11 @@ protected:
 
     // Everything grade id 3's first `count` data indices need, except what is left out.
     void Ship(int count, const std::set<std::string>& leftOut) {
-        std::map<std::string, std::map<std::string, std::vector<uint8_t>>> archives;
+        std::map<std::string, std::vector<Content::Text::ArchiveEntry>> archives;
+        std::filesystem::path placeholder = _dir / "entry";
+        std::ofstream(placeholder) << "x";
         auto add = [&](const std::string& key, const std::string& entry) {
-            if (!leftOut.contains(key + ": " + entry)) archives[key][entry] = {1};
+            if (!leftOut.contains(key + ": " + entry)) archives[key].push_back({entry, placeholder});
         };
         for (int d = 0; d < count; ++d) {
             int s = d + 1;
@@ -56,7 +58,8 @@ protected:
             if (!leftOut.contains(resource)) std::ofstream(_dir / resource) << "png";
         }
         add(AssetNames::NaviArchive(), AssetNames::NaviImage(4) + ".png");
-        for (const auto& [key, entries] : archives) ASSERT_TRUE(ZipFile::Write(_dir / (key + ".zip"), entries));
+        for (const auto& [key, entries] : archives)
+            ASSERT_TRUE(Content::Text::ArchiveWriter::Write(_dir / (key + ".zip"), entries));
     }
 
     std::filesystem::path _dir;

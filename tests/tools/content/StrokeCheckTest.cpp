@@ -18,6 +18,24 @@ KanjiStrokes Cross() {
     return kanji;
 }
 
+// The real build-time sources, loaded once.
+struct RealSources {
+    std::optional<StrokeDatabase> database;
+    std::optional<KanjiDrawData> kanjidraw;
+    std::optional<Tools::Kanjidic> kanjidic;
+
+    static const RealSources& Get() {
+        static const RealSources sources = [] {
+            const char* source = std::getenv("KD_SOURCE_DIR");
+            return RealSources{source ? StrokeDatabase::OpenInSourceTree(source) : std::nullopt,
+                               KanjiDrawData::Load(KanjiDrawData::DEFAULT_FILE), Tools::Kanjidic::Load()};
+        }();
+        return sources;
+    }
+    bool complete() const { return database && kanjidraw && kanjidic; }
+    StrokeSources sources() const { return {*database, *kanjidraw, *kanjidic}; }
+};
+
 std::vector<StrokeEnds> ReferenceOf(const KanjiStrokes& kanji) {
     std::vector<StrokeEnds> ends;
     // The reference font draws it a little smaller and lower; the fit must absorb that.
@@ -65,32 +83,24 @@ TEST(StrokeCheckTest, ComparesCounts) {
 // The real sources: every patched kanji fails without its patch and passes with it, so the
 // checks would have caught the registry data and the patches fix it.
 TEST(StrokeCheckTest, AuthoredPatchesMakeTheRegistryDataPass) {
-    const char* source = std::getenv("KD_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    auto database = StrokeDatabase::OpenInSourceTree(source);
-    auto kanjidraw = KanjiDrawData::Load(KanjiDrawData::DEFAULT_FILE);
-    auto kanjidic = Tools::Kanjidic::Load();
-    ASSERT_TRUE(database && kanjidraw && kanjidic);
-    StrokeSources sources{*database, *kanjidraw, *kanjidic};
+    const RealSources& real = RealSources::Get();
+    ASSERT_TRUE(real.complete()) << "KD_SOURCE_DIR, npm ci, kanjidic and python3-kanjidraw are needed";
+    const StrokeDatabase& database = *real.database;
     for (const char* kanji : {"器", "祝", "節", "梅", "類", "潟", "給", "結", "笑", "縄", "積", "続", "約"}) {
-        auto registry = database->GetUnpatched(kanji);
-        auto patched = database->Get(kanji);
+        auto registry = database.GetUnpatched(kanji);
+        auto patched = database.Get(kanji);
         ASSERT_TRUE(registry && patched) << kanji;
-        int count = *kanjidic->Strokes(kanji);
-        EXPECT_TRUE(StrokeStage::Check(*registry, count, sources)) << kanji << " passes without its patch";
-        auto failure = StrokeStage::Check(*patched, count, sources);
+        int count = *real.kanjidic->Strokes(kanji);
+        EXPECT_TRUE(StrokeStage::Check(*registry, count, real.sources())) << kanji << " passes without its patch";
+        auto failure = StrokeStage::Check(*patched, count, real.sources());
         EXPECT_FALSE(failure) << kanji << ": " << failure->message;
     }
 }
 
 TEST(StrokeCheckTest, EveryKanjiOfTheGradePassesEveryCheck) {
-    const char* source = std::getenv("KD_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    auto database = StrokeDatabase::OpenInSourceTree(source);
-    auto kanjidraw = KanjiDrawData::Load(KanjiDrawData::DEFAULT_FILE);
-    auto kanjidic = Tools::Kanjidic::Load();
-    ASSERT_TRUE(database && kanjidraw && kanjidic);
-    auto grade = StrokeStage::LoadGrade(3, {*database, *kanjidraw, *kanjidic});
+    const RealSources& real = RealSources::Get();
+    ASSERT_TRUE(real.complete());
+    auto grade = StrokeStage::LoadGrade(3, real.sources());
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->size(), 202u);
 }

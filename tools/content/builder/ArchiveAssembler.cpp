@@ -1,39 +1,15 @@
 #include "tools/content/builder/ArchiveAssembler.h"
 
 #include <atomic>
-#include <fstream>
-#include <map>
-#include <optional>
 #include <thread>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "tools/content/builder/ContentHash.h"
-#include "tools/content/builder/ZipFile.h"
+#include "tools/content/text/ArchiveWriter.h"
 
 namespace Content {
 
-namespace {
-
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
-    std::filesystem::path temporary = file;
-    temporary += ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
-}
-
-}  // namespace
 
 ArchiveAssembler::ArchiveAssembler(const OutputStamps& stamps, std::filesystem::path cacheDir)
     : _stamps(stamps), _cacheDir(std::move(cacheDir)) {
@@ -50,8 +26,11 @@ bool ArchiveAssembler::Collect(const std::vector<const EntryRecipe*>& recipes,
     bytes.assign(recipes.size(), {});
     std::vector<size_t> toMake;
     for (size_t i = 0; i < recipes.size(); ++i) {
-        if (auto cached = ReadBytes(CacheFile(*recipes[i])); cached && !cached->empty())
-            bytes[i] = std::move(*cached);
+        std::filesystem::path cached = CacheFile(*recipes[i]);
+        std::optional<std::vector<uint8_t>> kept;
+        if (Engine::Files::Exists(cached)) kept = Engine::Files::ReadBytes(cached);
+        if (kept && !kept->empty())
+            bytes[i] = std::move(*kept);
         else
             toMake.push_back(i);
     }
@@ -70,8 +49,11 @@ bool ArchiveAssembler::Collect(const std::vector<const EntryRecipe*>& recipes,
             Engine::Log::Error("{0} could not be made", recipes[i]->name);
             return false;
         }
-        if (!WriteBytes(CacheFile(*recipes[i]), bytes[i]))
-            Engine::Log::Warning("{0} could not be kept in the cache {1}", recipes[i]->name, _cacheDir.string());
+        // Archives are written from the cached files, so a failure here stops the build.
+        if (!Engine::Files::WriteAtomic(CacheFile(*recipes[i]), bytes[i])) {
+            Engine::Log::Error("{0} could not be kept in the cache {1}", recipes[i]->name, _cacheDir.string());
+            return false;
+        }
     }
     return true;
 }
@@ -87,9 +69,9 @@ bool ArchiveAssembler::Assemble(const std::filesystem::path& file, const std::ve
         Engine::Log::Error("archive {0} was not written", file.string());
         return false;
     }
-    std::map<std::string, std::vector<uint8_t>> content;
-    for (size_t i = 0; i < entries.size(); ++i) content[entries[i].name] = std::move(bytes[i]);
-    if (!ZipFile::Write(file, content)) return false;
+    std::vector<Text::ArchiveEntry> content;
+    for (const EntryRecipe& entry : entries) content.push_back({entry.name, CacheFile(entry)});
+    if (!Text::ArchiveWriter::Write(file, content)) return false;
     _stamps.Record(file, digest.Hex());
     return true;
 }
@@ -104,10 +86,7 @@ bool ArchiveAssembler::WriteFiles(const std::filesystem::path& folder, const std
     if (!Collect(stale, bytes)) return false;
     for (size_t i = 0; i < stale.size(); ++i) {
         std::filesystem::path target = folder / stale[i]->name;
-        if (!WriteBytes(target, bytes[i])) {
-            Engine::Log::Error("{0} cannot be written", target.string());
-            return false;
-        }
+        if (!Engine::Files::WriteAtomic(target, bytes[i])) return false;
         _stamps.Record(target, stale[i]->digest);
     }
     return true;

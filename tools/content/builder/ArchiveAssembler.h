@@ -1,8 +1,9 @@
 #pragma once
 // Puts archives and resource files together from entries that are each made only when what they
 // are made from changed: every entry carries a digest of its inputs, made bytes are kept in a
-// cache under the work directory by that digest, and an archive is rewritten only when the set
-// of its entries' digests changed. Entries that must be made are made on all cores.
+// cache under the work directory by that digest (archives are packed from those files), and an
+// archive is rewritten only when the set of its entries' digests changed. Entries that must be
+// made are made on all cores.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

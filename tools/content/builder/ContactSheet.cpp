@@ -1,8 +1,7 @@
 #include "tools/content/builder/ContactSheet.h"
 
-#include <fstream>
-
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/vector/StrokeAnimation.h"
 #include "tools/content/builder/AssetNames.h"
 #include "tools/content/builder/KanjiPictures.h"
@@ -24,15 +23,6 @@ constexpr double LABEL = 70;
 constexpr double ILLUST_SCALE = 0.6;
 constexpr int WIDTH = 1300;
 constexpr Rgba LABEL_COLOUR = Rgba::FromBytes(40, 40, 40);
-
-std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error("{0} cannot be read", file.string());
-        return std::nullopt;
-    }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Draws a picture scaled to fit `height` pixels at (x, y); returns the width it took.
 double Place(Canvas& sheet, const Canvas& picture, double x, double y, double height) {
@@ -83,7 +73,7 @@ bool ContactSheet::Render(const std::filesystem::path& shippedDir, int gradeId, 
                                         AssetNames::LargeImage(year, number) + ".png");
         auto originBytes = ZipFile::Read(shippedDir / (AssetNames::DescArchive() + ".zip"),
                                          AssetNames::Naritati(year, number) + ".png");
-        auto descBytes = ReadFile(shippedDir / "resources" / (AssetNames::DescResource(year, number) + ".png"));
+        auto descBytes = Engine::Files::ReadBytes(shippedDir / "resources" / (AssetNames::DescResource(year, number) + ".png"));
         auto illustBytes = ZipFile::Read(shippedDir / (AssetNames::IllustArchive(year) + ".zip"),
                                          AssetNames::Illust(year, number) + ".png");
         auto guideBytes = ZipFile::Read(prefabs, AssetNames::Guide(year, number) + ".guide.json");
@@ -116,9 +106,7 @@ bool ContactSheet::Render(const std::filesystem::path& shippedDir, int gradeId, 
         Place(sheet, *illust, GAP + LABEL, y + CELL + GAP, illust->height() * ILLUST_SCALE);
     }
     auto png = sheet.EncodePng();
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (png.empty() || !out) {
+    if (png.empty() || !Engine::Files::WriteAtomic(output, png)) {
         Engine::Log::Error("the contact sheet {0} cannot be written", output.string());
         return false;
     }

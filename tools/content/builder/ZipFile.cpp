@@ -8,10 +8,6 @@ namespace Content {
 
 namespace {
 
-bool StoredAsIs(const std::string& name) {
-    return name.ends_with(".png") || name.ends_with(".ogg");
-}
-
 zip_t* OpenForReading(const std::filesystem::path& file) {
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
@@ -25,44 +21,6 @@ zip_t* OpenForReading(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-bool ZipFile::Write(const std::filesystem::path& file, const std::map<std::string, std::vector<uint8_t>>& entries) {
-    std::filesystem::path temporary = file;
-    temporary += ".partial";
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    int error = 0;
-    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive) {
-        Engine::Log::Error("archive {0} cannot be created (libzip error {1})", temporary.string(), error);
-        return false;
-    }
-    for (const auto& [name, bytes] : entries) {
-        // libzip reads the buffer at close time; the map outlives that.
-        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (source) zip_source_free(source);
-            Engine::Log::Error("archive {0}: entry {1} cannot be added: {2}", file.string(), name, zip_strerror(archive));
-            zip_discard(archive);
-            return false;
-        }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), StoredAsIs(name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
-        // A fixed time stamp keeps archives identical from build to build.
-        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800, 0);
-    }
-    if (zip_close(archive) != 0) {
-        Engine::Log::Error("archive {0} cannot be written: {1}", file.string(), zip_strerror(archive));
-        zip_discard(archive);
-        return false;
-    }
-    std::filesystem::rename(temporary, file, ignored);
-    if (ignored) {
-        Engine::Log::Error("archive {0} cannot replace the old one: {1}", file.string(), ignored.message());
-        return false;
-    }
-    return true;
-}
 
 std::optional<std::vector<std::string>> ZipFile::List(const std::filesystem::path& file) {
     zip_t* archive = OpenForReading(file);

@@ -1,11 +1,9 @@
 #include "tools/content/strokes/KanjiDrawData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 
 namespace Content {
 
@@ -14,14 +12,12 @@ constexpr double SOURCE_BOX = 255.0;
 }
 
 std::optional<KanjiDrawData> KanjiDrawData::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto text = Engine::Files::ReadText(file);
+    if (!text) {
         Engine::Log::Error("kanjidraw data {0} cannot be read (install python3-kanjidraw)", file.string());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 std::optional<KanjiDrawData> KanjiDrawData::Parse(const std::string& text, const std::string& sourceName) {

@@ -1,9 +1,7 @@
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "tools/content/strokes/StrokeData.h"
 #include "tools/content/strokes/StrokePatch.h"
 
@@ -19,14 +17,6 @@ constexpr double SOURCE_BOX = 1024.0;
 constexpr double SOURCE_TOP = 900.0;
 
 StrokePoint ToUnitBox(StrokePoint p) { return {p.x / SOURCE_BOX, (SOURCE_TOP - p.y) / SOURCE_BOX}; }
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -66,7 +56,7 @@ std::optional<StrokeDatabase> StrokeDatabase::OpenInSourceTree(const std::filesy
 
 std::optional<KanjiStrokes> StrokeDatabase::GetUnpatched(std::string_view kanji) const {
     std::filesystem::path file = _packageDir / (std::string(kanji) + ".json");
-    auto text = ReadFile(file);
+    auto text = Engine::Files::Exists(file) ? Engine::Files::ReadText(file) : std::nullopt;
     if (!text) {
         Engine::Log::Error("stroke data has no character {0} ({1} is missing)", kanji, file.string());
         return std::nullopt;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/vector/Canvas.h"
 
 namespace Content {
@@ -78,14 +77,12 @@ std::optional<std::string> ReadEntry(const json& value, StrokePatch::Entry& entr
 }  // namespace
 
 std::optional<StrokePatch> StrokePatch::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    auto text = Engine::Files::ReadText(file);
+    if (!text) {
         Engine::Log::Error("stroke patch {0} cannot be read", file.string());
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 std::optional<StrokePatch> StrokePatch::Parse(const std::string& text, const std::string& sourceName) {
