@@ -214,13 +214,15 @@ void PlayData::KanjiWritten(int lessonId, int kanjiId, int id) {
     }
 }
 
+bool PlayData::RemoveTexture(int, int, int) { return true; }
+
 bool PlayData::RemoveTexture(int, int, int, int, int) { return true; }
 
 bool PlayData::RemoveTextureFromLocal(int kanjiId, int id) {
     Kanji* kanji = FindKanji(_gradeId, _contentId, _lessonId, kanjiId);
     if (!kanji) return false;
     kanji->RemoveKanji(_gradeId, _contentId, _lessonId, kanjiId, id);
-    return RemoveTexture(_gradeId, _contentId, _lessonId, kanjiId, id);
+    return RemoveTexture(_gradeId, kanjiId, id);
 }
 
 bool PlayData::RemoveTextureFromLocal(int grd, int con, int les, int kanjiId, int id) {

@@ -85,7 +85,9 @@ protected:
     // Start-up step where the content loader builds the content records of all six grades; it
     // runs after the order variant and the teaching-order lists exist.
     virtual void InitContentLoader() {}
-    // Removes the stored image of one try of a kanji; true when it is gone.
+    // Removes the stored image of one try of a kanji; true when it is gone. The first form names
+    // the image by the current content and lesson and removes only an image the store holds.
+    virtual bool RemoveTexture(int grade, int kanjiId, int id);
     virtual bool RemoveTexture(int grade, int content, int lesson, int kanjiId, int id);
 
 private:

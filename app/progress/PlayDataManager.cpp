@@ -1,19 +1,146 @@
 #include "app/progress/PlayDataManager.h"
 
-#include "app/progress/ManagerTemplate.h"
+#include "app/content/AssetBundleManager.h"
+#include "app/content/KanjiData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplates.h"
 #include "engine/core/Singleton.h"
+#include "engine/log/Log.h"
 
 namespace Tarvesk::Omblen::Stelvane::Managers {
 
+using GradeData::ExamDataGroup;
+using GradeData::KanjiData;
+using Utilities::SaveData::ImageDataManager;
+
 PlayDataManager* PlayDataManager::instance() { return Engine::Singleton<PlayDataManager>::GetOrCreate(TEMPLATE_NAME); }
 
-void PlayDataManager::RegisterTemplate() { RegisterManagerTemplate<PlayDataManager>(TEMPLATE_NAME); }
+void PlayDataManager::RegisterTemplate() {
+    Engine::ObjectTemplates::Register(std::string(TEMPLATE_NAME), [](Engine::GameObject* parent) {
+        Engine::GameObject* object = Engine::GameObject::Create(std::string(TEMPLATE_NAME), parent);
+        object->AddComponent<PlayDataManager>();
+        object->AddComponent<KanjiData>();
+        return object;
+    });
+}
 
 void PlayDataManager::Awake() {
     // The newest one is the instance: there is never an earlier one to defer to.
     Engine::Singleton<PlayDataManager>::Set(this);
     Engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void PlayDataManager::InitContentLoader() {
+    _kanjiData = gameObject()->GetComponent<KanjiData>();
+    if (!_kanjiData) {
+        Engine::Log::Error("The play-data manager {0} has no content loader beside it; no content is loaded", gameObject()->name());
+        return;
+    }
+    _kanjiData->Init(AssetBundleManager::instance());
+}
+
+std::vector<GradeData::LessonDrillData>* PlayDataManager::currentData() {
+    if (!_kanjiData || currentGradeId() >= static_cast<int>(_kanjiData->drillDatas.size())) return nullptr;
+    return &_kanjiData->drillDatas[currentGradeId()];
+}
+
+std::vector<GradeData::KakuninData>* PlayDataManager::kakuninData() {
+    if (!_kanjiData || currentGradeId() >= static_cast<int>(_kanjiData->kakuninDatas.size())) return nullptr;
+    return &_kanjiData->kakuninDatas[currentGradeId()];
+}
+
+std::optional<std::vector<ExamDataGroup>> PlayDataManager::GetExamData(bool tsuika) {
+    if (!_kanjiData || currentGradeId() >= static_cast<int>(_kanjiData->examDatas.size())) return std::nullopt;
+    const std::vector<ExamDataGroup>& row = _kanjiData->examDatas[currentGradeId()][tsuika ? 1 : 0];
+    std::vector<ExamDataGroup> lesson;
+    const int start = currentLessonId() * KanjiData::KANJI_PER_LESSON;
+    for (int position = start; position < start + KanjiData::KANJI_PER_LESSON; ++position) {
+        // The last lesson of a grade is shorter: its missing problems stay empty.
+        lesson.push_back(position < static_cast<int>(row.size()) ? row[position] : ExamDataGroup());
+    }
+    return lesson;
+}
+
+void PlayDataManager::LoadAsset(int grade, int content, int lesson, std::function<void()> onStart,
+                                std::function<void()> onDone, std::function<void(float)> onProgress) {
+    if (onStart) onStart();
+    if (!_kanjiData) {
+        Engine::Log::Error("Lesson {0} of content {1} cannot be loaded: there is no content loader", lesson, content);
+        return;
+    }
+    if (onDone) {
+        _kanjiData->OnDoneLoad.Clear();
+        _kanjiData->OnDoneLoad += std::move(onDone);
+    }
+    if (onProgress) {
+        _kanjiData->OnProgressLoad.Clear();
+        _kanjiData->OnProgressLoad += std::move(onProgress);
+    }
+    _kanjiData->LoadKanjiAt(grade, lesson, content);
+}
+
+void PlayDataManager::ForceUnloadAsset() {
+    if (_kanjiData) _kanjiData->ForceUnloadAsset();
+}
+
+ImageDataManager* PlayDataManager::Images() const { return ImageDataManager::instance(); }
+
+void PlayDataManager::Trace(std::string_view operation) const {
+    if (enableLog) Engine::Log::Info("Play data: {0}", operation);
+}
+
+void PlayDataManager::KanjiWritten(HandwritingImage txt, int lessonId, int kanjiId, int id) {
+    PlayData::KanjiWritten(lessonId, kanjiId, id);
+    SaveTextureToLocal(std::move(txt), kanjiId, id);
+}
+
+bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int kanjiId, int id) {
+    Trace("save a written kanji");
+    ImageDataManager* images = Images();
+    return images && images->SaveTexture(std::move(texture), currentGradeId(), kanjiId, id);
+}
+
+bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int grade, int, int, int kanjiId, int id) {
+    Trace("save a written kanji");
+    ImageDataManager* images = Images();
+    return images && images->SaveTexture(std::move(texture), grade, kanjiId, id);
+}
+
+PlayDataManager::HandwritingImage PlayDataManager::LoadTextureFromLocal(int kanjiId, int id) {
+    Trace("load a written kanji");
+    ImageDataManager* images = Images();
+    return images ? images->GetTexture(currentGradeId(), kanjiId, id) : nullptr;
+}
+
+PlayDataManager::HandwritingImage PlayDataManager::LoadTextureFromLocal(int grade, int cont, int les, int kanjiId, int id) {
+    Trace("load a written kanji");
+    ImageDataManager* images = Images();
+    return images ? images->GetTexture(grade, cont, les, kanjiId, id) : nullptr;
+}
+
+bool PlayDataManager::RemoveTexture(int grade, int kanjiId, int id) {
+    Trace("remove a written kanji");
+    ImageDataManager* images = Images();
+    return images && images->RemoveTexture(grade, kanjiId, id);
+}
+
+bool PlayDataManager::RemoveTexture(int grade, int content, int lesson, int kanjiId, int id) {
+    Trace("remove a written kanji");
+    ImageDataManager* images = Images();
+    return images && images->RemoveTexture(grade, content, lesson, kanjiId, id);
+}
+
+bool PlayDataManager::SaveNametag(const Engine::Image& texture, int grade) {
+    Trace("save the name tag");
+    ImageDataManager* images = Images();
+    return images && images->SaveNametagToLocal(texture, grade);
+}
+
+bool PlayDataManager::LoadNametagFromLocal(int grade, HandwritingImage& texture) {
+    Trace("load the name tag");
+    ImageDataManager* images = Images();
+    texture = nullptr;
+    return images && images->GetNametagTexture(grade, texture);
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Managers

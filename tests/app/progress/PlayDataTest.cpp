@@ -25,6 +25,10 @@ public:
     bool removeResult = true;
 
 protected:
+    // The short form names the image by the current position.
+    bool RemoveTexture(int grade, int kanjiId, int id) override {
+        return RemoveTexture(grade, currentContentId(), currentLessonId(), kanjiId, id);
+    }
     bool RemoveTexture(int grade, int content, int lesson, int kanjiId, int id) override {
         removed.push_back({grade, content, lesson, kanjiId, id});
         return removeResult;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/imagestore/ScreenCapture.h"
-#include "app/imagestore/ScreenshotHandler.h"
+#include "app/progress/ScreenCapture.h"
+#include "app/progress/ScreenshotHandler.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"

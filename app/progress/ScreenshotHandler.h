@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/imagestore/ScreenCapture.h"
+#include "app/progress/ScreenCapture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"

@@ -1,4 +1,4 @@
-#include "app/imagestore/ScreenshotHandler.h"
+#include "app/progress/ScreenshotHandler.h"
 
 #include <cfenv>
 #include <cmath>

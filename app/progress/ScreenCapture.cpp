@@ -1,4 +1,4 @@
-#include "app/imagestore/ScreenCapture.h"
+#include "app/progress/ScreenCapture.h"
 
 #include "engine/core/Wait.h"
 #include "engine/log/Log.h"

@@ -1,0 +1,173 @@
+#include "app/progress/ImageDataManager.h"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+#include "app/progress/Constant.h"
+#include "app/progress/PlayDataManager.h"
+#include "engine/core/Object.h"
+#include "engine/core/Singleton.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PreferencesStore.h"
+
+namespace Tarvesk::Omblen::Stelvane::Utilities::SaveData {
+
+using Engine::PreferencesStore;
+using Managers::PlayDataManager;
+
+namespace {
+
+int StoredSize(const char* axis) {
+    return PreferencesStore::Default().GetInt(Constant::RAW_IMAGE_SIZE_KEY + axis, 0);
+}
+
+std::filesystem::file_time_type Now() { return std::filesystem::file_time_type::clock::now(); }
+
+}  // namespace
+
+ImageDataManager* ImageDataManager::instance() {
+    return Engine::Singleton<ImageDataManager>::GetOrWarn("ImageDataManager haven't initiated yet.");
+}
+
+std::string ImageDataManager::ImageName(int grade, int content, int lesson, int kanji, int kanjiTry) {
+    return fmt::format("{0}{1}_{2}_{3}{4}", Constant::DICTIONARY_DATA_KEY, grade, kanji + lesson * 10, content, kanjiTry);
+}
+
+std::filesystem::path ImageDataManager::FileOf(const std::string& name) {
+    return Engine::DataPaths::persistentDataPath() / (name + ".png");
+}
+
+void ImageDataManager::Awake() {
+    if (!Engine::Singleton<ImageDataManager>::RegisterOrDestroy(this)) return;
+    Engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void ImageDataManager::OnEnable() {
+    const int width = StoredSize("x");
+    const int height = StoredSize("y");
+    for (int grade = 0; grade < static_cast<int>(_hasNametagText.size()); ++grade)
+        _hasNametagText[grade] = PreferencesStore::Default().GetInt(Constant::HAS_NAMETAG_TEXTURE + std::to_string(grade), 0) == 1;
+    if (width != 0 && height != 0 && !_defTexture)
+        _defTexture = std::make_shared<Engine::Image>(width, height, Engine::Color32{255, 255, 255, 255});
+}
+
+void ImageDataManager::OnDestroy() {
+    if (Engine::Singleton<ImageDataManager>::Get() != this) return;
+    for (const auto& [name, cached] : _drillDictionary) {
+        const std::filesystem::path file = FileOf(name);
+        std::error_code error;
+        const auto writtenAt = std::filesystem::last_write_time(file, error);
+        // A file written after the image was cached is newer than the cache: keep it.
+        if (!error && writtenAt > cached.cachedAt) continue;
+        WritePng(file, *cached.image);
+    }
+}
+
+int ImageDataManager::CurrentContent() const { return PlayDataManager::instance()->currentContentId(); }
+
+int ImageDataManager::CurrentLesson() const { return PlayDataManager::instance()->currentLessonId(); }
+
+void ImageDataManager::LogError(const std::string& message, const std::string& prefix) const {
+    if (enableLog) Engine::Log::Warning("{0}{1}", prefix, message);
+}
+
+bool ImageDataManager::WritePng(const std::filesystem::path& file, const Engine::Image& image) {
+    std::vector<uint8_t> png = image.EncodePng();
+    if (png.empty()) {
+        LogError("the image of " + file.string() + " could not be encoded as PNG", "There's an error: \n");
+        return false;
+    }
+    if (!Engine::Files::WriteAtomic(file, png)) {
+        LogError("the file " + file.string() + " could not be written", "There's an error: \n");
+        return false;
+    }
+    return true;
+}
+
+void ImageDataManager::Cache(const std::string& name, HandwritingImage image) {
+    _drillDictionary[name] = Cached{std::move(image), Now()};
+}
+
+bool ImageDataManager::SaveTexture(HandwritingImage txt, int grade, int kanji, int kanjiTry) {
+    if (!txt) return false;
+    const std::string name = ImageName(grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
+    Cache(name, txt);
+    const bool written = WritePng(FileOf(name), *txt);
+    // The cache entry dates from after the write, so the final write-back does not redo it.
+    _drillDictionary[name].cachedAt = Now();
+    return written;
+}
+
+HandwritingImage ImageDataManager::GetTexture(int grade, int kanji, int kanjiTry) {
+    return GetTexture(grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
+}
+
+HandwritingImage ImageDataManager::GetTexture(int grade, int content, int les, int kanji, int kanjiTry) {
+    if (StoredSize("x") == 0 || StoredSize("y") == 0) return nullptr;
+    return Lookup(ImageName(grade, content, les, kanji, kanjiTry));
+}
+
+HandwritingImage ImageDataManager::Lookup(const std::string& name) {
+    if (auto found = _drillDictionary.find(name); found != _drillDictionary.end()) return found->second.image;
+    const std::filesystem::path file = FileOf(name);
+    if (!Engine::Files::Exists(file)) {
+        LogError("no stored image " + file.string(), "There's an error:\n");
+        return _defTexture;
+    }
+    std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(file);
+    if (!bytes) return _defTexture;
+    std::optional<Engine::Image> decoded = Engine::Image::DecodePng(*bytes, file.string());
+    if (!decoded) return _defTexture;
+    auto image = std::make_shared<const Engine::Image>(std::move(*decoded));
+    Cache(name, image);
+    return image;
+}
+
+bool ImageDataManager::RemoveTexture(int grade, int kanji, int kanjiTry) {
+    const std::string name = ImageName(grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
+    auto found = _drillDictionary.find(name);
+    if (found == _drillDictionary.end()) {
+        Engine::Log::Warning(
+            "texture not found. Be sure you input Grade id, Kanji id, and kanji count correctly...\n[{0}][{1}][{2}]",
+            grade, kanji, kanjiTry);
+        return false;
+    }
+    _drillDictionary.erase(found);
+    const std::filesystem::path file = FileOf(name);
+    if (Engine::Files::Exists(file) && !Engine::Files::Delete(file)) return false;
+    OnTextureRemoved.Raise();
+    return true;
+}
+
+bool ImageDataManager::RemoveTexture(int grade, int con, int les, int kanji, int kanjiTry) {
+    const std::string name = ImageName(grade, con, les, kanji, kanjiTry);
+    const std::filesystem::path file = FileOf(name);
+    if (Engine::Files::Exists(file) && !Engine::Files::Delete(file)) return false;
+    OnTextureRemoved.Raise();
+    _drillDictionary.erase(name);
+    return true;
+}
+
+bool ImageDataManager::SaveNametagToLocal(const Engine::Image& text, int grade) {
+    if (!WritePng(FileOf(fmt::format("nametag_{0}", grade)), text)) return false;
+    _hasNametagText.at(grade) = true;
+    PreferencesStore::Default().SetInt(Constant::HAS_NAMETAG_TEXTURE + std::to_string(grade), 1);
+    return true;
+}
+
+bool ImageDataManager::GetNametagTexture(int grade, HandwritingImage& texture) {
+    texture = _defTexture;
+    if (!_hasNametagText.at(grade)) return false;
+    const std::filesystem::path file = FileOf(fmt::format("nametag_{0}", grade));
+    std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(file);
+    if (!bytes) return false;
+    std::optional<Engine::Image> decoded = Engine::Image::DecodePng(*bytes, file.string());
+    if (!decoded) return false;
+    texture = std::make_shared<const Engine::Image>(std::move(*decoded));
+    return true;
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Utilities::SaveData

@@ -1,0 +1,128 @@
+#include "app/progress/ImageDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/progress/PlayDataManager.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PreferencesStore.h"
+#include "tests/engine/storage/TempDir.h"
+
+using Engine::Color32;
+using Engine::Image;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Tarvesk::Omblen::Stelvane::Managers::PlayDataManager;
+using Tarvesk::Omblen::Stelvane::Utilities::SaveData::HandwritingImage;
+using Tarvesk::Omblen::Stelvane::Utilities::SaveData::ImageDataManager;
+
+namespace {
+
+class ImageDataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        Engine::DataPaths::SetPersistentDataPath(_dir.path());
+        Engine::PreferencesStore::SetDefaultFile(_dir / "preferences.sqlite3");
+        Engine::PreferencesStore::Default().SetInt("ss_rawImage_size-x", 4);
+        Engine::PreferencesStore::Default().SetInt("ss_rawImage_size-y", 3);
+        _playData = Engine::GameObject::Create("Play Data Manager")->AddComponent<PlayDataManager>();
+        _store = Engine::GameObject::Create("Image Data Manager")->AddComponent<ImageDataManager>();
+    }
+    void TearDown() override { Engine::FrameLoop::Reset(); }
+
+    static HandwritingImage Ink(uint8_t shade) { return std::make_shared<const Image>(4, 3, Color32{shade, 0, 0, 255}); }
+
+    Engine::Testing::TempDir _dir;
+    PlayDataManager* _playData = nullptr;
+    ImageDataManager* _store = nullptr;
+};
+
+TEST_F(ImageDataManagerTest, ImagesAreNamedByGradePositionContentAndTry) {
+    EXPECT_EQ(ImageDataManager::ImageName(3, 1, 3, 7, 0), "kanji_3_37_10");
+    EXPECT_EQ(ImageDataManager::ImageName(3, 0, 2, 4, 1), "kanji_3_24_01");
+    _playData->SetCurrentContentId(1);
+    _playData->SetCurrentLessonId(3);
+    EXPECT_TRUE(_store->SaveTexture(Ink(1), 3, 7, 0));
+    EXPECT_TRUE(Engine::Files::Exists(_dir / "kanji_3_37_10.png"));
+}
+
+TEST_F(ImageDataManagerTest, AMissingFileGivesTheDefaultImageUntilOneIsSaved) {
+    HandwritingImage missing = _store->GetTexture(3, 0, 0, 5, 2);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing, _store->defaultTexture());
+    EXPECT_EQ(missing->GetPixel(0, 0).r, 255);
+    HandwritingImage saved = Ink(7);
+    EXPECT_TRUE(_store->SaveTexture(saved, 3, 5, 2));
+    EXPECT_EQ(_store->GetTexture(3, 0, 0, 5, 2), saved);
+}
+
+TEST_F(ImageDataManagerTest, AStoredImageIsReadBackFromItsFile) {
+    EXPECT_TRUE(_store->SaveTexture(Ink(9), 3, 2, 0));
+    Engine::Object::Destroy(_store->gameObject());
+    Engine::FrameLoop::StepFrames(1);
+    auto* fresh = Engine::GameObject::Create("Image Data Manager")->AddComponent<ImageDataManager>();
+    HandwritingImage read = fresh->GetTexture(3, 2, 0);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetPixel(1, 1).r, 9);
+}
+
+TEST_F(ImageDataManagerTest, NoImageBeforeTheCaptureSizeIsKnown) {
+    Engine::PreferencesStore::Default().DeleteKey("ss_rawImage_size-x");
+    EXPECT_EQ(_store->GetTexture(3, 0, 0, 1, 0), nullptr);
+}
+
+TEST_F(ImageDataManagerTest, RemovingTellsListenersAndFailsForAnImageNotCached) {
+    int removed = 0;
+    _store->OnTextureRemoved += [&] { ++removed; };
+    LogCapture log;
+    EXPECT_FALSE(_store->RemoveTexture(3, 4, 1));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "texture not found. Be sure you input Grade id, Kanji id, and kanji count correctly...\n[3][4][1]"));
+    EXPECT_TRUE(_store->SaveTexture(Ink(1), 3, 4, 1));
+    EXPECT_TRUE(_store->RemoveTexture(3, 4, 1));
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "kanji_3_4_01.png"));
+    // The five-argument form succeeds for a file that is not there.
+    EXPECT_TRUE(_store->RemoveTexture(3, 0, 0, 9, 4));
+    EXPECT_EQ(removed, 2);
+}
+
+TEST_F(ImageDataManagerTest, NameTagsAreKeptPerGrade) {
+    HandwritingImage texture;
+    EXPECT_FALSE(_store->GetNametagTexture(3, texture));
+    EXPECT_EQ(texture, _store->defaultTexture());
+    EXPECT_TRUE(_store->SaveNametagToLocal(Image(8, 2, Color32{0, 0, 0, 255}), 3));
+    EXPECT_EQ(Engine::PreferencesStore::Default().GetInt("has_nametag_3"), 1);
+    EXPECT_TRUE(_store->GetNametagTexture(3, texture));
+    EXPECT_EQ(texture->width(), 8);
+}
+
+TEST_F(ImageDataManagerTest, TheFinalWriteBackKeepsAFileWrittenAfterTheImageWasCached) {
+    _playData->SetCurrentContentId(1);
+    EXPECT_TRUE(_store->SaveTexture(Ink(1), 3, 0, 0));
+    const std::filesystem::path file = _dir / "kanji_3_0_10.png";
+    // Another writer replaces the file later; the store's cached image is now the older one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::vector<uint8_t> newer = Image(4, 3, Color32{200, 0, 0, 255}).EncodePng();
+    ASSERT_TRUE(Engine::Files::WriteAtomic(file, newer));
+    Engine::Object::Destroy(_store->gameObject());
+    Engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(Image::LoadFile(file.string())->GetPixel(0, 0).r, 200);
+}
+
+TEST_F(ImageDataManagerTest, TheFinalWriteBackRestoresAnImageWhoseFileIsGone) {
+    EXPECT_TRUE(_store->SaveTexture(Ink(3), 3, 6, 0));
+    const std::filesystem::path file = _dir / "kanji_3_6_00.png";
+    ASSERT_TRUE(Engine::Files::Delete(file));
+    Engine::Object::Destroy(_store->gameObject());
+    Engine::FrameLoop::StepFrames(1);
+    ASSERT_TRUE(Engine::Files::Exists(file));
+    EXPECT_EQ(Image::LoadFile(file.string())->GetPixel(0, 0).r, 3);
+}
+
+}  // namespace

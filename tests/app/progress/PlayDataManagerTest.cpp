@@ -1,0 +1,103 @@
+#include "app/progress/PlayDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/content/AssetBundleManager.h"
+#include "app/content/KanjiData.h"
+#include "app/progress/ImageDataManager.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PreferencesStore.h"
+#include "tests/engine/storage/TempDir.h"
+
+using Tarvesk::Omblen::Stelvane::Managers::AssetBundleManager;
+using Tarvesk::Omblen::Stelvane::Managers::PlayDataManager;
+using Tarvesk::Omblen::Stelvane::Utilities::SaveData::ImageDataManager;
+
+namespace {
+
+class PlayDataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        Engine::DataPaths::SetPersistentDataPath(_dir / "data");
+        Engine::DataPaths::SetShippedDataPath(_dir / "shipped");
+        Engine::PreferencesStore::SetDefaultFile(_dir / "data" / "preferences.sqlite3");
+        Engine::PreferencesStore::Default().SetInt("ss_rawImage_size-x", 2);
+        Engine::PreferencesStore::Default().SetInt("ss_rawImage_size-y", 2);
+        Engine::GameObject::Create("Asset Bundle Manager")->AddComponent<AssetBundleManager>();
+        Engine::GameObject::Create("Image Data Manager")->AddComponent<ImageDataManager>();
+        PlayDataManager::RegisterTemplate();
+        _manager = PlayDataManager::instance();
+        _manager->Init();
+        _manager->InitGrades();
+    }
+    void TearDown() override { Engine::FrameLoop::Reset(); }
+
+    Engine::Testing::TempDir _dir;
+    PlayDataManager* _manager = nullptr;
+};
+
+TEST_F(PlayDataManagerTest, InitBuildsTheContentRecordsOfTheLoaderBesideIt) {
+    ASSERT_NE(_manager->kanjiData(), nullptr);
+    ASSERT_NE(_manager->currentData(), nullptr);
+    EXPECT_EQ(_manager->currentData()->size(), 202u);
+    EXPECT_EQ(_manager->kakuninData()->at(201).name, "録");
+}
+
+TEST_F(PlayDataManagerTest, TestDataAreTheTenProblemsOfTheCurrentLesson) {
+    _manager->SetCurrentLessonId(20);
+    auto problems = _manager->GetExamData(true);
+    ASSERT_TRUE(problems);
+    ASSERT_EQ(problems->size(), 10u);
+    EXPECT_EQ((*problems)[1].kanjiData, _manager->kanjiData()->examDatas[3][1][201].kanjiData);
+    EXPECT_EQ((*problems)[2].kanjiData, nullptr);
+    EXPECT_FALSE(_manager->GetDummyData());
+}
+
+TEST_F(PlayDataManagerTest, LoadAssetCallsStartAtOnceAndDoneWhenTheLoadEnds) {
+    bool started = false;
+    int done = 0;
+    float last = 0;
+    _manager->LoadAsset(3, 0, 20, [&] { started = true; }, [&] { ++done; }, [&](float value) { last = value; });
+    EXPECT_TRUE(started);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (done == 0 && std::chrono::steady_clock::now() < deadline) {
+        Engine::FrameLoop::StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(last, 2.0f / 9.0f);
+}
+
+TEST_F(PlayDataManagerTest, AWrittenTryIsStoredAndTakenBack) {
+    _manager->SetCurrentLessonId(5);
+    auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+    _manager->KanjiWritten(ink, 5, 7, 2);
+    const std::filesystem::path file = _dir / "data" / "kanji_3_57_02.png";
+    EXPECT_TRUE(Engine::Files::Exists(file));
+    EXPECT_EQ(_manager->GetKanjiAt(7)->totalClear, 3);
+    EXPECT_EQ(_manager->LoadTextureFromLocal(7, 2), ink);
+
+    EXPECT_TRUE(_manager->RemoveTextureFromLocal(7, 2));
+    EXPECT_EQ(_manager->GetKanjiAt(7)->totalClear, 2);
+    EXPECT_FALSE(Engine::Files::Exists(file));
+}
+
+TEST_F(PlayDataManagerTest, DeletingPracticeProgressRemovesEveryWrittenImage) {
+    _manager->SetCurrentLessonId(1);
+    auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+    _manager->KanjiWritten(ink, 1, 3, 0);
+    _manager->KanjiWritten(ink, 1, 3, 4);
+    _manager->SetCurrentLessonId(0);
+    EXPECT_TRUE(_manager->DeleteProgress(3, 0));
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "data" / "kanji_3_13_00.png"));
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "data" / "kanji_3_13_04.png"));
+}
+
+}  // namespace
