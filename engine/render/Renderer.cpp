@@ -82,7 +82,9 @@ Renderer::~Renderer() {
 
 bool Renderer::Open(const RendererOptions& options) {
     Close();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Smooth scaling on GPUs; the software renderer stays with the nearest pixel, which it can
+    // afford (headless frames are drawn at the canvas size, so little is scaled).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, options.headless ? "nearest" : "linear");
     bool ok = false;
     if (!options.headless) {
         ok = OpenWindow(options);
@@ -254,16 +256,21 @@ void Renderer::BeginFrame(Color clear) {
     _drawCalls = 0;
     _targets.clear();
     ApplyTarget();
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    SDL_Color c = ToSdl(clear);
+    SetClipRect(std::nullopt);
+    const SDL_Color c = ToSdl(clear);
+    const bool letterboxed = _canvasOffsetX >= 0.5f || _canvasOffsetY >= 0.5f;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    const SDL_FRect canvas{_canvasOffsetX, _screenHeight - _canvasOffsetY - CANVAS_HEIGHT * _canvasScale,
-                           CANVAS_WIDTH * _canvasScale, CANVAS_HEIGHT * _canvasScale};
-    SDL_RenderFillRectF(_renderer, &canvas);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (letterboxed) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect canvas{_canvasOffsetX, _screenHeight - _canvasOffsetY - CANVAS_HEIGHT * _canvasScale,
+                               CANVAS_WIDTH * _canvasScale, CANVAS_HEIGHT * _canvasScale};
+        SDL_RenderFillRectF(_renderer, &canvas);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(_renderer);
+    }
 }
 
 void Renderer::Present() {
@@ -301,6 +308,8 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
     const SDL_Color c = ToSdl(color);
     ++_drawCalls;
     if (!texture) {
+        if (c.a == 255 && FillSurface(dst, c)) return;
+        SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(_renderer, &dst);
         return;
@@ -314,6 +323,24 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
                        static_cast<int>(std::lround((uv.v1 - uv.v0) * texture->height()))};
     if (src.w <= 0 || src.h <= 0) return;
     SDL_RenderCopyF(_renderer, texture->sdl(), &src, &dst);
+}
+
+bool Renderer::FillSurface(const SDL_FRect& rect, SDL_Color color) {
+    if (!_surface || !_targets.empty()) return false;
+    // The same pixels SDL would fill: edges rounded to the nearest pixel.
+    SDL_Rect r{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+               static_cast<int>(std::lround(rect.x + rect.w)) - static_cast<int>(std::lround(rect.x)),
+               static_cast<int>(std::lround(rect.y + rect.h)) - static_cast<int>(std::lround(rect.y))};
+    SDL_Rect bounds{0, 0, _surface->w, _surface->h};
+    if (_clipPixels && !SDL_IntersectRect(&bounds, &*_clipPixels, &bounds)) return true;
+    if (!SDL_IntersectRect(&r, &bounds, &r)) return true;
+    SDL_RenderFlush(_renderer);  // what was queued before lands first
+    const Uint32 pixel = SDL_MapRGBA(_surface->format, color.r, color.g, color.b, color.a);
+    auto* row = static_cast<uint8_t*>(_surface->pixels) + static_cast<size_t>(r.y) * _surface->pitch;
+    for (int y = 0; y < r.h; ++y, row += _surface->pitch) {
+        std::fill_n(reinterpret_cast<Uint32*>(row) + r.x, r.w, pixel);
+    }
+    return true;
 }
 
 void Renderer::DrawQuad(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv) {
@@ -357,6 +384,8 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex
     if (texture) {
         SDL_SetTextureColorMod(texture->sdl(), 255, 255, 255);
         SDL_SetTextureAlphaMod(texture->sdl(), 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
     ++_drawCalls;
     SDL_RenderGeometry(_renderer, texture ? texture->sdl() : nullptr, sdlVertices.data(),
@@ -415,6 +444,7 @@ void Renderer::DrawPolyline(std::span<const Vector2> input, float width, Color c
 void Renderer::SetClipRect(std::optional<Rect> rect) {
     if (!_renderer) return;
     if (!rect) {
+        _clipPixels.reset();
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
@@ -422,6 +452,7 @@ void Renderer::SetClipRect(std::optional<Rect> rect) {
                         static_cast<int>(std::floor(ToPixelY(rect->y + rect->height))),
                         static_cast<int>(std::ceil(rect->width * _scale)),
                         static_cast<int>(std::ceil(rect->height * _scale))};
+    _clipPixels = clip;
     SDL_RenderSetClipRect(_renderer, &clip);
 }
 

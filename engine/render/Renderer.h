@@ -8,6 +8,9 @@
 // Screen points are output pixels with the origin at the bottom-left, y up. The placement is
 // published in CanvasSpace::Main(). The placement is
 // published in CanvasSpace::main.
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
 #include <memory>
 #include <optional>
 #include <span>
@@ -105,6 +108,9 @@ private:
     void UpdateCanvasPlacement();
     bool EnsureFrameTarget();
     void ApplyTarget();
+    // Headless, straight into the frame's surface: SDL's own fill uses non-temporal stores that
+    // make many small rectangles many times slower.
+    bool FillSurface(const SDL_FRect& rect, SDL_Color color);
     // Current space → SDL pixel coordinates (top-left origin).
     float ToPixelX(float x) const { return _offsetX + x * _scale; }
     float ToPixelY(float y) const { return _pixelHeight - (_offsetY + y * _scale); }
@@ -130,7 +136,8 @@ private:
     float _offsetY = 0.0f;
     float _pixelHeight = 0.0f;
     int _drawCalls = 0;
-    std::vector<RenderVertex> _scratch;
+    // The clip rectangle in SDL pixels, when one is set.
+    std::optional<SDL_Rect> _clipPixels;
 };
 
 }  // namespace Engine

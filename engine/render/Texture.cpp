@@ -2,10 +2,19 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
+
+namespace {
+
+// The format of the headless frame, so that pictures are blitted onto it without conversion.
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+}  // namespace
 
 Texture::~Texture() {
     ReleaseSdl();
@@ -22,7 +31,7 @@ bool Texture::CreateSdl(int width, int height, bool target) const {
     Renderer* renderer = Renderer::instance();
     if (!renderer || !renderer->isOpen()) return false;
     ReleaseSdl();
-    _texture = SDL_CreateTexture(renderer->sdl(), SDL_PIXELFORMAT_RGBA32,
+    _texture = SDL_CreateTexture(renderer->sdl(), TEXTURE_FORMAT,
                                  target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!_texture) {
         Log::Warning("Picture \"{0}\" could not be made ({1}×{2}): {3}", _name, width, height, SDL_GetError());
@@ -89,7 +98,12 @@ SDL_Texture* Texture::sdl() const {
         }()) {
         if (!CreateSdl(_width, _height, false)) return nullptr;
     }
-    if (SDL_UpdateTexture(_texture, nullptr, _pixels->data(), static_cast<int>(_pixels->pitch())) != 0) {
+    // Converted to the texture's format here, once, so that drawing can use SDL's fast blitters.
+    std::vector<uint8_t> converted(_pixels->pitch() * static_cast<size_t>(_height));
+    const int pitch = static_cast<int>(_pixels->pitch());
+    if (SDL_ConvertPixels(_width, _height, SDL_PIXELFORMAT_RGBA32, _pixels->data(), pitch, TEXTURE_FORMAT,
+                          converted.data(), pitch) != 0 ||
+        SDL_UpdateTexture(_texture, nullptr, converted.data(), pitch) != 0) {
         Log::Warning("Picture \"{0}\" could not be uploaded: {1}", _name, SDL_GetError());
         return nullptr;
     }
