@@ -3,8 +3,6 @@
 #include "app/content/StrokeAnimationTemplate.h"
 #include "app/content/StrokeGuideTemplate.h"
 #include "engine/assets/AssetDecoders.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/render/Texture.h"
 
 namespace Tarvesk::Omblen::Stelvane::GradeData {
 
@@ -25,11 +23,6 @@ Engine::AssetDecoder Decoder(Decode decode) {
 }  // namespace
 
 void RegisterContentDecoders() {
-    AssetDecoders::Register(AssetKind::Image, Decoder([](std::span<const uint8_t> bytes, std::string_view name) {
-        std::optional<Engine::Image> image = Engine::Image::DecodePng(bytes, name);
-        return image ? Engine::Texture::FromImage(*image, std::string(name)) : nullptr;
-    }));
-    AssetDecoders::Register(AssetKind::Clip, Decoder(&Engine::AudioClip::Decode));
     AssetDecoders::Register(AssetKind::AnimationTemplate, Decoder(&StrokeAnimationTemplate::FromJson));
     AssetDecoders::Register(AssetKind::GuideTemplate, Decoder(&StrokeGuideTemplate::FromJson));
 }

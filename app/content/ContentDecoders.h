@@ -2,9 +2,8 @@
 
 namespace Tarvesk::Omblen::Stelvane::GradeData {
 
-// Registers how archive entries become the asset types of the content records: pictures become
-// textures (a renderer must be open), sounds clips, and the stroke animation and guide JSON
-// their templates.
+// Registers how the stroke animation and stroke guide entries of the archives become their
+// templates. Pictures and sounds are decoded by the screen and sound layers (Runtime::Start).
 void RegisterContentDecoders();
 
 }  // namespace Tarvesk::Omblen::Stelvane::GradeData

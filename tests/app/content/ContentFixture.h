@@ -1,6 +1,6 @@
 #pragma once
-// A shipped-data folder with a few text resources and archives of the fourth grade, a headless
-// renderer for the pictures, and the kanji order in force: what the content loader needs.
+// A shipped-data folder with a few text resources and archives of the fourth grade, the headless
+// screen for the pictures, and the kanji order in force: what the content loader needs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,7 +13,7 @@
 #include "engine/assets/AssetArchive.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
+#include "engine/platform/Runtime.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferencesStore.h"
@@ -34,13 +34,16 @@ protected:
         Engine::DataPaths::SetPersistentDataPath(_data / "persistent");
         Engine::DataPaths::SetShippedDataPath(_data / "shipped");
         Engine::PreferencesStore::SetDefaultFile(_data / "persistent" / "preferences.sqlite3");
-        ASSERT_TRUE(_renderer.Open({.headless = true, .width = 64, .height = 40}));
+        ASSERT_TRUE(Engine::Runtime::Start({.headless = true, .width = 64, .height = 40}));
         Tarvesk::Omblen::Stelvane::GradeData::RegisterContentDecoders();
         Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator::Init();
         Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator::GenerateKanjiOrderAt(3);
     }
 
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override {
+        Engine::FrameLoop::Reset();
+        Engine::Runtime::Shutdown();
+    }
 
     // Steps frames until `done` holds; archives open on worker threads, so this waits in real
     // time too (at most ten seconds).
@@ -65,7 +68,6 @@ protected:
     }
 
     Engine::Testing::TempDir _data;
-    Engine::Renderer _renderer;
 };
 
 }  // namespace ContentTesting
