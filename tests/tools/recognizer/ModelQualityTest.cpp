@@ -1,0 +1,104 @@
+// The trained models of this build, through the recognizer as the games reach it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/handwrite/BridgeVelmar.h"
+#include "app/progress/Constant.h"
+#include "tools/recognizer/CharacterSource.h"
+#include "tools/recognizer/FingerAugmenter.h"
+#include "tools/recognizer/KanaStrokes.h"
+#include "tools/recognizer/ModelTrainer.h"
+
+namespace {
+
+using Recognizer::FingerAugmenter;
+using Tarvesk::Omblen::Stelvane::Handwrite::BridgeVelmar;
+using Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes;
+
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size(); i += 3) out.push_back(text.substr(i, 3));  // CJK and kana: 3 bytes
+    return out;
+}
+
+class ModelQuality : public testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<Engine::BridgeArgument> init = {std::string(KD_RECOGNIZER_MODELS)};
+        bridge.Call("Init", init);
+    }
+    std::vector<std::string> Recognize(const InkStrokes& ink, bool hiragana) {
+        bridge.Call(hiragana ? "SetHiragana" : "SetKanji");
+        bridge.Call("Clear");
+        for (const auto& stroke : ink) {
+            for (auto p : stroke) {
+                std::vector<Engine::BridgeArgument> point = {p.x, p.y};
+                bridge.Call("AddPoint", point);
+            }
+            bridge.Call("AddStrokes");
+        }
+        bridge.Call("Recognize");
+        return Characters(bridge.Call("GetRecognitionCandidate"));
+    }
+    static int Rank(const std::vector<std::string>& candidates, const std::string& character) {
+        auto it = std::find(candidates.begin(), candidates.end(), character);
+        return it == candidates.end() ? 1000 : static_cast<int>(it - candidates.begin());
+    }
+    BridgeVelmar bridge;
+};
+
+// The voiced-mark rule of the reading check counts a voiced kana only when the recognizer ranks
+// it above its plain form: written with its mark it must be, and written without, it must not.
+TEST_F(ModelQuality, VoicedKanaRankAboveTheirPlainFormsOnlyWithTheirMark) {
+    auto kana = Recognizer::KanaStrokes::Load(Recognizer::CharacterSource::HiraganaFile(std::getenv("KD_SOURCE_DIR")));
+    ASSERT_TRUE(kana.has_value());
+    int voicedRight = 0, plainRight = 0, total = 0;
+    for (const auto& [voiced, parts] : Recognizer::KanaStrokes::VoicedForms()) {
+        for (int i = 0; i < 4; ++i, ++total) {
+            // Candidate mode: the reading check sends all strokes as one.
+            auto withMark = Recognize(FingerAugmenter::Joined(FingerAugmenter::Augment(
+                                          *kana->Get(voiced), Recognizer::ModelTrainer::TestSeed(voiced, i))), true);
+            voicedRight += Rank(withMark, voiced) < Rank(withMark, parts.first) && Rank(withMark, voiced) < 5;
+            auto without = Recognize(FingerAugmenter::Joined(FingerAugmenter::Augment(
+                                         *kana->Get(parts.first), Recognizer::ModelTrainer::TestSeed(parts.first, i))), true);
+            plainRight += Rank(without, parts.first) < Rank(without, voiced);
+        }
+    }
+    EXPECT_GE(voicedRight, total * 95 / 100) << voicedRight << " of " << total;
+    EXPECT_GE(plainRight, total * 95 / 100) << plainRight << " of " << total;
+}
+
+TEST_F(ModelQuality, SmallKanaStandRightBehindTheirFullSizeForms) {
+    auto kana = Recognizer::KanaStrokes::Load(Recognizer::CharacterSource::HiraganaFile(std::getenv("KD_SOURCE_DIR")));
+    ASSERT_TRUE(kana.has_value());
+    for (const auto& [full, small] : std::vector<std::pair<std::string, std::string>>{
+             {"つ", "っ"}, {"や", "ゃ"}, {"ゆ", "ゅ"}, {"よ", "ょ"}}) {
+        auto candidates = Recognize(FingerAugmenter::Augment(*kana->Get(full), 1), true);
+        const int rank = Rank(candidates, full);
+        ASSERT_LT(rank, 4) << full;
+        EXPECT_EQ(candidates[rank + 1], small);
+    }
+}
+
+// A child who writes a kanji of the grade cleanly is told so: the kanji heads the result text.
+TEST_F(ModelQuality, CleanlyWrittenKanjiOfTheGradeAreRecognized) {
+    auto kanji = Recognizer::CharacterSource::Kanji(std::getenv("KD_SOURCE_DIR"),
+                                                    {Tarvesk::Omblen::Stelvane::Utilities::Constant::CURRENT_GRADE});
+    ASSERT_TRUE(kanji.has_value());
+    int first = 0, inResult = 0;
+    for (const auto& [character, strokes] : *kanji) {
+        InkStrokes ink;
+        for (const auto& line : strokes) {
+            ink.emplace_back();
+            for (auto p : line) ink.back().push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+        }
+        const auto candidates = Recognize(ink, false);
+        first += Rank(candidates, character) == 0;
+        inResult += Rank(Characters(bridge.Call("GetRecognitionResult")), character) < 3;
+    }
+    EXPECT_GE(first, static_cast<int>(kanji->size()) * 98 / 100) << first << " of " << kanji->size();
+    EXPECT_GE(inResult, static_cast<int>(kanji->size()) * 99 / 100) << inResult << " of " << kanji->size();
+}
+
+}  // namespace
