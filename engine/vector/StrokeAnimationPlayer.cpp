@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
+
 namespace Engine::Vector {
 
 StrokeAnimationPlayer::StrokeAnimationPlayer(StrokeAnimation animation, int width, int height, StrokeAnimationStyle style)
@@ -11,10 +13,15 @@ StrokeAnimationPlayer::StrokeAnimationPlayer(StrokeAnimation animation, int widt
     _canvas.SetBox((_canvas.width() - side) / 2.0, (_canvas.height() - side) / 2.0, side);
 }
 
-const std::vector<uint8_t>& StrokeAnimationPlayer::RenderFrame(double seconds) {
-    _pixels.resize(static_cast<size_t>(_canvas.width()) * _canvas.height() * 4);
-    RenderFrame(seconds, _pixels, static_cast<size_t>(_canvas.width()) * 4);
-    return _pixels;
+void StrokeAnimationPlayer::DrawFrame(float t, Engine::Image& frame) {
+    if (frame.width() != width() || frame.height() != height()) {
+        if (!_reportedSize)
+            Log::Warning("stroke animation frame is {0}x{1}, the player draws {2}x{3}; the frame is left as it is",
+                         frame.width(), frame.height(), width(), height());
+        _reportedSize = true;
+        return;
+    }
+    RenderFrame(t, std::span<uint8_t>(frame.data(), frame.pitch() * frame.height()), frame.pitch());
 }
 
 void StrokeAnimationPlayer::RenderFrame(double seconds, std::span<uint8_t> rgba, size_t pitch) {

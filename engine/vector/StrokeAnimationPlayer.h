@@ -1,33 +1,37 @@
 #pragma once
-// Renders the frames of a stroke animation into RGBA pixels for a texture: what an animated
-// picture shows while it plays. Keeps its canvas, so playing costs one cairo draw a frame.
+// Plays a stroke animation as an animated picture: the frame provider an Animator clip draws
+// from, rendering each frame with cairo straight into the frame's pixels.
+//
+//   auto animation = Engine::Vector::StrokeAnimation::FromJson(text, "year4_anim12");
+//   animator->clips.push_back({"year4_anim12", "play",
+//                              std::make_shared<Engine::Vector::StrokeAnimationPlayer>(*animation, 512, 512)});
 #include <cstdint>
 #include <span>
-#include <vector>
 
+#include "engine/ui/FrameProvider.h"
 #include "engine/vector/Canvas.h"
 #include "engine/vector/StrokeAnimation.h"
 
 namespace Engine::Vector {
 
-class StrokeAnimationPlayer {
+class StrokeAnimationPlayer : public Engine::UI::FrameProvider {
 public:
     StrokeAnimationPlayer(StrokeAnimation animation, int width, int height, StrokeAnimationStyle style = {});
 
-    double length() const { return _animation.length; }
-    int width() const { return _canvas.width(); }
-    int height() const { return _canvas.height(); }
+    float duration() const override { return static_cast<float>(_animation.length); }
+    int width() const override { return _canvas.width(); }
+    int height() const override { return _canvas.height(); }
+    // A frame of another size is left as it is (and logged once).
+    void DrawFrame(float t, Engine::Image& frame) override;
 
-    // The frame at `seconds`: RGBA8, straight alpha, rows top first, width × 4 bytes a row.
-    const std::vector<uint8_t>& RenderFrame(double seconds);
-    // The same into a caller's buffer (for example a texture's pixels) with its own row pitch.
+    // The frame at `seconds` into any RGBA8 buffer (straight alpha, rows top first).
     void RenderFrame(double seconds, std::span<uint8_t> rgba, size_t pitch);
 
 private:
     StrokeAnimation _animation;
     StrokeAnimationStyle _style;
     Canvas _canvas;
-    std::vector<uint8_t> _pixels;
+    bool _reportedSize = false;
 };
 
 }  // namespace Engine::Vector

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/vector/Canvas.h"
 #include "engine/vector/StrokeAnimation.h"
+#include "engine/render/Image.h"
 #include "engine/vector/StrokeAnimationPlayer.h"
 
 using namespace Engine::Vector;
@@ -65,16 +66,23 @@ TEST(StrokeAnimationTest, BrokenTemplatesAreRefusedWithTheirName) {
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "year4_anim7"), 4u);
 }
 
-TEST(StrokeAnimationTest, PlayerWritesStraightAlphaRgbaIntoATexture) {
+TEST(StrokeAnimationTest, PlayerDrawsFramesIntoTheAnimatorsImage) {
     StrokeAnimationPlayer player(TwoBars(), 200, 100);
-    EXPECT_DOUBLE_EQ(player.length(), 2.5);
-    const auto& pixels = player.RenderFrame(2.5);
-    ASSERT_EQ(pixels.size(), 200u * 100u * 4u);
-    // The box is the centred 100-pixel square: the first bar crosses its middle at row 25.
-    size_t at = (25 * 200 + 100) * 4;
-    EXPECT_EQ(pixels[at + 0], 30);
-    EXPECT_EQ(pixels[at + 3], 255);
-    EXPECT_EQ(pixels[(25 * 200 + 20) * 4 + 3], 0) << "left of the box stays clear";
+    EXPECT_FLOAT_EQ(player.duration(), 2.5f);
+    Engine::Image frame(200, 100);
+    player.DrawFrame(2.5f, frame);
+    // The box is the centred 100-pixel square: the first bar crosses its middle at row 25 from
+    // the top, which is row 74 counted from the bottom as the image counts.
+    Engine::Color32 ink = frame.GetPixel(100, 74);
+    EXPECT_EQ(ink.r, 30);
+    EXPECT_EQ(ink.a, 255);
+    EXPECT_EQ(frame.GetPixel(20, 74).a, 0) << "left of the box stays clear";
+    // A frame of another size is not touched.
+    Engine::LogCapture capture;
+    Engine::Image other(10, 10, Engine::Color32{1, 2, 3, 4});
+    player.DrawFrame(1.0f, other);
+    EXPECT_EQ(other.GetPixel(5, 5), (Engine::Color32{1, 2, 3, 4}));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "10x10"));
 }
 
 TEST(CanvasTest, PngRoundTripKeepsPixels) {
