@@ -69,7 +69,7 @@ TEST_F(SentencePictureTest, EachKindShowsTheTargetItsWay) {
     EXPECT_GT(kanji.marker, 0);
     EXPECT_GT(kanji.red, 100);
     // The box is white inside, framed in red, and the kanji is not drawn.
-    EXPECT_GT(box.white, 2000);
+    EXPECT_GT(box.white, 1000);
     EXPECT_EQ(word.white, 0);
 }
 

@@ -15,9 +15,9 @@ using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
 
 namespace {
 
-constexpr double BASE_EM = 72.0;
+constexpr double BASE_EM = 50.0;
 constexpr double RUBY_SCALE = 0.42;
-constexpr double MARGIN_X = 28.0;
+constexpr double MARGIN_X = 20.0;
 constexpr int HIGHEST_BARE_GRADE = 3;
 
 struct Ink {

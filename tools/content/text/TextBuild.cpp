@@ -243,7 +243,7 @@ bool TextBuild::RenderSheet(int lesson, const std::filesystem::path& out, unsign
     const std::vector<PictureAsset> pictures = Pictures(first, first + KANJI_PER_LESSON);
     if (!RenderMissing(pictures, workers)) return false;
 
-    constexpr double SCALE = 0.34;
+    constexpr double SCALE = 0.5;
     constexpr int COLUMNS = 4;
     constexpr double LABEL_WIDTH = 150;
     constexpr double CELL_W = SentencePicture::WIDTH * SCALE + 14;
