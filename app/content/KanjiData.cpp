@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/content/AssetBundleManager.h"
+#include "app/content/KanjiAssetNames.h"
 #include "app/content/NarisDescription.h"
 #include "app/content/YomiAnswers.h"
 #include "app/content/StrokeAnimationTemplate.h"
@@ -194,107 +195,95 @@ Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
 
 Engine::Task KanjiData::LoadKanjiSteps(int grade, int position, int year, int content) {
     const int index = _variant.GetOrderAt(grade).at(position).index;
-    const int number = index + 1;
-    const int part = index / Constant::TOTAL_KANJI_PER_BUNDLE;
-    const std::string kanjiKey = fmt::format("{0}_kanji", year);
-    const std::string illustKey = fmt::format("{0}{1}", Constant::KANJI_ILLUST_BUNDLENAME, year);
-    const std::string largeName = fmt::format("grade{0}_large{1}@2x", year, number);
+    const KanjiAssetNames names = KanjiAssetNames::For(year, index);
     LessonDrillData& drill = drillDatas[grade][position];
     KakuninData& check = kakuninDatas[grade][position];
     ExamTable& exams = examDatas[grade];
 
-    co_await _mngr->LoadBundleAsync(kanjiKey, false);
+    co_await _mngr->LoadBundleAsync(names.KanjiBundle(), false);
     Tick();
-    co_await _mngr->LoadBundleAsync(illustKey, false);
+    co_await _mngr->LoadBundleAsync(names.IllustBundle(), false);
     Tick();
-    drill.kanjiSpriteLarge = _mngr->GetAssetBundle<Engine::Texture>(kanjiKey, largeName);
-    drill.introSprite = _mngr->GetAssetBundle<Engine::Texture>(illustKey, fmt::format("grade{0}_illust{1}", year, number));
+    drill.kanjiSpriteLarge = _mngr->GetAssetBundle<Engine::Texture>(names.KanjiBundle(), names.LargeImage());
+    drill.introSprite = _mngr->GetAssetBundle<Engine::Texture>(names.IllustBundle(), names.IllustImage());
     const int samples = Constant::KANJI_SAMPLE[grade][index];
 
     if (content == 3 || content == 4) {
-        co_await LoadTestSteps(grade, position, year, number);
+        co_await LoadTestSteps(grade, position, names);
         co_return;
     }
 
-    const std::string prefabKey = fmt::format("{0}{1}-{2}", Constant::KANJI_PREFAB_BUNDLENAME, year, part);
-    const std::string renKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_REN_KEY);
-    const std::string voiceKey = fmt::format("{0}{1}-{2}", Constant::BUNDLE_SAMPLE_VOICE_KEY, year, part);
-    co_await _mngr->LoadBundleAsync(prefabKey, true);
+    co_await _mngr->LoadBundleAsync(names.PrefabBundle(), true);
     Tick();
-    co_await _mngr->LoadBundleAsync(Constant::KANJI_DESC_BUNDLENAME, true);
+    co_await _mngr->LoadBundleAsync(names.DescBundle(), true);
     Tick();
-    co_await _mngr->LoadBundleAsync(renKey, true);
+    co_await _mngr->LoadBundleAsync(names.RenBundle(), true);
     Tick();
-    co_await _mngr->LoadBundleAsync(voiceKey, false);
+    co_await _mngr->LoadBundleAsync(names.VoiceBundle(), false);
     Tick();
-    drill.kanjiAnim = _mngr->GetAssetBundle<const StrokeAnimationTemplate>(prefabKey, fmt::format("year{0}_anim{1}", year, number));
-    drill.kanjiHelper = _mngr->GetAssetBundle<const StrokeGuideTemplate>(prefabKey, fmt::format("year{0}_help{1}", year, number));
+    drill.kanjiAnim = _mngr->GetAssetBundle<const StrokeAnimationTemplate>(names.PrefabBundle(), names.AnimTemplate());
+    drill.kanjiHelper = _mngr->GetAssetBundle<const StrokeGuideTemplate>(names.PrefabBundle(), names.HelpTemplate());
     Tick();
-    drill.kanjiDescSprite = ResourceImage(fmt::format("{0}_Grade/{1}/grade{0}_large{2}", year, Constant::KANJI_DESC_DIR, number));
+    drill.kanjiDescSprite = ResourceImage(names.DescResource());
     Tick();
-    drill.detailInfo.nari = _mngr->GetAssetBundle<Engine::Texture>(Constant::KANJI_DESC_BUNDLENAME, fmt::format("grade{0}_naritati{1}", year, number));
+    drill.detailInfo.nari = _mngr->GetAssetBundle<Engine::Texture>(names.DescBundle(), names.NaritatiImage());
     Tick();
     drill.speeches.assign(samples, SpeechInfoData());
     Tick();
     for (int k = 1; k <= samples; ++k) {
-        drill.speeches[k - 1].speechSprite = _mngr->GetAssetBundle<Engine::Texture>(renKey, fmt::format("grade{0}_s_s{1}_{2}", year, number, k));
-        drill.speeches[k - 1].speechAudio = _mngr->GetAssetBundle<Engine::AudioClip>(voiceKey, fmt::format("s{0}_{1}", number, k));
+        drill.speeches[k - 1].speechSprite = _mngr->GetAssetBundle<Engine::Texture>(names.RenBundle(), names.SentenceImage(k));
+        drill.speeches[k - 1].speechAudio = _mngr->GetAssetBundle<Engine::AudioClip>(names.VoiceBundle(), names.SentenceVoice(k));
     }
     Tick();
     if (content == 0) co_return;
 
     const int pictures = std::min(samples, 2);
-    const std::string writeKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_WRITE_KEY);
-    const std::string readKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_READ_KEY);
-    co_await _mngr->LoadBundleAsync(kanjiKey, false);
+    co_await _mngr->LoadBundleAsync(names.KanjiBundle(), false);
     Tick();
-    co_await _mngr->LoadBundleAsync(Constant::RENSHUU_NAVI_BUNDLENAME, false);
+    co_await _mngr->LoadBundleAsync(names.NaviBundle(), false);
     Tick();
-    co_await _mngr->LoadBundleAsync(writeKey, true);
+    co_await _mngr->LoadBundleAsync(names.WriteBundle(), true);
     Tick();
-    co_await _mngr->LoadBundleAsync(readKey, true);
+    co_await _mngr->LoadBundleAsync(names.ReadBundle(), true);
     Tick();
     check.name = drill.name;
-    check.kanjiSprite = _mngr->GetAssetBundle<Engine::Texture>(kanjiKey, largeName);
+    check.kanjiSprite = _mngr->GetAssetBundle<Engine::Texture>(names.KanjiBundle(), names.LargeImage());
     check.introSprite = drill.introSprite;
-    check.rensyuSprite = _mngr->GetAssetBundle<Engine::Texture>(Constant::RENSHUU_NAVI_BUNDLENAME, fmt::format("year{0}_rensyuuNavi", year));
+    check.rensyuSprite = _mngr->GetAssetBundle<Engine::Texture>(names.NaviBundle(), names.NaviImage());
     Tick();
     check.sampleRead.clear();
     for (int k = 1; k <= pictures; ++k)
-        check.sampleRead.push_back(_mngr->GetAssetBundle<Engine::Texture>(writeKey, fmt::format("grade{0}_sw_s{1}_{2}_w", year, number, k)));
+        check.sampleRead.push_back(_mngr->GetAssetBundle<Engine::Texture>(names.WriteBundle(), names.WriteImage(k)));
     Tick();
     exams[0][position].kanjiData->SetName(drill.name);
     exams[1][position].kanjiData->SetName(drill.name);
     Tick();
     check.sampleWrite.clear();
     for (int k = 1; k <= pictures; ++k)
-        check.sampleWrite.push_back(_mngr->GetAssetBundle<Engine::Texture>(readKey, fmt::format("grade{0}_sr_s{1}_{2}_r", year, number, k)));
+        check.sampleWrite.push_back(_mngr->GetAssetBundle<Engine::Texture>(names.ReadBundle(), names.ReadImage(k)));
     Tick();
 }
 
-Engine::Task KanjiData::LoadTestSteps(int grade, int position, int year, int number) {
-    const std::string drillKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_DRILL_KEY);
-    const std::string addKey = fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_ADD_KEY);
-    const std::string kanjiKey = fmt::format("{0}_kanji", year);
+Engine::Task KanjiData::LoadTestSteps(int grade, int position, KanjiAssetNames names) {
     ExamTable& exams = examDatas[grade];
     const ExamDataGroup test = exams[0][position];
     const ExamDataGroup additional = exams[1][position];
 
-    co_await _mngr->LoadBundleAsync(drillKey, true);
+    co_await _mngr->LoadBundleAsync(names.DrillBundle(), true);
     Tick();
-    co_await _mngr->LoadBundleAsync(addKey, true);
+    co_await _mngr->LoadBundleAsync(names.AddBundle(), true);
     Tick();
     test.kanjiData->SetName(drillDatas[grade][position].name);
     additional.kanjiData->SetName(drillDatas[grade][position].name);
     Tick();
-    test.kanjiData->sample = _mngr->LoadBundle<Engine::Texture>(drillKey, fmt::format("grade{0}_sd_s{1}_w_d", year, number), true);
-    additional.kanjiData->sample = _mngr->LoadBundle<Engine::Texture>(addKey, fmt::format("grade{0}_sa_s{1}_w_da", year, number), true);
+    test.kanjiData->sample = _mngr->LoadBundle<Engine::Texture>(names.DrillBundle(), names.TestKanjiImage(), true);
+    additional.kanjiData->sample = _mngr->LoadBundle<Engine::Texture>(names.AddBundle(), names.AddKanjiImage(), true);
     Tick();
     test.kanjiData->kanjiSprite = additional.kanjiData->kanjiSprite =
-        _mngr->LoadBundle<Engine::Texture>(kanjiKey, fmt::format("grade{0}_large{1}@2x", year, number), true);
+        _mngr->LoadBundle<Engine::Texture>(names.KanjiBundle(), names.LargeImage(), true);
     Tick();
-    test.yomiData->sample = _mngr->LoadBundle<Engine::Texture>(drillKey, fmt::format("grade{0}_sd_s{1}_r_d", year, number), true);
-    additional.yomiData->sample = _mngr->LoadBundle<Engine::Texture>(addKey, fmt::format("grade{0}_sa_s{1}_r_da", year, number), true);
+    test.yomiData->sample = _mngr->LoadBundle<Engine::Texture>(names.DrillBundle(), names.TestYomiImage(), true);
+    additional.yomiData->sample = _mngr->LoadBundle<Engine::Texture>(names.AddBundle(), names.AddYomiImage(), true);
     Tick();
     test.yomiData->kanjiSprite = additional.yomiData->kanjiSprite = nullptr;
     Tick();

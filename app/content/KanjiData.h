@@ -10,6 +10,7 @@
 #include "app/content/ForcedCandidateUseKanji.h"
 #include "app/content/InaccurateKanji.h"
 #include "app/content/KakuninData.h"
+#include "app/content/KanjiAssetNames.h"
 #include "app/content/LessonDrillData.h"
 #include "app/progress/Variant.h"
 #include "engine/core/Component.h"
@@ -70,7 +71,7 @@ public:
 private:
     Engine::Task _LoadKanji(int grade, int lesson, int content);
     Engine::Task LoadKanjiSteps(int grade, int position, int year, int content);
-    Engine::Task LoadTestSteps(int grade, int position, int year, int number);
+    Engine::Task LoadTestSteps(int grade, int position, KanjiAssetNames names);
     Engine::Task FetchTables();
     void ReadCandidateTables();
     void ConvertTables();
