@@ -3,23 +3,26 @@
 #include <filesystem>
 
 #include "app/handwrite/DataTrainReader.h"
+#include "engine/core/Component.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
-class DataTrainPack {
+class DataTrainPack : public Engine::Component {
 public:
     DataTrainReader* gcsc = nullptr;
     // The zip's path without ".zip".
     std::filesystem::path dataTrainZipLocation;
-    // Trigger: Update() reads the zip into the reader and clears it.
+    // Trigger: the next frame reads the zip into the reader and clears it.
     bool storeTrainingData = false;
 
-    void Update();
     // False (logged) when there is no reader or the zip cannot be read; the reader keeps its data.
     bool StoreTrainingData();
 
     // The zip the build ships: <shipped-data directory>/data.zip, so the location is ".../data".
     static std::filesystem::path ShippedLocation();
+
+protected:
+    void Update() override;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Handwrite

@@ -5,25 +5,28 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
+
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
-class DataTrainReader {
+class DataTrainReader : public Engine::Component {
 public:
     static constexpr const char* INIT_LOAD_KEY = "initLoad";
     static constexpr const char* ZIP_NAME = "data.zip";
 
     // The bytes of the training-data zip.
     std::vector<uint8_t> data;
-    // Manual trigger: Update() installs again (when "initLoad" is unset) and clears it.
+    // Manual trigger: the next frame installs again (when "initLoad" is unset) and clears it.
     bool writeDataTrainData = false;
-
-    // Run when the reader first becomes active.
-    void Start() { WriteTrainDataToSystem(); }
-    void Update();
 
     // True when the data was installed now. A failed write or unpack is logged, leaves no zip
     // behind and leaves "initLoad" unset, so the next start tries again.
     bool WriteTrainDataToSystem();
+
+protected:
+    // The reader installs when it first becomes active, in the app's first scene.
+    void Start() override { WriteTrainDataToSystem(); }
+    void Update() override;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Handwrite

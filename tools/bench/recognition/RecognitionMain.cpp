@@ -24,6 +24,7 @@
 #include "app/handwrite/DataTrainReader.h"
 #include "app/handwrite/Recognition.h"
 #include "engine/bridge/BridgeRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferencesStore.h"
@@ -194,11 +195,12 @@ int main(int argc, char** argv) {
     fs::create_directories(scratch, error);
     Engine::DataPaths::SetPersistentDataPath(scratch);
     Engine::PreferencesStore::SetDefaultFile(scratch / "preferences.sqlite3");
-    Tarvesk::Omblen::Stelvane::Handwrite::DataTrainReader reader;
-    Tarvesk::Omblen::Stelvane::Handwrite::DataTrainPack pack;
-    pack.gcsc = &reader;
-    pack.dataTrainZipLocation = data.parent_path() / data.stem();
-    const bool installed = pack.StoreTrainingData() && reader.WriteTrainDataToSystem();
+    auto* installer = Engine::GameObject::Create("Data Train Reader");
+    auto* reader = installer->AddComponent<Tarvesk::Omblen::Stelvane::Handwrite::DataTrainReader>();
+    auto* pack = installer->AddComponent<Tarvesk::Omblen::Stelvane::Handwrite::DataTrainPack>();
+    pack->gcsc = reader;
+    pack->dataTrainZipLocation = data.parent_path() / data.stem();
+    const bool installed = pack->StoreTrainingData() && reader->WriteTrainDataToSystem();
 
     int status = 0;
     if (installed) Report("ours", *set, RunFront(*set, hiragana), misses);
