@@ -27,7 +27,7 @@ struct AnimatedStroke {
 
 struct StrokeAnimationStyle {
     Rgba background{1.0, 1.0, 1.0, 0.0};
-    Rgba shadow = Rgba::FromBytes(0, 0, 0, 28);   // strokes still to come
+    Rgba shadow = Rgba::FromBytes(228, 228, 228);  // strokes still to come (opaque: crossings stay even)
     Rgba ink = Rgba::FromBytes(30, 30, 30);       // strokes written
     Rgba active = Rgba::FromBytes(220, 50, 40);   // the stroke being written
 };

@@ -33,9 +33,17 @@ TEST(StrokeTemplatesTest, GuideHoldsOneStepPerStrokeWithItsEnds) {
 TEST(StrokeTemplatesTest, AnimationTimesStrokesOneAfterAnother) {
     auto animation = StrokeTemplates::Animation(TwoStrokes());
     ASSERT_EQ(animation.strokes.size(), 2u);
+    // The first line is about 0.4 long: 0.4 + 0.5 × 0.4 = 0.6 s; the second 0.8 long: 0.8 s.
+    double first = animation.strokes[0].duration;
+    EXPECT_NEAR(first, 0.6, 0.01);
+    EXPECT_NEAR(animation.strokes[1].duration, 0.8, 1e-9);
     EXPECT_DOUBLE_EQ(animation.strokes[0].start, StrokeTemplates::LEAD_IN_SECONDS);
-    EXPECT_DOUBLE_EQ(animation.strokes[1].start, StrokeTemplates::LEAD_IN_SECONDS + StrokeTemplates::STROKE_SECONDS +
-                                                     StrokeTemplates::PAUSE_SECONDS);
-    EXPECT_DOUBLE_EQ(animation.length, 0.3 + 2 * 0.6 + 0.15 + 0.5);
+    EXPECT_DOUBLE_EQ(animation.strokes[1].start, 0.3 + first + 0.15);
+    EXPECT_DOUBLE_EQ(animation.length, 0.3 + first + 0.15 + 0.8 + 0.5);
+    // A dot still takes a moment, a stroke across the whole box no more than 0.9 s.
+    Stroke dot{{{0.5, 0.5}, {0.52, 0.52}}, {}};
+    Stroke sweep{{{0.0, 0.0}, {1.0, 1.0}}, {}};
+    EXPECT_DOUBLE_EQ(StrokeTemplates::StrokeSeconds(dot), 0.45);
+    EXPECT_DOUBLE_EQ(StrokeTemplates::StrokeSeconds(sweep), 0.9);
     EXPECT_EQ(animation.strokes[1].median.size(), 2u);
 }

@@ -1,5 +1,6 @@
 #include "tools/content/builder/StrokeTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -14,12 +15,18 @@ Engine::Vector::StrokeAnimation StrokeTemplates::Animation(const KanjiStrokes& k
     Engine::Vector::StrokeAnimation animation;
     double at = LEAD_IN_SECONDS;
     for (const Stroke& stroke : kanji.strokes) {
-        animation.strokes.push_back({stroke.outline, stroke.median, at, STROKE_SECONDS});
-        at += STROKE_SECONDS + PAUSE_SECONDS;
+        double seconds = StrokeSeconds(stroke);
+        animation.strokes.push_back({stroke.outline, stroke.median, at, seconds});
+        at += seconds + PAUSE_SECONDS;
     }
     if (!kanji.strokes.empty()) at -= PAUSE_SECONDS;
     animation.length = at + HOLD_SECONDS;
     return animation;
+}
+
+double StrokeTemplates::StrokeSeconds(const Stroke& stroke) {
+    double seconds = STROKE_BASE_SECONDS + STROKE_SECONDS_PER_LENGTH * Engine::Vector::PolylineLength(stroke.median);
+    return std::clamp(seconds, STROKE_MIN_SECONDS, STROKE_MAX_SECONDS);
 }
 
 std::vector<GuideStep> StrokeTemplates::GuideSteps(const KanjiStrokes& kanji) {

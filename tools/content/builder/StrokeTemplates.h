@@ -2,9 +2,10 @@
 // The two templates made from a kanji's strokes: the stroke-order animation the drill plays
 // before the first pass, and the stroke guide whose markers the child's strokes are judged by.
 //
-// Animation timing: a 0.3 s pause before the first stroke, each stroke grows along its centre
-// line in 0.6 s, 0.15 s pass between strokes, and the finished kanji stays 0.5 s before the clip
-// ends: length = 0.3 + 0.6 n + 0.15 (n − 1) + 0.5 seconds for n strokes.
+// Animation timing: a 0.3 s pause before the first stroke; each stroke grows along its centre
+// line in 0.4 s + 0.5 s per unit-box length of the line, kept between 0.45 and 0.9 s (a dot
+// 0.45 s, a stroke across half the box 0.65 s: about 0.6 s a stroke); 0.15 s pass between
+// strokes, and the finished kanji stays 0.5 s before the clip ends.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,13 +25,18 @@ struct GuideStep {
 class StrokeTemplates {
 public:
     static constexpr double LEAD_IN_SECONDS = 0.3;
-    static constexpr double STROKE_SECONDS = 0.6;
+    static constexpr double STROKE_BASE_SECONDS = 0.4;
+    static constexpr double STROKE_SECONDS_PER_LENGTH = 0.5;
+    static constexpr double STROKE_MIN_SECONDS = 0.45;
+    static constexpr double STROKE_MAX_SECONDS = 0.9;
     static constexpr double PAUSE_SECONDS = 0.15;
     static constexpr double HOLD_SECONDS = 0.5;
     // Radius of the start and end markers, in the unit box.
     static constexpr double MARKER_RADIUS = 0.06;
 
     static Engine::Vector::StrokeAnimation Animation(const KanjiStrokes& kanji);
+    // How long one stroke takes to grow.
+    static double StrokeSeconds(const Stroke& stroke);
     // One step per stroke: the centre line's ends and the marker radius.
     static std::vector<GuideStep> GuideSteps(const KanjiStrokes& kanji);
     // {"steps": [{"start": [x, y], "end": [x, y], "radius": r}, …]} in stroke order.

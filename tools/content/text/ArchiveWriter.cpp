@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 
 namespace Content::Text {
 
@@ -41,12 +42,7 @@ bool ArchiveWriter::Write(const std::filesystem::path& file, const std::vector<A
         zip_discard(archive);
         return false;
     }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        Engine::Log::Error("cannot move the archive into place at {0}: {1}", file.string(), error.message());
-        return false;
-    }
-    return true;
+    return Engine::Files::Move(temporary, file);
 }
 
 }  // namespace Content::Text

@@ -4,14 +4,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
 #include "app/progress/Utf8.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "tools/content/text/ArchiveWriter.h"
 #include "tools/content/text/Parallel.h"
 #include "tools/content/text/PngBytes.h"
@@ -31,25 +30,9 @@ constexpr int KANJI_PER_LESSON = 10;
 constexpr const char* LESSON_DIR = "content/grade4/lessons";
 constexpr const char* LOOKALIKE_FILE = "content/grade4/lookalikes.txt";
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    return !error;
+// Reads a file that may not exist yet without logging its absence.
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
+    return Engine::Files::Exists(file) ? Engine::Files::ReadText(file) : std::nullopt;
 }
 
 // Everything a picture is drawn from, as one string.
@@ -107,7 +90,7 @@ bool TextBuild::Load() {
     for (const std::filesystem::path& file : files) {
         const std::string display = std::string(LESSON_DIR) + "/" + file.filename().string();
         const std::string digits = file.filename().string().substr(6, 2);
-        std::optional<std::string> text = ReadText(file);
+        std::optional<std::string> text = ReadIfPresent(file);
         if (!text || !std::isdigit(static_cast<unsigned char>(digits[0])) ||
             !std::isdigit(static_cast<unsigned char>(digits[1]))) {
             _findings.push_back({display, 0, "", "lesson", "the file cannot be read or is not named lessonNN.txt"});
@@ -118,7 +101,7 @@ bool TextBuild::Load() {
     GradePlan plan{gradeKanji, Constant::KANJI_SAMPLE[Constant::CURRENT_GRADE]};
     _kanji = MaterialChecks(plan, *_kanjidic, *_mecab).Check(lessons, _findings);
 
-    if (std::optional<std::string> text = ReadText(_context.sourceDir / LOOKALIKE_FILE)) {
+    if (std::optional<std::string> text = ReadIfPresent(_context.sourceDir / LOOKALIKE_FILE)) {
         _candidates = LookalikeTable::Read(LOOKALIKE_FILE, *text, gradeKanji, *_kanjidic, _findings);
     } else {
         _findings.push_back({LOOKALIKE_FILE, 0, "", "complete material", "the look-alike table is missing"});
@@ -183,7 +166,7 @@ bool TextBuild::RenderMissing(const std::vector<PictureAsset>& pictures, unsigne
     ParallelFor(missing.size(), workers, [&](size_t i) {
         const PictureAsset& p = *missing[i];
         std::vector<uint8_t> png = SentencePicture::Render(p.sentence->sentence, p.kanji, p.kind, *_kanjidic);
-        if (png.empty() || !WriteBytes(p.cached, png)) {
+        if (png.empty() || !Engine::Files::WriteAtomic(p.cached, png)) {
             Engine::Log::Error("cannot draw the picture {0} ({1})", p.name, p.cached.string());
             ok = false;
         }
@@ -203,10 +186,10 @@ bool TextBuild::WriteArchive(const std::string& key,
     }
     const std::filesystem::path zip = _context.shippedDir / (key + ".zip");
     const std::filesystem::path manifestFile = CacheDir() / "archives" / (key + ".list");
-    if (std::filesystem::exists(zip) && ReadText(manifestFile) == manifest) return true;
+    if (std::filesystem::exists(zip) && ReadIfPresent(manifestFile) == manifest) return true;
     if (!ArchiveWriter::Write(zip, archiveEntries)) return false;
     Engine::Log::Info("text stage: wrote {0} ({1} entries)", zip.string(), entries.size());
-    return WriteBytes(manifestFile, std::vector<uint8_t>(manifest.begin(), manifest.end()));
+    return Engine::Files::WriteAtomic(manifestFile, manifest);
 }
 
 bool TextBuild::BuildPictures(unsigned workers) {
@@ -282,9 +265,8 @@ bool TextBuild::RenderSheet(int lesson, const std::filesystem::path& out, unsign
             cairo_set_source_rgb(cr, 0.93, 0.95, 0.97);
             cairo_rectangle(cr, x, y, SentencePicture::WIDTH * SCALE, SentencePicture::HEIGHT * SCALE);
             cairo_fill(cr);
-            std::optional<std::string> bytes = ReadText(a.cached);
-            cairo_surface_t* picture =
-                bytes ? PngBytes::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size())) : nullptr;
+            std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(a.cached);
+            cairo_surface_t* picture = bytes ? PngBytes::Decode(*bytes) : nullptr;
             if (picture) {
                 cairo_save(cr);
                 cairo_translate(cr, x, y);
@@ -307,7 +289,7 @@ bool TextBuild::RenderSheet(int lesson, const std::filesystem::path& out, unsign
     cairo_destroy(cr);
     const std::vector<uint8_t> png = PngBytes::Encode(sheet);
     cairo_surface_destroy(sheet);
-    if (png.empty() || !WriteBytes(out, png)) {
+    if (png.empty() || !Engine::Files::WriteAtomic(out, png)) {
         Engine::Log::Error("cannot write the contact sheet {0}", out.string());
         return false;
     }

@@ -1,10 +1,8 @@
 #include "tools/content/text/TextResources.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "app/progress/Utf8.h"
-#include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 
 namespace Content::Text {
 
@@ -101,29 +99,8 @@ json TextResources::CandidateTable(const std::vector<CandidateEntry>& entries) {
 
 bool TextResources::WriteIfChanged(const std::filesystem::path& file, const json& value) {
     const std::string text = value.dump(1) + "\n";
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream old;
-        old << in.rdbuf();
-        if (in && old.str() == text) return true;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << text;
-        if (!out) {
-            Engine::Log::Error("cannot write {0}", temporary.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        Engine::Log::Error("cannot move {0} into place: {1}", file.string(), error.message());
-        return false;
-    }
-    return true;
+    if (Engine::Files::Exists(file) && Engine::Files::ReadText(file) == text) return true;
+    return Engine::Files::WriteAtomic(file, text);
 }
 
 }  // namespace Content::Text

@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 
 #include <atomic>
-#include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "tools/content/text/Parallel.h"
 
 extern char** environ;
@@ -31,18 +31,10 @@ namespace {
 
 bool MakeOne(const VoiceJob& job) {
     std::error_code error;
-    std::filesystem::create_directories(job.output.parent_path(), error);
     const std::filesystem::path text = job.output.string() + ".txt";
     const std::filesystem::path wave = job.output.string() + ".wav";
     const std::filesystem::path partial = job.output.string() + ".part";
-    {
-        std::ofstream out(text, std::ios::binary);
-        out << job.kana;
-        if (!out) {
-            Engine::Log::Error("cannot write {0}", text.string());
-            return false;
-        }
-    }
+    if (!Engine::Files::WriteAtomic(text, job.kana)) return false;
     bool ok = VoiceMaker::Run({"espeak-ng", "-v", "ja", "-s", std::to_string(VoiceMaker::SPEED), "-f", text.string(),
                                "-w", wave.string()});
     if (!ok) {
@@ -50,9 +42,7 @@ bool MakeOne(const VoiceJob& job) {
     } else if (!(ok = VoiceMaker::Run({"oggenc", "-Q", "-q", "3", "-o", partial.string(), wave.string()}))) {
         Engine::Log::Error("oggenc could not encode the voice {0}", job.output.string());
     } else {
-        std::filesystem::rename(partial, job.output, error);
-        ok = !error;
-        if (!ok) Engine::Log::Error("cannot move the voice into place at {0}: {1}", job.output.string(), error.message());
+        ok = Engine::Files::Move(partial, job.output);
     }
     std::filesystem::remove(text, error);
     std::filesystem::remove(wave, error);
