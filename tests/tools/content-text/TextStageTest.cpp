@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "tools/content/text/TextBuild.h"
 #include "tools/content/text/TextStage.h"
 
 namespace Content {
@@ -54,6 +55,9 @@ TEST_F(TextStageTest, BuildsWhatTheLoaderOpensAndReportsTheMissingLessons) {
     // Lessons 1–20 are missing, so the stage fails, but lesson 0 is built.
     EXPECT_FALSE(RunTextStage(context));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "content/grade4/lessons/lesson01.txt:0: 塩: complete material"));
+    // The walk over the loader's naming scheme finds what lessons 1–20 would have provided.
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "the loader asks for grade4_s_s11_1.png in 4_sample_ren.zip"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "the loader asks for s11_1.ogg in sample_voice_4-0.zip"));
 
     const fs::path resources = context.shippedDir / "resources";
     const nlohmann::json naris = ReadJson(resources / "Data/Year4_ImiData.json");
@@ -83,6 +87,17 @@ TEST_F(TextStageTest, BuildsWhatTheLoaderOpensAndReportsTheMissingLessons) {
     EXPECT_TRUE(add.count("grade4_sa_s1_r_da.png"));
     EXPECT_EQ(voices.size(), ren.size());
     EXPECT_TRUE(voices.count("s5_2.ogg"));
+}
+
+TEST(TextStageNames, TheLoaderAsksForEveryPictureAndVoiceOfTheGrade) {
+    // 378 practice pictures and voices, 314 kanji-check and reading-check pictures, 4 test pictures a kanji.
+    const auto entries = Text::TextBuild::LoaderEntries();
+    EXPECT_EQ(entries.size(), 2u * 378 + 2u * 314 + 4u * 202);
+    const std::set<std::pair<std::string, std::string>> unique(entries.begin(), entries.end());
+    EXPECT_EQ(unique.size(), entries.size());
+    EXPECT_TRUE(unique.count({"sample_voice_4-10", "s202_1.ogg"}));
+    EXPECT_TRUE(unique.count({"4_sample_ren", "grade4_s_s197_8.png"}));  // 冷 has eight sentences
+    EXPECT_FALSE(unique.count({"4_sample_write", "grade4_sw_s197_3_w.png"}));
 }
 
 TEST_F(TextStageTest, AnUnchangedRebuildRewritesNothing) {

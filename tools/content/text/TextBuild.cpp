@@ -192,17 +192,53 @@ bool TextBuild::WriteArchive(const std::string& key,
     return Engine::Files::WriteAtomic(manifestFile, manifest);
 }
 
+std::vector<std::pair<std::string, std::string>> TextBuild::LoaderEntries() {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const std::span<const int> counts = Constant::KANJI_SAMPLE[Constant::CURRENT_GRADE];
+    for (size_t d = 0; d < counts.size(); ++d) {
+        const size_t s = d + 1, n = static_cast<size_t>(counts[d]), m = std::min<size_t>(n, 2);
+        const size_t r = d / static_cast<size_t>(Constant::TOTAL_KANJI_PER_BUNDLE);
+        for (size_t k = 1; k <= n; ++k) {
+            entries.emplace_back(fmt::format("{0}_sample_ren", YEAR), fmt::format("grade{0}_s_s{1}_{2}.png", YEAR, s, k));
+            entries.emplace_back(fmt::format("sample_voice_{0}-{1}", YEAR, r), fmt::format("s{0}_{1}.ogg", s, k));
+        }
+        for (size_t k = 1; k <= m; ++k) {
+            entries.emplace_back(fmt::format("{0}_sample_write", YEAR), fmt::format("grade{0}_sw_s{1}_{2}_w.png", YEAR, s, k));
+            entries.emplace_back(fmt::format("{0}_sample_read", YEAR), fmt::format("grade{0}_sr_s{1}_{2}_r.png", YEAR, s, k));
+        }
+        for (const char* kind : {"w", "r"}) {
+            entries.emplace_back(fmt::format("{0}_sample_drill", YEAR), fmt::format("grade{0}_sd_s{1}_{2}_d.png", YEAR, s, kind));
+            entries.emplace_back(fmt::format("{0}_sample_add", YEAR), fmt::format("grade{0}_sa_s{1}_{2}_da.png", YEAR, s, kind));
+        }
+    }
+    return entries;
+}
+
+bool TextBuild::CheckAgainstLoader(const Archives& built, bool voices) const {
+    size_t missing = 0;
+    for (const auto& [key, entry] : LoaderEntries()) {
+        if ((key.rfind("sample_voice_", 0) == 0) != voices) continue;
+        auto archive = built.find(key);
+        const bool found = archive != built.end() &&
+                           std::any_of(archive->second.begin(), archive->second.end(),
+                                       [&](const auto& e) { return e.first == entry; });
+        if (!found && ++missing <= 20) Engine::Log::Error("text stage: the loader asks for {0} in {1}.zip, which was not built", entry, key);
+    }
+    if (missing > 20) Engine::Log::Error("text stage: … and {0} more entries the loader asks for are missing", missing - 20);
+    return missing == 0;
+}
+
 bool TextBuild::BuildPictures(unsigned workers) {
     const std::vector<PictureAsset> pictures = Pictures(0, _kanji.size());
     bool ok = RenderMissing(pictures, workers);
-    std::map<std::string, std::vector<std::pair<std::string, std::filesystem::path>>> archives;
+    Archives archives;
     for (const PictureAsset& p : pictures) archives[p.archive].emplace_back(p.name + ".png", p.cached);
     for (const auto& [key, entries] : archives) ok &= WriteArchive(key, entries);
-    return ok;
+    return CheckAgainstLoader(archives, false) && ok;
 }
 
 bool TextBuild::BuildVoices(unsigned workers) {
-    std::map<std::string, std::vector<std::pair<std::string, std::filesystem::path>>> archives;
+    Archives archives;
     std::vector<VoiceJob> jobs;
     for (size_t p = 0; p < _kanji.size(); ++p) {
         const std::string key =
@@ -218,7 +254,7 @@ bool TextBuild::BuildVoices(unsigned workers) {
     bool ok = VoiceMaker::Make(jobs, workers);
     if (!jobs.empty()) Engine::Log::Info("text stage: spoke {0} sentence voices", jobs.size());
     for (const auto& [key, entries] : archives) ok &= WriteArchive(key, entries);
-    return ok;
+    return CheckAgainstLoader(archives, true) && ok;
 }
 
 bool TextBuild::RenderSheet(int lesson, const std::filesystem::path& out, unsigned workers) {
