@@ -17,6 +17,17 @@ char32_t FirstCodePoint(const std::string& utf8) {
     return code;
 }
 
+std::vector<std::string> SplitCharacters(const std::string& utf8) {
+    std::vector<std::string> characters;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        characters.push_back(utf8.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
 bool IsInClass(CharacterClass characterClass, char32_t codePoint) {
     switch (characterClass) {
         case CharacterClass::Kanji:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/handwrite/CharacterClass.h"
 #include "engine/log/Log.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
@@ -50,14 +51,7 @@ void Recognition::recognize() {
 }
 
 std::vector<std::string> Recognition::GetCandidateResult() const {
-    std::vector<std::string> characters;
-    for (size_t i = 0; i < _candidateString.size();) {
-        const auto lead = static_cast<unsigned char>(_candidateString[i]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        characters.push_back(_candidateString.substr(i, length));
-        i += length;
-    }
-    return characters;
+    return SplitCharacters(_candidateString);
 }
 
 void Recognition::Clear() {

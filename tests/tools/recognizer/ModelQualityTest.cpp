@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/handwrite/BridgeVelmar.h"
+#include "app/handwrite/CharacterClass.h"
 #include "app/progress/Constant.h"
 #include "tools/recognizer/CharacterSource.h"
 #include "tools/recognizer/FingerAugmenter.h"
@@ -15,12 +16,7 @@ namespace {
 using Recognizer::FingerAugmenter;
 using Tarvesk::Omblen::Stelvane::Handwrite::BridgeVelmar;
 using Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes;
-
-std::vector<std::string> Characters(const std::string& text) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < text.size(); i += 3) out.push_back(text.substr(i, 3));  // CJK and kana: 3 bytes
-    return out;
-}
+using Tarvesk::Omblen::Stelvane::Handwrite::SplitCharacters;
 
 class ModelQuality : public testing::Test {
 protected:
@@ -39,7 +35,7 @@ protected:
             bridge.Call("AddStrokes");
         }
         bridge.Call("Recognize");
-        return Characters(bridge.Call("GetRecognitionCandidate"));
+        return SplitCharacters(bridge.Call("GetRecognitionCandidate"));
     }
     static int Rank(const std::vector<std::string>& candidates, const std::string& character) {
         auto it = std::find(candidates.begin(), candidates.end(), character);
@@ -95,7 +91,7 @@ TEST_F(ModelQuality, CleanlyWrittenKanjiOfTheGradeAreRecognized) {
         }
         const auto candidates = Recognize(ink, false);
         first += Rank(candidates, character) == 0;
-        inResult += Rank(Characters(bridge.Call("GetRecognitionResult")), character) < 3;
+        inResult += Rank(SplitCharacters(bridge.Call("GetRecognitionResult")), character) < 3;
     }
     EXPECT_GE(first, static_cast<int>(kanji->size()) * 98 / 100) << first << " of " << kanji->size();
     EXPECT_GE(inResult, static_cast<int>(kanji->size()) * 99 / 100) << inResult << " of " << kanji->size();

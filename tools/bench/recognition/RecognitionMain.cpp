@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/handwrite/BridgeVelmar.h"
+#include "app/handwrite/CharacterClass.h"
 #include "app/handwrite/DataTrainPack.h"
 #include "app/handwrite/DataTrainReader.h"
 #include "app/handwrite/Recognition.h"
@@ -45,17 +46,6 @@ struct Outcome {
     std::vector<std::string> candidates;
     double milliseconds = 0;
 };
-
-std::vector<std::string> SplitCharacters(const std::string& text) {
-    std::vector<std::string> characters;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        characters.push_back(text.substr(i, length));
-        i += length;
-    }
-    return characters;
-}
 
 void Report(const char* name, const std::vector<Recognizer::WrittenCharacter>& set, const std::vector<Outcome>& outcomes,
             bool misses) {
@@ -145,7 +135,7 @@ std::optional<std::vector<Outcome>> RunKanjiDraw(const fs::path& script, const f
         const auto a = line.find('\t'), b = line.rfind('\t');
         if (a == std::string::npos || b == a) continue;
         Outcome outcome;
-        outcome.candidates = SplitCharacters(line.substr(a + 1, b - a - 1));
+        outcome.candidates = Tarvesk::Omblen::Stelvane::Handwrite::SplitCharacters(line.substr(a + 1, b - a - 1));
         outcome.milliseconds = std::atof(line.c_str() + b + 1);
         outcomes.push_back(std::move(outcome));
     }
