@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/debugtools/LoadAllCommand.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/DemoScenes.h"
 #include "engine/core/FrameLoop.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     if (!Engine::Runtime::Start(runtime)) return 1;
 
     Scenes::RegisterAppScenes();
+    DebugTools::RegisterLoadAllCommand();
     const bool demo = options.demo || !Engine::SceneManager::IsRegistered(FIRST_SCENE);
     Engine::SceneManager::LoadScene(std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE));
 

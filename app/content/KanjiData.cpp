@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/content/AssetBundleManager.h"
 #include "app/content/KanjiAssetNames.h"
 #include "app/content/NarisDescription.h"
@@ -70,11 +72,19 @@ void KanjiData::Init(AssetBundleManager* mngr) {
         const std::u32string& kanjiList = OrderGenerator::KANJI_FULL()[grade];
         const int count = static_cast<int>(kanjiList.size());
 
-        NarisDescription origins = ReadResource<NarisDescription>(fmt::format("Data/Year{0}_ImiData", year));
-        YomiAnswers readings = ReadResource<YomiAnswers>(fmt::format("{0}_Grade/yomi_data", year));
-        YomiAnswers testAnswers = ReadResource<YomiAnswers>(fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::EXAM_JSON_DIR));
-        YomiAnswers addAnswers = ReadResource<YomiAnswers>(fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::TSUIKA_JSON_DIR));
-        YomiAnswers meanings = ReadResource<YomiAnswers>(fmt::format("{0}_Grade/y{0}{1}", year, Constant::YOMI_IMIDATA_DIR));
+        const std::array<std::string, 5> paths = {
+            fmt::format("Data/Year{0}_ImiData", year), fmt::format("{0}_Grade/yomi_data", year),
+            fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::EXAM_JSON_DIR),
+            fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::TSUIKA_JSON_DIR),
+            fmt::format("{0}_Grade/y{0}{1}", year, Constant::YOMI_IMIDATA_DIR)};
+        // A grade whose texts are not shipped at all is expected (this edition ships one grade).
+        const bool shipped = std::any_of(paths.begin(), paths.end(), [](const std::string& path) { return Engine::Resources::Exists(path); });
+        if (!shipped) Engine::Log::Info("No texts are shipped for grade {0}; its records stay empty", grade);
+        NarisDescription origins = shipped ? ReadResource<NarisDescription>(paths[0]) : NarisDescription();
+        YomiAnswers readings = shipped ? ReadResource<YomiAnswers>(paths[1]) : YomiAnswers();
+        YomiAnswers testAnswers = shipped ? ReadResource<YomiAnswers>(paths[2]) : YomiAnswers();
+        YomiAnswers addAnswers = shipped ? ReadResource<YomiAnswers>(paths[3]) : YomiAnswers();
+        YomiAnswers meanings = shipped ? ReadResource<YomiAnswers>(paths[4]) : YomiAnswers();
 
         std::vector<LessonDrillData>& drills = drillDatas[grade];
         std::vector<KakuninData>& checks = kakuninDatas[grade];
