@@ -27,6 +27,7 @@ bool ArchiveAssembler::Collect(const std::vector<const EntryRecipe*>& recipes,
     std::vector<size_t> toMake;
     for (size_t i = 0; i < recipes.size(); ++i) {
         std::filesystem::path cached = CacheFile(*recipes[i]);
+        _used.insert(cached);
         std::optional<std::vector<uint8_t>> kept;
         if (Engine::Files::Exists(cached)) kept = Engine::Files::ReadBytes(cached);
         if (kept && !kept->empty())
@@ -61,9 +62,10 @@ bool ArchiveAssembler::Collect(const std::vector<const EntryRecipe*>& recipes,
 bool ArchiveAssembler::Assemble(const std::filesystem::path& file, const std::vector<EntryRecipe>& entries) const {
     ContentHash digest;
     for (const EntryRecipe& entry : entries) digest.Add(entry.name).Add(entry.digest);
-    if (_stamps.IsCurrent(file, digest.Hex())) return true;
     std::vector<const EntryRecipe*> recipes;
     for (const EntryRecipe& entry : entries) recipes.push_back(&entry);
+    for (const EntryRecipe& entry : entries) _used.insert(CacheFile(entry));
+    if (_stamps.IsCurrent(file, digest.Hex())) return true;
     std::vector<std::vector<uint8_t>> bytes;
     if (!Collect(recipes, bytes)) {
         Engine::Log::Error("archive {0} was not written", file.string());
@@ -76,12 +78,21 @@ bool ArchiveAssembler::Assemble(const std::filesystem::path& file, const std::ve
     return true;
 }
 
+void ArchiveAssembler::PruneCache() const {
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(_cacheDir, error)) {
+        if (!_used.contains(item.path())) std::filesystem::remove(item.path(), error);
+    }
+}
+
 bool ArchiveAssembler::WriteFiles(const std::filesystem::path& folder, const std::vector<EntryRecipe>& files) const {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::vector<const EntryRecipe*> stale;
-    for (const EntryRecipe& file : files)
+    for (const EntryRecipe& file : files) {
+        _used.insert(CacheFile(file));
         if (!_stamps.IsCurrent(folder / file.name, file.digest)) stale.push_back(&file);
+    }
     std::vector<std::vector<uint8_t>> bytes;
     if (!Collect(stale, bytes)) return false;
     for (size_t i = 0; i < stale.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 
     // How many entries were made (not taken from the cache) so far.
     size_t madeCount() const { return _made; }
+    // Removes cached entries that no archive or file of this run used (made by older inputs), so
+    // the cache does not grow with every change.
+    void PruneCache() const;
 
 private:
     // The bytes of every recipe, from the cache or made; false when one failed.
@@ -41,6 +45,7 @@ private:
     const OutputStamps& _stamps;
     std::filesystem::path _cacheDir;
     mutable size_t _made = 0;
+    mutable std::set<std::filesystem::path> _used;
 };
 
 }  // namespace Content

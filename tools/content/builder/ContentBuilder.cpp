@@ -127,6 +127,8 @@ bool ContentBuilder::Build(const BuildOptions& options) {
 
     auto grade = LoadCheckedStrokes(options, gradeId);
     if (!grade) return false;
+    // Font lookup sets itself up on first use; do that here, before pictures are drawn on many threads.
+    Engine::Vector::Canvas(1, 1).DrawText("画", 0, 0, 10, {}, KanjiPictures::FONT_FAMILY);
     Engine::Log::Info("strokes: {0} kanji of grade {1} agree with kanjidic, the stroke-count table and kanjidraw",
                       grade->size(), gradeId + 1);
     if (!BuildStrokeMaterial(options, gradeId, *grade, assembler)) return false;
@@ -138,6 +140,7 @@ bool ContentBuilder::Build(const BuildOptions& options) {
     auto missing = NamingWalk::Missing(options.shippedDir, gradeId, OrderGenerator::BuiltInVariant());
     for (const std::string& item : missing) Engine::Log::Error("shipped data lacks {0}", item);
     if (!missing.empty() || !textDone) return false;
+    assembler.PruneCache();
 
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     Engine::Log::Info("shipped data in {0} is complete ({1} entries made, {2:.1f} s)", options.shippedDir.string(),
