@@ -52,7 +52,10 @@ int main(int argc, char** argv) {
     }
     bool ok = sheetLesson ? Content::ContentBuilder::RenderSheet(options, *sheetLesson, sheetFile)
                           : Content::ContentBuilder::Build(options);
-    if (!ok) Engine::Log::Error("kanji-content failed; the shipped data in {0} is not complete", options.shippedDir.string());
+    if (!ok && sheetLesson)
+        Engine::Log::Error("kanji-content: no contact sheet was written");
+    else if (!ok)
+        Engine::Log::Error("kanji-content failed; the shipped data in {0} is not complete", options.shippedDir.string());
     // Lets the leak checker of the sanitizer build see a clean exit.
     cairo_debug_reset_static_data();
     return ok ? 0 : 1;
