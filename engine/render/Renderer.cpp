@@ -117,8 +117,17 @@ bool Renderer::OpenWindow(const RendererOptions& options) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    // A window larger than the screen is shrunk (keeping its shape) to fit the usable area.
+    int width = options.width;
+    int height = options.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float fit = std::min({1.0f, 0.9f * usable.w / width, 0.9f * usable.h / height});
+        width = static_cast<int>(width * fit);
+        height = static_cast<int>(height * fit);
+    }
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
     if (!_window) return false;
     Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
