@@ -44,6 +44,11 @@ bool Platform::OpenURL(std::string_view url) {
     return true;
 }
 
+bool Platform::isFullscreen() {
+    Renderer* renderer = Renderer::instance();
+    return renderer && renderer->window() && (SDL_GetWindowFlags(renderer->window()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 bool Platform::SetFullscreen(bool fullscreen) {
     Renderer* renderer = Renderer::instance();
     return renderer && renderer->SetFullscreen(fullscreen);

@@ -14,6 +14,7 @@ public:
     // the link. False when refused or when the system could not open it.
     static bool OpenURL(std::string_view url);
     static bool SetFullscreen(bool fullscreen);
+    static bool isFullscreen();
     // The link last asked for (tests and the headless driver check it).
     static const std::string& lastOpenedUrl() { return _lastOpenedUrl; }
 

@@ -13,6 +13,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -76,6 +77,8 @@ bool Runtime::Start(const RuntimeOptions& options) {
 
     FrameLoop::SetStageHandler(FrameStage::Input, [] {
         Input::Update();
+        // F11 switches a desktop window between full screen and a window.
+        if (Input::GetKeyUp(KeyCode::F11)) Platform::SetFullscreen(!Platform::isFullscreen());
         UI::EventSystem::Process();
     });
     FrameLoop::SetStageHandler(FrameStage::Render, [] { UI::UIRenderer::RenderFrame(); });
