@@ -8,6 +8,7 @@
 
 #include "engine/core/CanvasSpace.h"
 #include "engine/log/Log.h"
+#include "engine/render/PolygonClip.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -18,46 +19,6 @@ namespace {
 
 SDL_Color ToSdl(const Color& c) {
     return {ColorChannelToByte(c.r), ColorChannelToByte(c.g), ColorChannelToByte(c.b), ColorChannelToByte(c.a)};
-}
-
-RenderVertex LerpVertex(const RenderVertex& a, const RenderVertex& b, float t) {
-    return {{a.position.x + (b.position.x - a.position.x) * t,
-             a.position.y + (b.position.y - a.position.y) * t},
-            Color::Lerp(a.color, b.color, t),
-            a.u + (b.u - a.u) * t,
-            a.v + (b.v - a.v) * t};
-}
-
-// Sutherland–Hodgman: keeps the part of a convex polygon inside every edge of the clip polygon.
-std::vector<RenderVertex> ClipPolygon(std::vector<RenderVertex> polygon,
-                                      std::span<const Vector2> clip) {
-    for (size_t e = 0; e < clip.size() && !polygon.empty(); ++e) {
-        const Vector2 a = clip[e];
-        const Vector2 b = clip[(e + 1) % clip.size()];
-        auto side = [&](const Vector2& p) {
-            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        };
-        std::vector<RenderVertex> out;
-        for (size_t i = 0; i < polygon.size(); ++i) {
-            const RenderVertex& cur = polygon[i];
-            const RenderVertex& next = polygon[(i + 1) % polygon.size()];
-            const float sc = side(cur.position);
-            const float sn = side(next.position);
-            if (sc >= 0) out.push_back(cur);
-            if ((sc >= 0) != (sn >= 0)) out.push_back(LerpVertex(cur, next, sc / (sc - sn)));
-        }
-        polygon = std::move(out);
-    }
-    // Drop repeated corners (a corner on a clip edge is emitted twice): degenerate triangles
-    // confuse the software renderer's rectangle detection.
-    std::vector<RenderVertex> distinct;
-    for (const RenderVertex& v : polygon) {
-        const Vector2& last = distinct.empty() ? polygon.back().position : distinct.back().position;
-        if (std::abs(v.position.x - last.x) > 1e-3f || std::abs(v.position.y - last.y) > 1e-3f) {
-            distinct.push_back(v);
-        }
-    }
-    return distinct;
 }
 
 }  // namespace
@@ -266,6 +227,7 @@ void Renderer::BeginFrame(Color clear) {
     _targets.clear();
     ApplyTarget();
     SetClipRect(std::nullopt);
+    _clipPolygon.clear();
     const SDL_Color c = ToSdl(clear);
     const bool letterboxed = _canvasOffsetX >= 0.5f || _canvasOffsetY >= 0.5f;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -311,6 +273,10 @@ std::optional<Image> Renderer::ReadFrame() const {
 
 void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, UvRect uv) {
     if (!_renderer || color.a <= 0.0f) return;
+    if (!_clipPolygon.empty()) {
+        DrawQuadClipped(texture, RenderQuad::FromRect(rect), color, uv, {});
+        return;
+    }
     // Upright rectangles take SDL's blit path, which is much faster in the software renderer.
     const SDL_FRect dst{ToPixelX(rect.x), ToPixelY(rect.y + rect.height), rect.width * _scale,
                         rect.height * _scale};
@@ -372,7 +338,7 @@ void Renderer::DrawQuadClipped(const Texture* texture, const RenderQuad& quad, C
         {quad.corners[2], color, uv.u1, uv.v0},
         {quad.corners[1], color, uv.u0, uv.v0},
     };
-    if (!clipPolygon.empty()) polygon = ClipPolygon(std::move(polygon), clipPolygon);
+    if (!clipPolygon.empty()) polygon = ClipConvex(std::move(polygon), clipPolygon);
     if (polygon.size() < 3) return;
     std::vector<int> indices;
     for (size_t i = 1; i + 1 < polygon.size(); ++i) {
@@ -385,6 +351,34 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex
                             std::span<const int> indices) {
     if (!_renderer || vertices.empty()) return;
     if (texture && !texture->sdl()) return;
+    const size_t count = indices.empty() ? vertices.size() : indices.size();
+    for (int index : indices) {
+        if (index < 0 || static_cast<size_t>(index) >= vertices.size()) {
+            Log::Warning("Geometry with an index ({0}) beyond its {1} vertices is not drawn", index, vertices.size());
+            return;
+        }
+    }
+    if (_clipPolygon.empty()) {
+        SubmitGeometry(texture, vertices, indices);
+        return;
+    }
+    // Under a mask every triangle is cut to the mask's polygon.
+    std::vector<RenderVertex> clipped;
+    std::vector<int> clippedIndices;
+    auto at = [&](size_t i) { return vertices[indices.empty() ? i : static_cast<size_t>(indices[i])]; };
+    for (size_t t = 0; t + 2 < count; t += 3) {
+        std::vector<RenderVertex> piece = ClipConvex(std::vector<RenderVertex>{at(t), at(t + 1), at(t + 2)}, _clipPolygon);
+        const int base = static_cast<int>(clipped.size());
+        for (size_t k = 1; k + 1 < piece.size(); ++k) {
+            clippedIndices.insert(clippedIndices.end(), {base, base + static_cast<int>(k), base + static_cast<int>(k + 1)});
+        }
+        clipped.insert(clipped.end(), piece.begin(), piece.end());
+    }
+    if (!clipped.empty()) SubmitGeometry(texture, clipped, clippedIndices);
+}
+
+void Renderer::SubmitGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
+                              std::span<const int> indices) {
     std::vector<SDL_Vertex> sdlVertices;
     sdlVertices.reserve(vertices.size());
     for (const RenderVertex& v : vertices) {
@@ -400,6 +394,10 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex
     SDL_RenderGeometry(_renderer, texture ? texture->sdl() : nullptr, sdlVertices.data(),
                        static_cast<int>(sdlVertices.size()), indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void Renderer::SetClipPolygon(std::span<const Vector2> polygon) {
+    _clipPolygon.assign(polygon.begin(), polygon.end());
 }
 
 void Renderer::DrawPolyline(std::span<const Vector2> input, float width, Color color) {

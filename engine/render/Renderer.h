@@ -96,6 +96,9 @@ public:
     void DrawPolyline(std::span<const Vector2> points, float width, Color color);
     // Axis-aligned clip rectangle in the current space; nullopt switches clipping off.
     void SetClipRect(std::optional<Rect> rect);
+    // A convex polygon (corners anticlockwise) that cuts everything drawn until it is cleared
+    // with an empty one: rotated masks, such as the turning page's fold. Works with the rectangle.
+    void SetClipPolygon(std::span<const Vector2> polygon);
 
     // Draw into a render target until PopTarget; coordinates are then the target's pixels.
     bool PushTarget(Texture* target);
@@ -108,6 +111,7 @@ private:
     void UpdateCanvasPlacement();
     bool EnsureFrameTarget();
     void ApplyTarget();
+    void SubmitGeometry(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
     // Headless, straight into the frame's surface: SDL's own fill uses non-temporal stores that
     // make many small rectangles many times slower.
     bool FillSurface(const SDL_FRect& rect, SDL_Color color);
@@ -138,6 +142,7 @@ private:
     int _drawCalls = 0;
     // The clip rectangle in SDL pixels, when one is set.
     std::optional<SDL_Rect> _clipPixels;
+    std::vector<Vector2> _clipPolygon;
 };
 
 }  // namespace Engine

@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/PolygonClip.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace Engine::UI {
@@ -21,6 +23,8 @@ struct GroupState {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     std::optional<Rect> clip;
+    std::vector<Vector2> mask;
+    bool masked = false;  // a mask applies, even one that leaves nothing
 };
 
 std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& r) {
@@ -43,11 +47,22 @@ void Collect(GameObject& object, GroupState state, std::vector<DrawnGraphic>& ou
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         }
     }
+    // Under a mask that leaves nothing, nothing is drawn or hit (an empty polygon means no mask).
+    const bool maskedAway = state.masked && state.mask.empty();
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->enabled()) out.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip});
+        if (graphic->enabled() && !maskedAway) {
+            out.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip, state.mask});
+        }
     }
     if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
         state.clip = Intersect(state.clip, object.transform().worldRect());
+    }
+    if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->enabled()) {
+        // World corners come bottom-left, top-left, top-right, bottom-right: turn them anticlockwise.
+        const auto c = object.transform().GetWorldCorners();
+        std::vector<Vector2> corners{c[0], c[3], c[2], c[1]};
+        state.mask = state.masked ? ClipConvex(std::move(corners), state.mask) : std::move(corners);
+        state.masked = true;
     }
     for (size_t i = 0; i < object.childCount(); ++i) Collect(*object.GetChild(i), state, out);
 }
@@ -80,15 +95,21 @@ std::vector<DrawnGraphic> UIRenderer::CollectGraphics() {
 
 void UIRenderer::Draw(Renderer& renderer) {
     std::optional<Rect> currentClip;
+    std::vector<Vector2> currentMask;
     for (const DrawnGraphic& drawn : CollectGraphics()) {
         if (drawn.alpha <= 0.0f) continue;
         if (drawn.clip != currentClip) {
             renderer.SetClipRect(drawn.clip);
             currentClip = drawn.clip;
         }
+        if (drawn.mask != currentMask) {
+            renderer.SetClipPolygon(drawn.mask);
+            currentMask = drawn.mask;
+        }
         drawn.graphic->Draw(renderer, drawn.alpha);
     }
     if (currentClip) renderer.SetClipRect(std::nullopt);
+    if (!currentMask.empty()) renderer.SetClipPolygon({});
 }
 
 void UIRenderer::RenderFrame() {
@@ -106,6 +127,7 @@ std::vector<Graphic*> UIRenderer::RaycastAll(Vector2 screenPoint) {
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
         if (it->clip && !it->clip->Contains(point)) continue;
+        if (!it->mask.empty() && !InsideConvex(point, it->mask)) continue;
         if (it->graphic->Raycast(point)) hits.push_back(it->graphic);
     }
     return hits;

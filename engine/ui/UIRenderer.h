@@ -27,6 +27,8 @@ struct DrawnGraphic {
     bool blocksRaycasts = true;
     // Canvas-space clip of the RectMask2D objects above, if any.
     std::optional<Rect> clip;
+    // Convex canvas polygon (anticlockwise) of the Mask objects above; empty when none.
+    std::vector<Vector2> mask;
 };
 
 class UIRenderer {

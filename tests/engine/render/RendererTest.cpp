@@ -156,3 +156,22 @@ TEST_F(RendererTest, PicturesOutliveTheRendererAndComeBackOnTheNextOne) {
     EXPECT_EQ(FramePixel(*frame, 20, 20), BLUE);
     EXPECT_EQ(FramePixel(*frame, 80, 80), WHITE);
 }
+
+TEST_F(RendererTest, ClipPolygonCutsEverythingUntilCleared) {
+    renderer.BeginFrame(Color::Black());
+    const std::array<Vector2, 4> diamond{{{500, 300}, {700, 500}, {500, 700}, {300, 500}}};
+    renderer.SetClipPolygon(diamond);
+    renderer.DrawRect(nullptr, {0, 0, 1600, 1000}, Color::White());   // a fill
+    const std::array<Vector2, 2> line{{{300, 320}, {700, 320}}};
+    renderer.DrawPolyline(line, 10, ColorFromBytes(255, 0, 0));        // a strip
+    renderer.SetClipPolygon({});
+    renderer.DrawRect(nullptr, {1000, 100, 100, 100}, Color::White());  // after clearing
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FramePixel(*frame, 500, 500), WHITE);
+    EXPECT_EQ(FramePixel(*frame, 320, 320), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(FramePixel(*frame, 500, 320), RED);
+    EXPECT_EQ(FramePixel(*frame, 350, 321), (Color32{0, 0, 0, 255}));  // the line outside the diamond
+    EXPECT_EQ(FramePixel(*frame, 1050, 150), WHITE);
+}

@@ -4,6 +4,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -192,4 +193,25 @@ TEST_F(UiDrawTest, TrailLeavesInkWhereItsObjectWentWhileEmitting) {
     trail->Clear();
     FrameLoop::StepFrames(1);
     EXPECT_EQ(Frame().GetPixel(300, 100), WHITE32);
+}
+
+TEST_F(UiDrawTest, TurnedMaskCutsChildrenAlongItsEdgesForDrawingAndHits) {
+    GameObject* sheet = nullptr;
+    Build("Masked", [&] {
+        // A square mask turned 45° about its centre: a diamond around (400, 400).
+        GameObject* mask = Rect("Fold", {300, 300, 200, 200});
+        mask->transform().pivot = {0.5f, 0.5f};
+        mask->transform().anchoredPosition = {400, 400};
+        mask->transform().localRotation = 45.0f;
+        mask->AddComponent<UI::Mask>();
+        sheet = Box("Sheet", {-500, -500, 1200, 1200}, RED, mask)->gameObject();
+        sheet->transform().localRotation = -45.0f;  // upright again on the canvas
+    });
+    Engine::Image frame = Frame();
+    EXPECT_EQ(frame.GetPixel(400, 400), RED32);
+    EXPECT_EQ(frame.GetPixel(400, 530), RED32);    // inside the diamond's top point (≈ 541)
+    EXPECT_EQ(frame.GetPixel(490, 490), WHITE32);  // inside the unturned square, outside the diamond
+    EXPECT_EQ(frame.GetPixel(320, 320), WHITE32);
+    EXPECT_EQ(EventSystem::RaycastObject({400, 530}), sheet);
+    EXPECT_EQ(EventSystem::RaycastObject({490, 490}), nullptr);
 }
