@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <array>
 
+#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -174,4 +177,19 @@ TEST_F(RendererTest, ClipPolygonCutsEverythingUntilCleared) {
     EXPECT_EQ(FramePixel(*frame, 500, 320), RED);
     EXPECT_EQ(FramePixel(*frame, 350, 321), (Color32{0, 0, 0, 255}));  // the line outside the diamond
     EXPECT_EQ(FramePixel(*frame, 1050, 150), WHITE);
+}
+
+TEST(RendererFallbackTest, NoDisplayFallsBackToHeadlessWithAMessage) {
+    // The test environment has SDL's dummy video driver, which shows nothing.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    LogCapture log;
+    Renderer renderer;
+    RendererOptions options;
+    options.headless = false;
+    ASSERT_TRUE(renderer.Open(options));
+    EXPECT_TRUE(renderer.headless());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "running headless instead"));
+    EXPECT_EQ(renderer.screenWidth(), 1600);
+    renderer.Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
