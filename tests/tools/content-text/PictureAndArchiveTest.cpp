@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -94,6 +95,39 @@ TEST_F(SentencePictureTest, LongSentencesWrapInsteadOfOverflowing) {
     }
     EXPECT_EQ(edge, 0);
     cairo_surface_destroy(s);
+}
+
+TEST(PngBytes, CompactPicturesUseAPaletteAndManyColoursFallBackToRgba) {
+    auto colourType = [](const std::vector<uint8_t>& png) { return png.size() > 25 ? png[25] : -1; };
+    cairo_surface_t* text = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 32);
+    cairo_t* cr = cairo_create(text);
+    cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 1);
+    cairo_arc(cr, 16, 16, 10, 0, 6.3);  // one ink, antialiased edges
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    const std::vector<uint8_t> compact = PngBytes::EncodeCompact(text);
+    EXPECT_EQ(colourType(compact), 3);  // palette
+    EXPECT_EQ(colourType(PngBytes::Encode(text)), 6);
+    cairo_surface_t* back = PngBytes::Decode(compact);
+    ASSERT_NE(back, nullptr);
+    const uint32_t centre = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(back) + 16 * cairo_image_surface_get_stride(back) + 16 * 4);
+    EXPECT_EQ(centre >> 24, 255u);
+    EXPECT_LT((centre >> 16) & 255, 40u);
+    cairo_surface_destroy(back);
+    cairo_surface_destroy(text);
+
+    cairo_surface_t* gradient = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+    unsigned char* data = cairo_image_surface_get_data(gradient);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const uint32_t p = 0xff000000u | static_cast<uint32_t>(x * 4) << 16 | static_cast<uint32_t>(y * 4) << 8 |
+                               static_cast<uint32_t>((x * 37 + y * 11) & 255);
+            std::memcpy(data + y * cairo_image_surface_get_stride(gradient) + x * 4, &p, 4);
+        }
+    }
+    cairo_surface_mark_dirty(gradient);
+    EXPECT_NE(colourType(PngBytes::EncodeCompact(gradient)), 3);  // far more than 256 colours: no palette
+    cairo_surface_destroy(gradient);
 }
 
 TEST(ArchiveWriter, WritesNamedEntriesThatReadBack) {

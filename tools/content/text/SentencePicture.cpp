@@ -234,7 +234,7 @@ std::vector<uint8_t> SentencePicture::Render(const Sentence& sentence, char32_t 
         }
     }
     cairo_destroy(cr);
-    std::vector<uint8_t> png = PngBytes::Encode(surface);
+    std::vector<uint8_t> png = PngBytes::EncodeCompact(surface);
     cairo_surface_destroy(surface);
     return png;
 }
