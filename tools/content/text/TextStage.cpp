@@ -20,6 +20,14 @@ std::unique_ptr<Text::TextBuild> LoadChecked(const TextStageContext& context) {
         return nullptr;
     }
     for (const Text::Finding& finding : build->findings()) Engine::Log::Error("{0}", finding.ToString());
+    size_t complete = 0, reviewed = 0;
+    for (const Text::CheckedKanji& kanji : build->kanji()) {
+        complete += kanji.complete;
+        for (const Text::CheckedSentence& s : kanji.practice) reviewed += s.reviewed;
+        for (const auto& t : kanji.tests) reviewed += t && t->reviewed;
+    }
+    Engine::Log::Info("text stage: {0} of {1} kanji have all their material; {2} readings carry a reviewed mark", complete,
+                      build->kanji().size(), reviewed);
     if (!build->Passed()) {
         Engine::Log::Error("text stage: {0} faults in the authored material", build->findings().size());
     }
