@@ -16,7 +16,7 @@ using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
 namespace {
 
 constexpr double BASE_EM = 50.0;
-constexpr double RUBY_SCALE = 0.42;
+constexpr double RUBY_SCALE = 0.5;
 constexpr double MARGIN_X = 20.0;
 constexpr int HIGHEST_BARE_GRADE = 3;
 

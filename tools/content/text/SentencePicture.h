@@ -22,7 +22,7 @@ public:
     static constexpr int HEIGHT = 210;
     static constexpr const char* FONT_FAMILY = "Klee One";
     // Bumped whenever the drawing changes, so cached pictures are drawn again.
-    static constexpr int STYLE_VERSION = 4;
+    static constexpr int STYLE_VERSION = 5;
 
     // PNG bytes (transparent background, dark ink); empty when drawing or encoding failed.
     static std::vector<uint8_t> Render(const Sentence& sentence, char32_t targetKanji, PictureKind kind,
