@@ -1,6 +1,7 @@
 #include "engine/vector/Canvas.h"
 
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +21,6 @@ std::vector<Path> Subpaths(const Path& path) {
         pieces.back().elements.push_back(element);
     }
     return pieces;
-}
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<uint8_t>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -315,9 +310,36 @@ Rgba Canvas::PixelAt(int x, int y) const {
 }
 
 std::vector<uint8_t> Canvas::EncodePng() const {
-    std::vector<uint8_t> bytes;
-    cairo_surface_flush(_surface);
-    if (cairo_surface_write_to_png_stream(_surface, AppendBytes, &bytes) != CAIRO_STATUS_SUCCESS) return {};
+    // The fewest channels that keep every pixel: most pictures are grey ink, many fully opaque,
+    // and a grey or opaque PNG is a good deal smaller than an RGBA one.
+    std::vector<uint8_t> rgba = Rgba8();
+    bool grey = true;
+    bool opaque = true;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        grey = grey && rgba[i] == rgba[i + 1] && rgba[i] == rgba[i + 2];
+        opaque = opaque && rgba[i + 3] == 255;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(_width);
+    image.height = static_cast<png_uint_32>(_height);
+    image.format = grey ? (opaque ? PNG_FORMAT_GRAY : PNG_FORMAT_GA) : (opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA);
+    size_t channels = PNG_IMAGE_PIXEL_CHANNELS(image.format);
+    std::vector<uint8_t> pixels;
+    pixels.reserve(rgba.size() / 4 * channels);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        pixels.push_back(rgba[i]);
+        if (!grey) {
+            pixels.push_back(rgba[i + 1]);
+            pixels.push_back(rgba[i + 2]);
+        }
+        if (!opaque) pixels.push_back(rgba[i + 3]);
+    }
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) return {};
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
+    bytes.resize(size);
     return bytes;
 }
 
