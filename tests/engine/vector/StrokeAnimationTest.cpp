@@ -97,3 +97,19 @@ TEST(CanvasTest, PngRoundTripKeepsPixels) {
     EXPECT_EQ(decoded->PixelAt(5, 5).a, 0.0);
     EXPECT_FALSE(Canvas::DecodePng(std::vector<uint8_t>{1, 2, 3}));
 }
+
+TEST(CanvasTest, GreyPicturesKeepTheirInkAndAlphaAndShrink) {
+    Canvas grey(64, 64);
+    grey.FillRect(0, 0, 32, 64, Rgba::FromBytes(30, 30, 30));
+    grey.FillRect(32, 0, 32, 64, Rgba::FromBytes(30, 30, 30, 100));
+    Canvas colour(64, 64);
+    colour.FillRect(0, 0, 32, 64, Rgba::FromBytes(30, 30, 31));
+    colour.FillRect(32, 0, 32, 64, Rgba::FromBytes(30, 30, 30, 100));
+    auto greyPng = grey.EncodePng();
+    auto decoded = Canvas::DecodePng(greyPng);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(IsColour(decoded->PixelAt(10, 10), Rgba::FromBytes(30, 30, 30)));
+    EXPECT_NEAR(decoded->PixelAt(50, 10).a, 100 / 255.0, 0.01);
+    EXPECT_NEAR(decoded->PixelAt(50, 10).r, 30 / 255.0, 0.02);
+    EXPECT_LT(greyPng.size(), colour.EncodePng().size());
+}
