@@ -12,6 +12,9 @@ using Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes;
 
 namespace {
 
+// Ten seconds of one stroke at 60 frames a second: no finger is slower.
+constexpr size_t MAX_FRAMES = 600;
+
 // splitmix64: small, fast and the same everywhere.
 class Random {
 public:
@@ -108,6 +111,54 @@ void AddHook(StrokeLine& line, Random& random, bool atEnd) {
     if (!atEnd) std::reverse(line.begin(), line.end());
 }
 
+// Bends the line by a share of its length, most in the middle: curves drawn flatter or rounder.
+void Bend(StrokeLine& line, double share) {
+    const auto a = line.front(), b = line.back();
+    const double chord = std::hypot(b.x - a.x, b.y - a.y);
+    if (chord <= 0) return;
+    const double nx = -(b.y - a.y) / chord, ny = (b.x - a.x) / chord;
+    // Arc-length places are taken from the line as it was, before any point moves.
+    const double total = std::max(Length(line), 1.0);
+    std::vector<double> at(line.size(), 0.0);
+    for (size_t i = 1; i < line.size(); ++i)
+        at[i] = at[i - 1] + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+    for (size_t i = 0; i < line.size(); ++i) {
+        const double t = std::clamp(at[i] / total, 0.0, 1.0);
+        const double offset = share * total * 4 * t * (1 - t);
+        line[i].x += nx * offset;
+        line[i].y += ny * offset;
+    }
+}
+
+// Keeps only the points that stray more than `tolerance` from the simpler line (Douglas-Peucker):
+// a hurried hand turns curves into straight pieces and keeps the corners.
+void Simplify(const StrokeLine& line, size_t first, size_t last, double tolerance, std::vector<bool>& keep) {
+    if (last <= first + 1) return;
+    const auto a = line[first], b = line[last];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    size_t farthest = first;
+    double distance = 0;
+    for (size_t i = first + 1; i < last; ++i) {
+        const double d = length > 0 ? std::fabs((b.x - a.x) * (a.y - line[i].y) - (a.x - line[i].x) * (b.y - a.y)) / length
+                                    : std::hypot(line[i].x - a.x, line[i].y - a.y);
+        if (d > distance) distance = d, farthest = i;
+    }
+    if (distance <= tolerance) return;
+    keep[farthest] = true;
+    Simplify(line, first, farthest, tolerance, keep);
+    Simplify(line, farthest, last, tolerance, keep);
+}
+
+StrokeLine Simplified(const StrokeLine& line, double tolerance) {
+    std::vector<bool> keep(line.size(), false);
+    keep.front() = keep.back() = true;
+    Simplify(line, 0, line.size() - 1, tolerance, keep);
+    StrokeLine out;
+    for (size_t i = 0; i < line.size(); ++i)
+        if (keep[i]) out.push_back(line[i]);
+    return out;
+}
+
 }  // namespace
 
 InkStrokes FingerAugmenter::Augment(const CharacterStrokes& strokes, uint64_t seed) {
@@ -134,6 +185,8 @@ InkStrokes FingerAugmenter::Augment(const CharacterStrokes& strokes, uint64_t se
     InkStrokes ink;
     for (const auto& source : strokes) {
         StrokeLine line = Resample(source, 6);
+        if (random.Chance(0.2)) line = Resample(Simplified(line, random.Uniform(10, 45)), 6);
+        Bend(line, random.Spread(0.035));
         const double length = Length(line);
         ChangeEnd(line, random.Spread(0.07) * length, true);
         ChangeEnd(line, random.Spread(0.05) * length, false);
@@ -171,7 +224,7 @@ InkStrokes FingerAugmenter::Augment(const CharacterStrokes& strokes, uint64_t se
             const auto p = place(At(moved, s));
             stroke.push_back({static_cast<int>(std::lround(p.x + random.Spread(1.2))),
                               static_cast<int>(std::lround(p.y + random.Spread(1.2)))});
-            if (s >= movedLength) break;
+            if (s >= movedLength || stroke.size() >= MAX_FRAMES) break;
             const double progress = s / std::max(movedLength, 1.0);
             const double profile = 0.35 + 0.65 * std::sin(std::numbers::pi * std::clamp(progress, 0.05, 0.95));
             // A dropped frame now and then doubles a step.

@@ -1,4 +1,5 @@
 // recognition --class kanji|hiragana FILE [--data ZIP] [--tegaki MODEL] [--kanjidraw SCRIPT] [--misses]
+//             [--direct]
 //
 // Feeds every character of FILE (CHAR<TAB>x,y x,y …;x,y …, 1024 box, y down) through the calls the
 // games make — a Recognition front in the mode of the class (kanji: direct, strokes one by one;
@@ -7,7 +8,8 @@
 //   NAME top1=0.953 top5=0.991 mean_ms=1.6 p99_ms=3.0 n=202
 // ours: our models, installed from the training-data zip as the app installs them; tegaki: the
 // Debian model behind the same bridge, filtered to the same class; kanjidraw: python3-kanjidraw's
-// matcher on the strokes' start and end points (it knows no kana).
+// matcher on the strokes' start and end points (it knows no kana). --direct sends hiragana
+// stroke by stroke as kanji are sent, to see what candidate mode's joined strokes cost.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,10 +78,11 @@ void Report(const char* name, const std::vector<Recognizer::WrittenCharacter>& s
 }
 
 // Everything through the front, as the check and the test do it.
-std::vector<Outcome> RunFront(const std::vector<Recognizer::WrittenCharacter>& set, bool hiragana) {
+std::vector<Outcome> RunFront(const std::vector<Recognizer::WrittenCharacter>& set, bool hiragana, bool direct) {
     Recognition front(BOX);
     if (hiragana) front.SetHiragana();
     else front.SetKanji();
+    if (direct) front.ForceUsingCandidate(false);
     std::vector<Outcome> outcomes;
     for (const auto& written : set) {
         const auto start = std::chrono::steady_clock::now();
@@ -158,10 +161,11 @@ int main(int argc, char** argv) {
     fs::path data = ExecutableDir() / ".." / "shipped" / "data.zip";
     fs::path tegaki = DEFAULT_TEGAKI;
     fs::path kanjiDraw = ExecutableDir() / "kanjidraw_peer.py";
-    bool misses = false;
+    bool misses = false, direct = false;
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
         if (key == "--misses") misses = true;
+        else if (key == "--direct") direct = true;
         else if (i + 1 >= argc) file = key;
         else if (key == "--class") characterClass = argv[++i];
         else if (key == "--data") data = argv[++i];
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
     }
     if ((characterClass != "kanji" && characterClass != "hiragana") || file.empty()) {
         std::fprintf(stderr, "usage: recognition --class kanji|hiragana FILE [--data ZIP] [--tegaki MODEL] "
-                             "[--kanjidraw SCRIPT] [--misses]\n");
+                             "[--kanjidraw SCRIPT] [--misses] [--direct]\n");
         return 2;
     }
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
@@ -193,13 +197,13 @@ int main(int argc, char** argv) {
     const bool installed = pack->StoreTrainingData() && reader->WriteTrainDataToSystem();
 
     int status = 0;
-    if (installed) Report("ours", *set, RunFront(*set, hiragana), misses);
+    if (installed) Report("ours", *set, RunFront(*set, hiragana, direct), misses);
     else status = 1;
 
     Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki] {
         return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false});
     });
-    Report("tegaki", *set, RunFront(*set, hiragana), misses);
+    Report("tegaki", *set, RunFront(*set, hiragana, direct), misses);
 
     if (hiragana) {
         std::printf("kanjidraw top1=0.000 top5=0.000 mean_ms=0.0 p99_ms=0.0 n=0 (its data holds no kana)\n");
