@@ -138,15 +138,7 @@ std::optional<Image> Image::DecodePng(std::span<const uint8_t> bytes, std::strin
         Log::Warning("Picture \"{0}\" is empty and cannot be decoded", name);
         return std::nullopt;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
-    if (!surface) {
-        Log::Warning("Picture \"{0}\" could not be decoded: {1}", name, IMG_GetError());
-        return std::nullopt;
-    }
-    auto image = FromSurface(surface);
-    SDL_FreeSurface(surface);
-    return image;
+    return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
 }
 
 std::optional<Image> Image::LoadFile(const std::string& path) {
@@ -155,9 +147,13 @@ std::optional<Image> Image::LoadFile(const std::string& path) {
         Log::Warning("Picture file \"{0}\" could not be opened: {1}", path, SDL_GetError());
         return std::nullopt;
     }
-    SDL_Surface* surface = IMG_Load_RW(source, 1);
+    return Decode(source, path);
+}
+
+std::optional<Image> Image::Decode(SDL_RWops* source, std::string_view name) {
+    SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
     if (!surface) {
-        Log::Warning("Picture \"{0}\" could not be decoded: {1}", path, IMG_GetError());
+        Log::Warning("Picture \"{0}\" could not be decoded: {1}", name, IMG_GetError());
         return std::nullopt;
     }
     auto image = FromSurface(surface);

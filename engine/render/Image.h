@@ -12,6 +12,7 @@
 #include "engine/render/Color32.h"
 
 struct SDL_Surface;
+struct SDL_RWops;
 
 namespace Engine {
 
@@ -52,6 +53,8 @@ public:
     SDL_Surface* ViewAsSurface() const;
 
 private:
+    // Decodes and closes the stream; failures are logged with the name.
+    static std::optional<Image> Decode(SDL_RWops* source, std::string_view name);
     size_t Offset(int x, int y) const {
         return (static_cast<size_t>(_height - 1 - y) * _width + x) * 4;
     }

@@ -26,23 +26,25 @@ const AnimationClip* Animator::currentClip() const {
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-    for (size_t i = 0; i < clips.size(); ++i) {
-        if (clips[i].trigger == trigger) {
-            Start(i);
-            return;
-        }
+    if (!StartFirst([&](const AnimationClip& clip) { return clip.trigger == trigger; })) {
+        Log::Warning("Animator on \"{0}\" has no clip for the trigger \"{1}\"", name(), trigger);
     }
-    Log::Warning("Animator on \"{0}\" has no clip for the trigger \"{1}\"", name(), trigger);
 }
 
 void Animator::Play(std::string_view clipName) {
+    if (!StartFirst([&](const AnimationClip& clip) { return clip.name == clipName; })) {
+        Log::Warning("Animator on \"{0}\" has no clip \"{1}\"", name(), clipName);
+    }
+}
+
+bool Animator::StartFirst(const std::function<bool(const AnimationClip&)>& matches) {
     for (size_t i = 0; i < clips.size(); ++i) {
-        if (clips[i].name == clipName) {
+        if (matches(clips[i])) {
             Start(i);
-            return;
+            return true;
         }
     }
-    Log::Warning("Animator on \"{0}\" has no clip \"{1}\"", name(), clipName);
+    return false;
 }
 
 float Animator::GetClipLength(std::string_view clipName) const {

@@ -7,6 +7,7 @@
 //   animator->clips.push_back({"Hanamaru", "play", std::make_shared<ImageSequence>(frames, 12)});
 //   animator->SetTrigger("play");
 //   float seconds = animator->GetClipLength("Hanamaru");
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ protected:
 
 private:
     void Start(size_t clipIndex);
+    // Starts the first clip that matches; false when none does.
+    bool StartFirst(const std::function<bool(const AnimationClip&)>& matches);
     void ShowFrame(float t);
 
     std::shared_ptr<Texture> _frame;
