@@ -241,6 +241,17 @@ InkStrokes FingerAugmenter::Augment(const CharacterStrokes& strokes, uint64_t se
     return ink;
 }
 
+InkStrokes FingerAugmenter::Clean(const CharacterStrokes& strokes) {
+    InkStrokes ink;
+    for (const auto& line : strokes) {
+        InkStroke stroke;
+        for (auto p : Resample(line, 12))
+            stroke.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
+        ink.push_back(std::move(stroke));
+    }
+    return ink;
+}
+
 InkStrokes FingerAugmenter::Joined(const InkStrokes& strokes) {
     InkStroke joined;
     for (const auto& stroke : strokes) joined.insert(joined.end(), stroke.begin(), stroke.end());

@@ -19,6 +19,9 @@ public:
     // their output differs between standard libraries).
     static Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes Augment(const CharacterStrokes& strokes, uint64_t seed);
 
+    // The centre lines as a steady pen writes them: a point every few units, nothing changed.
+    static Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes Clean(const CharacterStrokes& strokes);
+
     // The same ink written as candidate mode sends it: all strokes as one.
     static Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes Joined(
         const Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes& strokes);

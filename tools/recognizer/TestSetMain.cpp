@@ -5,6 +5,7 @@
 //   kanji.txt, kanji-kanjidraw.txt   grades 1–4, N samples each
 //   hiragana.txt                     the 75 kana of the stroke-count map, N samples each
 //   *-small.txt                      a few characters of each, for the quick run in the tests
+//   kanji-clean.txt, hiragana-clean.txt  the clean centre lines once each, for comparison
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,10 +79,11 @@ int main(int argc, char** argv) {
     if (!kanji || !kana || !kanjiDraw) return 1;
 
     // Every twentieth kanji and every third kana goes into the small sets.
-    std::vector<WrittenCharacter> ours, ourSmall, drawn, drawnSmall, hiragana, hiraganaSmall;
+    std::vector<WrittenCharacter> ours, ourSmall, drawn, drawnSmall, hiragana, hiraganaSmall, kanjiClean, hiraganaClean;
     for (size_t k = 0; k < kanji->size(); ++k) {
         const auto& [character, strokes] = (*kanji)[k];
         AddSamples(ours, character, strokes, samples, 0);
+        kanjiClean.push_back({character, Recognizer::FingerAugmenter::Clean(strokes)});
         if (k % 20 == 0) AddSamples(ourSmall, character, strokes, smallSamples, 0);
         auto ends = kanjiDraw->Get(character);
         if (!ends) {
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         AddSamples(hiragana, value, *strokes, samples, 0);
+        hiraganaClean.push_back({value, Recognizer::FingerAugmenter::Clean(*strokes)});
         if (h++ % 3 == 0) AddSamples(hiraganaSmall, value, *strokes, smallSamples, 0);
     }
     const std::filesystem::path dir(outDir);
@@ -115,6 +118,8 @@ int main(int argc, char** argv) {
                     Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw.txt", drawn) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw-small.txt", drawnSmall) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana.txt", hiragana) &&
-                    Recognizer::StrokeFile::Write(dir / "hiragana-small.txt", hiraganaSmall);
+                    Recognizer::StrokeFile::Write(dir / "hiragana-small.txt", hiraganaSmall) &&
+                    Recognizer::StrokeFile::Write(dir / "kanji-clean.txt", kanjiClean) &&
+                    Recognizer::StrokeFile::Write(dir / "hiragana-clean.txt", hiraganaClean);
     return ok ? 0 : 1;
 }
