@@ -164,3 +164,28 @@ TEST_F(UiEventTest, ObjectsOfAHiddenSceneAreNotHit) {
     camera->SetEnabled(false);
     EXPECT_EQ(EventSystem::RaycastObject({100, 100}), nullptr);
 }
+
+TEST_F(UiEventTest, CameraConvertsBetweenScreenAndCanvasThroughTheLetterbox) {
+    renderer.Close();
+    Engine::RendererOptions options;
+    options.headless = true;
+    options.width = 800;
+    options.height = 800;  // canvas at half size, 150 px bands above and below
+    ASSERT_TRUE(renderer.Open(options));
+    UI::Camera* camera = nullptr;
+    GameObject* panel = nullptr;
+    Build("Letterbox", [&] {
+        camera = GameObject::Create("Main Camera")->AddComponent<UI::Camera>();
+        panel = Panel("Panel", {0, 0, 200, 200});
+    });
+    const Vector3 world = camera->ScreenToWorldPoint({400, 400, 5});
+    EXPECT_FLOAT_EQ(world.x, 800.0f);
+    EXPECT_FLOAT_EQ(world.y, 500.0f);
+    EXPECT_FLOAT_EQ(world.z, 5.0f);
+    const Vector3 screen = camera->WorldToScreenPoint({100, 100, 0});
+    EXPECT_FLOAT_EQ(screen.x, 50.0f);
+    EXPECT_FLOAT_EQ(screen.y, 200.0f);
+    // Hits are found at screen points: (50, 200) is the canvas point (100, 100).
+    EXPECT_EQ(EventSystem::RaycastObject({50, 200}), panel);
+    EXPECT_EQ(EventSystem::RaycastObject({50, 100}), nullptr);  // in the band below the canvas
+}
