@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 using namespace Engine;
 using Kind = InputEvent::Kind;
@@ -79,4 +82,43 @@ TEST_F(InputTest, BackKeyIsReportedOnReleaseOnly) {
     // A release without a press (focus came back with the key up) is not a back key.
     Frame({{Kind::KeyUp, 0, {}, KeyCode::Escape}});
     EXPECT_FALSE(Input::backKeyUp());
+}
+
+TEST_F(InputTest, SdlEventsArriveAsScreenPointsWithYUpAndAndroidBackIsTheBackKey) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+    Renderer renderer;
+    RendererOptions options;
+    options.headless = true;
+    ASSERT_TRUE(renderer.Open(options));
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 5;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.1f;  // near the top of the window
+    SDL_PushEvent(&finger);
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&back);
+    Input::Update();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 400.0f);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 900.0f);
+
+    back.type = SDL_KEYUP;
+    SDL_PushEvent(&back);
+    // Touches also come as mouse events marked as such: they must not count twice.
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&mouse);
+    Input::Update();
+    EXPECT_TRUE(Input::backKeyUp());
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::touchCount(), 1);
+
+    renderer.Close();
+    SDL_Quit();
 }
