@@ -97,12 +97,22 @@ std::optional<std::vector<uint8_t>> AssetArchive::LoadAssetBytes(std::string_vie
 }
 
 std::any AssetArchive::LoadAsset(std::string_view assetName, AssetKind kind) const {
+    const std::pair<AssetKind, std::string> key{kind, std::string(assetName)};
+    {
+        std::lock_guard guard(_lock);
+        if (auto cached = _loaded.find(key); cached != _loaded.end()) return cached->second;
+    }
     std::optional<std::vector<uint8_t>> bytes = LoadAssetBytes(assetName, kind);
     if (!bytes) return {};
     std::any asset = AssetDecoders::Decode(kind, *bytes, assetName);
-    if (!asset.has_value())
+    if (!asset.has_value()) {
         Log::Error("Could not decode the {0} \"{1}\" of the asset archive {2}", AssetKindName(kind), assetName,
                    _file.string());
+        return asset;
+    }
+    std::lock_guard guard(_lock);
+    // An asset asked for again while the archive is open is the same object, decoded once.
+    if (_zip) _loaded.emplace(key, asset);
     return asset;
 }
 
@@ -114,6 +124,7 @@ void AssetArchive::ReportWrongType(std::string_view assetName, AssetKind kind) c
 void AssetArchive::Release() {
     std::lock_guard guard(_lock);
     _zip.reset();
+    _loaded.clear();
 }
 
 bool AssetArchive::IsReleased() const {

@@ -55,7 +55,8 @@ public:
     std::optional<std::vector<uint8_t>> LoadBytes(std::string_view entryName) const;
     // The bytes of the asset of that name and kind.
     std::optional<std::vector<uint8_t>> LoadAssetBytes(std::string_view assetName, AssetKind kind) const;
-    // The asset decoded by the kind's registered decoder (AssetDecoders); empty when missing.
+    // The asset decoded by the kind's registered decoder (AssetDecoders), once per archive: later
+    // calls give the same asset until Release. Empty when missing.
     std::any LoadAsset(std::string_view assetName, AssetKind kind) const;
     // LoadAsset for decoders that return std::shared_ptr<T>; nullptr when missing or of another type.
     template <class T>
@@ -80,6 +81,8 @@ private:
     // (kind, asset name) → entry index, and every entry name → index.
     std::map<std::pair<AssetKind, std::string>, uint64_t, std::less<>> _assets;
     std::map<std::string, uint64_t, std::less<>> _entries;
+    // Assets decoded so far, kept until the archive is released.
+    mutable std::map<std::pair<AssetKind, std::string>, std::any, std::less<>> _loaded;
 };
 
 }  // namespace Engine

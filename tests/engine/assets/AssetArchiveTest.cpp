@@ -85,6 +85,22 @@ TEST_F(AssetArchiveTest, DecodesThroughTheRegisteredDecoder) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "No decoder is registered for the stroke guide template"));
 }
 
+TEST_F(AssetArchiveTest, AnAssetIsDecodedOnceWhileTheArchiveIsOpen) {
+    int decoded = 0;
+    AssetDecoders::Register(AssetKind::Image, [&decoded](std::span<const uint8_t>, std::string_view name) -> std::any {
+        ++decoded;
+        return std::make_shared<std::string>(name);
+    });
+    auto archive = AssetArchive::Open(file);
+    ASSERT_NE(archive, nullptr);
+    auto first = archive->Load<std::string>("4_kanji_12", AssetKind::Image);
+    EXPECT_EQ(archive->Load<std::string>("4_kanji_12", AssetKind::Image), first);
+    EXPECT_EQ(decoded, 1);
+    archive->Release();
+    EXPECT_EQ(archive->Load<std::string>("4_kanji_12", AssetKind::Image), nullptr);
+    EXPECT_NE(first, nullptr) << "assets already handed out stay valid";
+}
+
 TEST_F(AssetArchiveTest, ADamagedEntryIsReportedAndTheRestStillLoads) {
     auto bytes = *Engine::Files::ReadBytes(file);
     std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
