@@ -45,13 +45,13 @@ std::optional<float> OggVorbisLength(std::span<const uint8_t> bytes) {
 
 // Length of a WAV file from SDL's own reader (works without a mixer).
 std::optional<float> WavLength(std::span<const uint8_t> bytes) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audio;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) return std::nullopt;
+    if (!source || !SDL_LoadWAV_RW(source, 1, &audio, &buffer, &length)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    const int bytesPerSecond = spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const int bytesPerSecond = audio.freq * audio.channels * (SDL_AUDIO_BITSIZE(audio.format) / 8);
     return bytesPerSecond > 0 ? std::optional<float>(static_cast<float>(length) / bytesPerSecond) : std::nullopt;
 }
 
