@@ -27,6 +27,7 @@ constexpr size_t STRING_ARGUMENT = 1;
 
 BridgeVelmar::BridgeVelmar(Models models) : _modelFiles(std::move(models)) {
     _recognizer.SetAddSmallKana(_modelFiles.addSmallKana);
+    _recognizer.SetCharacterLimit(_modelFiles.characterLimit);
 }
 
 void BridgeVelmar::EnsureRegistered() {

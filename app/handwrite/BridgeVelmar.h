@@ -3,6 +3,7 @@
 // gathers strokes point by point and recognizes them with zinnia models in the folder given to
 // "Init", restricted to the character class in force.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
         std::filesystem::path kanji = KANJI_MODEL;
         std::filesystem::path hiragana = HIRAGANA_MODEL;
         bool addSmallKana = true;
+        // Empty: every character of the models may be a candidate.
+        std::set<std::string> characterLimit;
     };
 
     BridgeVelmar() : BridgeVelmar(Models{}) {}

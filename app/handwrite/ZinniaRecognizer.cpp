@@ -3,7 +3,6 @@
 #include <zinnia.h>
 
 #include <algorithm>
-#include <set>
 #include <system_error>
 
 #include "app/handwrite/StrokeNormalizer.h"
@@ -54,6 +53,14 @@ bool ZinniaRecognizer::IsOpen(CharacterClass characterClass) const {
     return _models.contains(characterClass);
 }
 
+std::set<std::string> ZinniaRecognizer::Characters(CharacterClass characterClass) const {
+    std::set<std::string> characters;
+    auto model = _models.find(characterClass);
+    if (model == _models.end()) return characters;
+    for (size_t i = 0; i < model->second->size(); ++i) characters.insert(model->second->value(i));
+    return characters;
+}
+
 void ZinniaRecognizer::FillCharacter(zinnia::Character& character, const InkStrokes& prepared) {
     character.set_width(StrokeNormalizer::BOX_SIZE);
     character.set_height(StrokeNormalizer::BOX_SIZE);
@@ -102,6 +109,7 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
     for (size_t i = 0; i < result->size() && candidates.size() < count; ++i) {
         const std::string value = result->value(i);
         if (!IsInClass(characterClass, FirstCodePoint(value))) continue;
+        if (!_limit.empty() && !_limit.contains(value)) continue;
         add(value, result->score(i));
         if (_addSmallKana) {
             auto small = SmallKana().find(value);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
     // is the same but for size, which the normalized ink no longer shows.
     void SetAddSmallKana(bool addSmallKana) { _addSmallKana = addSmallKana; }
 
+    // With a non-empty limit, only these characters are ever candidates (a peer model restricted
+    // to the characters another model knows, for a fair comparison).
+    void SetCharacterLimit(std::set<std::string> characters) { _limit = std::move(characters); }
+    // The characters the class's model knows (empty when none is loaded).
+    std::set<std::string> Characters(CharacterClass characterClass) const;
+
     // Up to `count` candidates of the class, best first, one per character. Empty (logged) for
     // ink with no usable stroke, too many strokes or no model.
     std::vector<Candidate> Classify(CharacterClass characterClass, const InkStrokes& strokes,
@@ -50,6 +57,7 @@ public:
 private:
     std::map<CharacterClass, std::unique_ptr<zinnia::Recognizer>> _models;
     bool _addSmallKana = false;
+    std::set<std::string> _limit;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Handwrite

@@ -7,7 +7,8 @@
 // per recognizer:
 //   NAME top1=0.953 top5=0.991 mean_ms=1.6 p99_ms=3.0 n=202
 // ours: our models, installed from the training-data zip as the app installs them; tegaki: the
-// Debian model behind the same bridge, filtered to the same class; kanjidraw: python3-kanjidraw's
+// Debian model behind the same bridge, filtered to the same class; tegaki-same: the same, its
+// candidates further limited to the characters our models know (1,026 kanji, the kana); kanjidraw: python3-kanjidraw's
 // matcher on the strokes' start and end points (it knows no kana). --direct sends hiragana
 // stroke by stroke as kanji are sent, to see what candidate mode's joined strokes cost.
 #include <spawn.h>
@@ -26,6 +27,7 @@
 #include "app/handwrite/DataTrainPack.h"
 #include "app/handwrite/DataTrainReader.h"
 #include "app/handwrite/Recognition.h"
+#include "app/handwrite/ZinniaRecognizer.h"
 #include "engine/bridge/BridgeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -201,9 +203,23 @@ int main(int argc, char** argv) {
     else status = 1;
 
     Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki] {
-        return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false});
+        return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, {}});
     });
     Report("tegaki", *set, RunFront(*set, hiragana, direct), misses);
+
+    if (installed) {
+        using Tarvesk::Omblen::Stelvane::Handwrite::CharacterClass;
+        Tarvesk::Omblen::Stelvane::Handwrite::ZinniaRecognizer ours;
+        const auto models = scratch / "data_train";
+        const auto characterClass = hiragana ? CharacterClass::Hiragana : CharacterClass::Kanji;
+        ours.Open(characterClass, models / (hiragana ? BridgeVelmar::HIRAGANA_MODEL : BridgeVelmar::KANJI_MODEL));
+        auto known = ours.Characters(characterClass);
+        if (hiragana) known.insert({"っ", "ゃ", "ゅ", "ょ"});
+        Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki, known] {
+            return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, known});
+        });
+        Report("tegaki-same", *set, RunFront(*set, hiragana, direct), misses);
+    }
 
     if (hiragana) {
         std::printf("kanjidraw top1=0.000 top5=0.000 mean_ms=0.0 p99_ms=0.0 n=0 (its data holds no kana)\n");
