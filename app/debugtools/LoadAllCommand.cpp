@@ -150,8 +150,9 @@ CommandResult LoadAll(const Engine::ScriptCommand& command, Engine::HeadlessDriv
             }
         }
     }
-    Engine::Log::Info("load-all: {0} lessons of {1} contents loaded; {2} fields checked, {3} not in the shipped data", lessons,
-                      Constant::TOTAL_CONTENT, checked, notShipped);
+    const std::string summary = fmt::format("load-all: {0} lessons of {1} contents loaded; {2} fields checked, {3} not in the shipped data",
+                                            lessons, Constant::TOTAL_CONTENT, checked, notShipped);
+    Engine::Log::Write(notShipped == 0 ? Engine::LogLevel::Info : Engine::LogLevel::Warning, summary);
     return CommandResult::Ok();
 }
 

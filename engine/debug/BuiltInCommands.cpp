@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMarkup.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/PreferencesStore.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -154,6 +157,30 @@ CommandResult ExpectPixel(const ScriptCommand& command, HeadlessDriver&) {
     return CommandResult::Ok();
 }
 
+// expect-file PATH: a file of the persistent data directory (PATH relative to it).
+CommandResult ExpectFile(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 1, "PATH"); !usage.ok) return usage;
+    const std::filesystem::path file = DataPaths::persistentDataPath() / command.Joined(0);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return CommandResult::Fail(fmt::format("there is no file {0}", file.string()));
+    return CommandResult::Ok();
+}
+
+// expect-pref KEY VALUE: a preference holding that integer (when VALUE is one) or text.
+CommandResult ExpectPref(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 2, "KEY VALUE"); !usage.ok) return usage;
+    PreferencesStore& store = PreferencesStore::Default();
+    const std::string& key = command.args[0];
+    const std::string expected = command.Joined(1);
+    if (!store.HasKey(key)) return CommandResult::Fail(fmt::format("there is no preference \"{0}\"", key));
+    int number = 0;
+    const bool isNumber = std::from_chars(expected.data(), expected.data() + expected.size(), number).ptr == expected.data() + expected.size();
+    const std::string found = isNumber ? std::to_string(store.GetInt(key, 0)) : store.GetString(key, "");
+    if (found != expected)
+        return CommandResult::Fail(fmt::format("expected preference \"{0}\" = {1}, found {2}", key, expected, found));
+    return CommandResult::Ok();
+}
+
 CommandResult LogTo(const ScriptCommand& command, HeadlessDriver& driver) {
     if (auto usage = NeedArgs(command, 1, "FILE"); !usage.ok) return usage;
     driver.StartLog(command.Joined(0));
@@ -178,6 +205,8 @@ void HeadlessDriver::RegisterBuiltIns() {
         add("shot", Shot);
         add("expect-scene", ExpectScene);
         add("expect-active", ExpectActive);
+        add("expect-file", ExpectFile);
+        add("expect-pref", ExpectPref);
         add("expect-text", ExpectText);
         add("expect-pixel", ExpectPixel);
         add("log", LogTo);

@@ -14,6 +14,8 @@
 //   expect-active NAME      an active object of that name or path
 //   expect-text NAME TEXT   the text of that object's label (mark-up or the text as read)
 //   expect-pixel X Y #RRGGBB [TOLERANCE]   the colour of the frame last drawn at a canvas point
+//   expect-file PATH        a file of the persistent data directory (PATH relative to it)
+//   expect-pref KEY VALUE   a preference holding that integer or text
 //   log FILE                write every log line from here on to FILE
 //
 // A failing expect-… (or a bad command) ends the run with exit code 1 and says what was found.

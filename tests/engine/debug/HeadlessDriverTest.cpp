@@ -10,10 +10,14 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Runtime.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PreferencesStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/storage/TempDir.h"
 
 using namespace Engine;
 
@@ -156,4 +160,21 @@ TEST_F(HeadlessDriverTest, PixelExpectationsReadTheLastFrame) {
     EXPECT_EQ(driver.Run("expect-pixel 150 150 #00FF00"), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "expected #00FF00 at (150, 150), found #FF0000"));
     EXPECT_EQ(driver.Run("expect-pixel 150 150 red"), 1);
+}
+
+TEST(HeadlessDriverDataTest, ChecksFilesOfTheDataDirectoryAndPreferences) {
+    Engine::Testing::TempDir dir;
+    DataPaths::SetPersistentDataPath(dir.path());
+    PreferencesStore::SetDefaultFile(dir / "preferences.sqlite3");
+    ASSERT_TRUE(Files::WriteAtomic(dir / "data_train" / "kanji.model", std::string_view("model")));
+    PreferencesStore::Default().SetInt("initLoad", 1);
+    PreferencesStore::Default().SetString("name", "たろう");
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("expect-file data_train/kanji.model\nexpect-pref initLoad 1\nexpect-pref name たろう"), 0);
+    LogCapture log;
+    EXPECT_EQ(driver.Run("expect-file 3_grade_progress.txt"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "there is no file"));
+    EXPECT_EQ(driver.Run("expect-pref initLoad 2"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "expected preference \"initLoad\" = 2, found 1"));
+    EXPECT_EQ(driver.Run("expect-pref missing 1"), 1);
 }
