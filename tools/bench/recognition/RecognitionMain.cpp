@@ -1,5 +1,5 @@
 // recognition --class kanji|hiragana FILE [--data ZIP] [--tegaki MODEL] [--kanjidraw SCRIPT] [--misses]
-//             [--direct]
+//             [--mode direct|candidate]
 //
 // Feeds every character of FILE (CHAR<TAB>x,y x,y …;x,y …, 1024 box, y down) through the calls the
 // games make — a Recognition front in the mode of the class (kanji: direct, strokes one by one;
@@ -9,8 +9,9 @@
 // ours: our models, installed from the training-data zip as the app installs them; tegaki: the
 // Debian model behind the same bridge, filtered to the same class; tegaki-same: the same, its
 // candidates further limited to the characters our models know (1,026 kanji, the kana); kanjidraw: python3-kanjidraw's
-// matcher on the strokes' start and end points (it knows no kana). --direct sends hiragana
-// stroke by stroke as kanji are sent, to see what candidate mode's joined strokes cost.
+// matcher on the strokes' start and end points (it knows no kana). --mode overrides the class's
+// mode: direct sends hiragana stroke by stroke; candidate sends kanji as the check does for kanji
+// with forced candidates or look-alikes (all strokes as one).
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,11 +81,12 @@ void Report(const char* name, const std::vector<Recognizer::WrittenCharacter>& s
 }
 
 // Everything through the front, as the check and the test do it.
-std::vector<Outcome> RunFront(const std::vector<Recognizer::WrittenCharacter>& set, bool hiragana, bool direct) {
+std::vector<Outcome> RunFront(const std::vector<Recognizer::WrittenCharacter>& set, bool hiragana,
+                              const std::string& mode) {
     Recognition front(BOX);
     if (hiragana) front.SetHiragana();
     else front.SetKanji();
-    if (direct) front.ForceUsingCandidate(false);
+    if (!mode.empty()) front.ForceUsingCandidate(mode == "candidate");
     std::vector<Outcome> outcomes;
     for (const auto& written : set) {
         const auto start = std::chrono::steady_clock::now();
@@ -163,21 +165,23 @@ int main(int argc, char** argv) {
     fs::path data = ExecutableDir() / ".." / "shipped" / "data.zip";
     fs::path tegaki = DEFAULT_TEGAKI;
     fs::path kanjiDraw = ExecutableDir() / "kanjidraw_peer.py";
-    bool misses = false, direct = false;
+    bool misses = false;
+    std::string mode;
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
         if (key == "--misses") misses = true;
-        else if (key == "--direct") direct = true;
         else if (i + 1 >= argc) file = key;
         else if (key == "--class") characterClass = argv[++i];
         else if (key == "--data") data = argv[++i];
         else if (key == "--tegaki") tegaki = argv[++i];
         else if (key == "--kanjidraw") kanjiDraw = argv[++i];
+        else if (key == "--mode") mode = argv[++i];
         else file = key;
     }
-    if ((characterClass != "kanji" && characterClass != "hiragana") || file.empty()) {
+    if ((characterClass != "kanji" && characterClass != "hiragana") || file.empty() ||
+        (!mode.empty() && mode != "direct" && mode != "candidate")) {
         std::fprintf(stderr, "usage: recognition --class kanji|hiragana FILE [--data ZIP] [--tegaki MODEL] "
-                             "[--kanjidraw SCRIPT] [--misses] [--direct]\n");
+                             "[--kanjidraw SCRIPT] [--misses] [--mode direct|candidate]\n");
         return 2;
     }
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
@@ -199,13 +203,13 @@ int main(int argc, char** argv) {
     const bool installed = pack->StoreTrainingData() && reader->WriteTrainDataToSystem();
 
     int status = 0;
-    if (installed) Report("ours", *set, RunFront(*set, hiragana, direct), misses);
+    if (installed) Report("ours", *set, RunFront(*set, hiragana, mode), misses);
     else status = 1;
 
     Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki] {
         return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, {}});
     });
-    Report("tegaki", *set, RunFront(*set, hiragana, direct), misses);
+    Report("tegaki", *set, RunFront(*set, hiragana, mode), misses);
 
     if (installed) {
         using Tarvesk::Omblen::Stelvane::Handwrite::CharacterClass;
@@ -218,7 +222,7 @@ int main(int argc, char** argv) {
         Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki, known] {
             return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, known});
         });
-        Report("tegaki-same", *set, RunFront(*set, hiragana, direct), misses);
+        Report("tegaki-same", *set, RunFront(*set, hiragana, mode), misses);
     }
 
     if (hiragana) {
