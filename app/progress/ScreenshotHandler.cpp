@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/progress/Constant.h"
+#include "app/progress/SaveDataManager.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/storage/PreferencesStore.h"
 
 namespace Tarvesk::Omblen::Stelvane::Screenshot {
 
@@ -68,15 +68,15 @@ ScreenshotHandler::Area ScreenshotHandler::MeasureArea() const {
 }
 
 std::pair<float, float> ScreenshotHandler::GetTextureSize() {
-    Engine::PreferencesStore& store = Engine::PreferencesStore::Default();
+    Utilities::SaveData::SaveDataManager* store = Utilities::SaveData::SaveDataManager::instance();
     const std::string widthKey = Constant::RAW_IMAGE_SIZE_KEY + "x";
     const std::string heightKey = Constant::RAW_IMAGE_SIZE_KEY + "y";
-    const int storedWidth = store.GetInt(widthKey, 0);
-    const int storedHeight = store.GetInt(heightKey, 0);
+    const int storedWidth = store->GetInt(widthKey);
+    const int storedHeight = store->GetInt(heightKey);
     if (storedWidth != 0 && storedHeight != 0) return {static_cast<float>(storedWidth), static_cast<float>(storedHeight)};
     const Area area = MeasureArea();
-    store.SetInt(widthKey, area.width);
-    store.SetInt(heightKey, area.height);
+    store->SaveInt(widthKey, area.width);
+    store->SaveInt(heightKey, area.height);
     return {static_cast<float>(area.width), static_cast<float>(area.height)};
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/progress/ScreenCapture.h"
+#include "app/progress/SaveDataManager.h"
 #include "app/progress/ScreenshotHandler.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/FrameLoop.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         Engine::FrameLoop::Reset();
         Engine::PreferencesStore::SetDefaultFile(_dir / "preferences.sqlite3");
+        Tarvesk::Omblen::Stelvane::Utilities::SaveData::SaveDataManager::RegisterTemplate();
         ASSERT_TRUE(_renderer.Open({.headless = true, .width = 160, .height = 100}));
         Engine::FrameLoop::SetStageHandler(Engine::FrameStage::Render, [this] {
             _renderer.BeginFrame(Engine::Color::White());
