@@ -8,8 +8,24 @@ namespace Tarvesk::Omblen::Stelvane::GradeData {
 
 using Utilities::Constant;
 
+namespace {
+constexpr size_t KANJI_PER_LESSON = 10;
+}  // namespace
+
 KanjiAssetNames KanjiAssetNames::For(int year, int dataIndex) {
     return {year, dataIndex + 1, dataIndex / Constant::TOTAL_KANJI_PER_BUNDLE};
+}
+
+std::vector<KanjiAssetNames> KanjiAssetNames::ForGrade(const Utilities::Variant& variant, int gradeId) {
+    std::vector<KanjiAssetNames> names;
+    const auto& table = variant.GetOrderAt(gradeId);
+    int year = gradeId + 1;
+    for (size_t position = 0; position < table.size(); ++position) {
+        if (position % KANJI_PER_LESSON == 0) year = gradeId + 1;
+        if (table[position].grade != -1) year = table[position].grade + 1;
+        names.push_back(For(year, table[position].index));
+    }
+    return names;
 }
 
 std::string KanjiAssetNames::KanjiBundle() const { return fmt::format("{0}_kanji", year); }
@@ -45,5 +61,17 @@ std::string KanjiAssetNames::TestKanjiImage() const { return fmt::format("grade{
 std::string KanjiAssetNames::TestYomiImage() const { return fmt::format("grade{0}_sd_s{1}_r_d", year, number); }
 std::string KanjiAssetNames::AddKanjiImage() const { return fmt::format("grade{0}_sa_s{1}_w_da", year, number); }
 std::string KanjiAssetNames::AddYomiImage() const { return fmt::format("grade{0}_sa_s{1}_r_da", year, number); }
+
+std::string KanjiAssetNames::OriginTexts() const { return fmt::format("Data/Year{0}_ImiData", year); }
+std::string KanjiAssetNames::ReadingAnswers() const { return fmt::format("{0}_Grade/yomi_data", year); }
+std::string KanjiAssetNames::TestAnswers() const { return fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::EXAM_JSON_DIR); }
+std::string KanjiAssetNames::AddAnswers() const { return fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::TSUIKA_JSON_DIR); }
+std::string KanjiAssetNames::ReadingMeanings() const {
+    return fmt::format("{0}_Grade/y{0}{1}", year, Constant::YOMI_IMIDATA_DIR);
+}
+
+std::string KanjiAssetNames::Entry(std::string_view assetName, Engine::AssetKind kind) {
+    return std::string(assetName) + std::string(Engine::AssetExtension(kind));
+}
 
 }  // namespace Tarvesk::Omblen::Stelvane::GradeData

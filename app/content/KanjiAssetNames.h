@@ -2,7 +2,13 @@
 // The names of a kanji's archives and assets, from its year (grade id + 1) and its data index:
 // s = index + 1 is the kanji's number within its year and r = index / 20 its archive part.
 // Names join their pieces with nothing between them: year 4, number 12 → "grade4_large12@2x".
+// The app's loader and the content builder both take their names from here.
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/progress/Variant.h"
+#include "engine/assets/AssetKind.h"
 
 namespace Tarvesk::Omblen::Stelvane::GradeData {
 
@@ -12,6 +18,12 @@ struct KanjiAssetNames {
     int part = 0;
 
     static KanjiAssetNames For(int year, int dataIndex);
+    // The names a lesson load asks for at each teaching position of the grade. Each load of ten
+    // kanji starts in the grade's own year; a kanji taken from another grade's table sets the year
+    // for itself and the kanji after it in the same lesson.
+    static std::vector<KanjiAssetNames> ForGrade(const Utilities::Variant& variant, int gradeId);
+
+    int dataIndex() const { return number - 1; }
 
     // Archive keys.
     std::string KanjiBundle() const;    // large kanji pictures, "4_kanji"
@@ -42,6 +54,17 @@ struct KanjiAssetNames {
     std::string TestYomiImage() const;
     std::string AddKanjiImage() const;
     std::string AddYomiImage() const;
+
+    // The year's text resources (shipped resource paths without extension).
+    std::string OriginTexts() const;      // "Data/Year4_ImiData"
+    std::string ReadingAnswers() const;   // "4_Grade/yomi_data"
+    std::string TestAnswers() const;      // "4_Grade/yomi4_answer_tab4"
+    std::string AddAnswers() const;       // "4_Grade/yomi4_answer_tab5"
+    std::string ReadingMeanings() const;  // "4_Grade/y4_yomi_imidata"
+
+    // The entry that holds an asset in its archive: "grade4_large12@2x" as an image is
+    // "grade4_large12@2x.png".
+    static std::string Entry(std::string_view assetName, Engine::AssetKind kind);
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::GradeData

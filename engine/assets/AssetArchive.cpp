@@ -11,7 +11,11 @@
 namespace Engine {
 
 std::filesystem::path AssetArchive::PathForKey(std::string_view key) {
-    return DataPaths::shippedDataPath() / (std::string(key) + ".zip");
+    return PathForKey(key, DataPaths::shippedDataPath());
+}
+
+std::filesystem::path AssetArchive::PathForKey(std::string_view key, const std::filesystem::path& shippedDir) {
+    return shippedDir / key;
 }
 
 AssetArchive::AssetArchive(std::filesystem::path file, std::unique_ptr<ZipFile> zip)

@@ -1,7 +1,7 @@
 #pragma once
 // A packed asset archive: a zip file in the shipped-data directory. The archive with key K is the
-// file DataPaths::shippedDataPath() / (K + ".zip") — see PathForKey; the content builder writes
-// archives under those names.
+// file DataPaths::shippedDataPath() / K, with no extension added — see PathForKey; the content
+// builder writes archives under those names.
 //
 // Entries are typed by extension (see AssetKind): "NAME.png", "NAME.ogg", "NAME.anim.json",
 // "NAME.guide.json". An asset's name is the entry's file name without folders and without its
@@ -33,8 +33,10 @@ public:
     AssetArchive(const AssetArchive&) = delete;
     AssetArchive& operator=(const AssetArchive&) = delete;
 
-    // The file of the archive with this key in the shipped-data directory.
+    // The file of the archive with this key in the shipped-data directory: the key is the file name.
     static std::filesystem::path PathForKey(std::string_view key);
+    // The same in another shipped-data directory (the content builder's output).
+    static std::filesystem::path PathForKey(std::string_view key, const std::filesystem::path& shippedDir);
 
     // nullptr (and an error naming the file and the reason) for a missing or corrupt zip.
     static std::unique_ptr<AssetArchive> Open(const std::filesystem::path& file);

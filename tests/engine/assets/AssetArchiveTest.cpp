@@ -39,7 +39,7 @@ protected:
     }
 
     Engine::Testing::TempDir dir;
-    std::filesystem::path file = dir / "4_kanji.zip";
+    std::filesystem::path file = dir / "4_kanji";
 };
 
 TEST_F(AssetArchiveTest, ListsAndFindsAssetsByNameAndKind) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/progress/Utf8.h"
+#include "engine/assets/AssetArchive.h"
 #include "tools/content/text/ArchiveWriter.h"
 #include "tools/content/text/PngBytes.h"
 #include "tools/content/text/SentencePicture.h"
@@ -136,7 +137,7 @@ TEST(ArchiveWriter, WritesNamedEntriesThatReadBack) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "a.bin") << "first";
     std::ofstream(dir / "b.bin") << "second!";
-    const std::filesystem::path zipFile = dir / "4_sample_ren.zip";
+    const std::filesystem::path zipFile = Engine::AssetArchive::PathForKey("4_sample_ren", dir);
     ASSERT_TRUE(ArchiveWriter::Write(zipFile, {{"grade4_s_s1_1.png", dir / "a.bin"}, {"s1_1.ogg", dir / "b.bin"}}));
     EXPECT_FALSE(std::filesystem::exists(zipFile.string() + ".tmp"));
     int error = 0;

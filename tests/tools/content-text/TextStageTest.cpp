@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetArchive.h"
 #include "engine/log/Log.h"
 #include "tools/content/text/TextBuild.h"
 #include "tools/content/text/TextStage.h"
@@ -46,6 +47,7 @@ protected:
         context = {root / "src", root / "shipped", root / "work"};
     }
     void TearDown() override { fs::remove_all(root); }
+    fs::path Archive(const std::string& key) const { return Engine::AssetArchive::PathForKey(key, context.shippedDir); }
     fs::path root;
     TextStageContext context;
 };
@@ -55,9 +57,6 @@ TEST_F(TextStageTest, BuildsWhatTheLoaderOpensAndReportsTheMissingLessons) {
     // Lessons 1–20 are missing, so the stage fails, but lesson 0 is built.
     EXPECT_FALSE(RunTextStage(context));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "content/grade4/lessons/lesson01.txt:0: 塩: complete material"));
-    // The walk over the loader's naming scheme finds what lessons 1–20 would have provided.
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "the loader asks for grade4_s_s11_1.png in 4_sample_ren.zip"));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "the loader asks for s11_1.ogg in sample_voice_4-0.zip"));
 
     const fs::path resources = context.shippedDir / "resources";
     const nlohmann::json naris = ReadJson(resources / "Data/Year4_ImiData.json");
@@ -71,12 +70,12 @@ TEST_F(TextStageTest, BuildsWhatTheLoaderOpensAndReportsTheMissingLessons) {
     EXPECT_TRUE(ReadJson(resources / "inacurate_kanji.json")["inacurate_kanji"].is_array());
     EXPECT_TRUE(ReadJson(resources / "forced_candidates.json")["inacurate_kanji"].is_array());
 
-    const std::set<std::string> ren = Entries(context.shippedDir / "4_sample_ren.zip");
-    const std::set<std::string> write = Entries(context.shippedDir / "4_sample_write.zip");
-    const std::set<std::string> read = Entries(context.shippedDir / "4_sample_read.zip");
-    const std::set<std::string> drill = Entries(context.shippedDir / "4_sample_drill.zip");
-    const std::set<std::string> add = Entries(context.shippedDir / "4_sample_add.zip");
-    const std::set<std::string> voices = Entries(context.shippedDir / "sample_voice_4-0.zip");
+    const std::set<std::string> ren = Entries(Archive("4_sample_ren"));
+    const std::set<std::string> write = Entries(Archive("4_sample_write"));
+    const std::set<std::string> read = Entries(Archive("4_sample_read"));
+    const std::set<std::string> drill = Entries(Archive("4_sample_drill"));
+    const std::set<std::string> add = Entries(Archive("4_sample_add"));
+    const std::set<std::string> voices = Entries(Archive("sample_voice_4-0"));
     EXPECT_TRUE(ren.count("grade4_s_s5_2.png"));  // 位, its second sentence
     EXPECT_TRUE(write.count("grade4_sw_s5_2_w.png"));
     EXPECT_TRUE(read.count("grade4_sr_s5_2_r.png"));
@@ -89,23 +88,12 @@ TEST_F(TextStageTest, BuildsWhatTheLoaderOpensAndReportsTheMissingLessons) {
     EXPECT_TRUE(voices.count("s5_2.ogg"));
 }
 
-TEST(TextStageNames, TheLoaderAsksForEveryPictureAndVoiceOfTheGrade) {
-    // 378 practice pictures and voices, 314 kanji-check and reading-check pictures, 4 test pictures a kanji.
-    const auto entries = Text::TextBuild::LoaderEntries();
-    EXPECT_EQ(entries.size(), 2u * 378 + 2u * 314 + 4u * 202);
-    const std::set<std::pair<std::string, std::string>> unique(entries.begin(), entries.end());
-    EXPECT_EQ(unique.size(), entries.size());
-    EXPECT_TRUE(unique.count({"sample_voice_4-10", "s202_1.ogg"}));
-    EXPECT_TRUE(unique.count({"4_sample_ren", "grade4_s_s197_8.png"}));  // 冷 has eight sentences
-    EXPECT_FALSE(unique.count({"4_sample_write", "grade4_sw_s197_3_w.png"}));
-}
-
 TEST_F(TextStageTest, AnUnchangedRebuildRewritesNothing) {
     RunTextStage(context);
-    const auto written = fs::last_write_time(context.shippedDir / "sample_voice_4-0.zip");
+    const auto written = fs::last_write_time(Archive("sample_voice_4-0"));
     Engine::LogCapture capture;
     RunTextStage(context);
-    EXPECT_EQ(fs::last_write_time(context.shippedDir / "sample_voice_4-0.zip"), written);
+    EXPECT_EQ(fs::last_write_time(Archive("sample_voice_4-0")), written);
     EXPECT_FALSE(capture.Contains(Engine::LogLevel::Info, "wrote"));
     EXPECT_FALSE(capture.Contains(Engine::LogLevel::Info, "spoke"));
     EXPECT_FALSE(capture.Contains(Engine::LogLevel::Info, "drew"));

@@ -1,31 +1,73 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "app/content/KanjiAssetNames.h"
+#include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
-#include "tools/content/builder/AssetNames.h"
+#include "engine/assets/AssetArchive.h"
 #include "tools/content/builder/NamingWalk.h"
 #include "tools/content/text/ArchiveWriter.h"
 
 using namespace Content;
+using Engine::AssetArchive;
+using Engine::AssetKind;
+using Tarvesk::Omblen::Stelvane::GradeData::KanjiAssetNames;
+using Tarvesk::Omblen::Stelvane::Utilities::Constant;
 using Tarvesk::Omblen::Stelvane::Utilities::Order;
 using Tarvesk::Omblen::Stelvane::Utilities::Variant;
 using Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator;
 
 TEST(NamingWalkTest, NamesFollowTheLoadersScheme) {
-    EXPECT_EQ(AssetNames::LargeImage(4, 12), "grade4_large12@2x");
-    EXPECT_EQ(AssetNames::KanjiArchive(4), "4_kanji");
-    EXPECT_EQ(AssetNames::IllustArchive(4), "kanji_illust_year4");
-    EXPECT_EQ(AssetNames::PrefabArchive(4, AssetNames::Part(39)), "kanji_prefabs_4-1");
-    EXPECT_EQ(AssetNames::PrefabArchive(4, AssetNames::Part(201)), "kanji_prefabs_4-10");
-    EXPECT_EQ(AssetNames::Animation(4, 202), "year4_anim202");
-    EXPECT_EQ(AssetNames::Guide(4, 1), "year4_help1");
-    EXPECT_EQ(AssetNames::Naritati(4, 7), "grade4_naritati7");
-    EXPECT_EQ(AssetNames::NaviImage(4), "year4_rensyuuNavi");
-    EXPECT_EQ(AssetNames::DescResource(4, 12), "4_Grade/kanji_desc/grade4_large12");
+    const KanjiAssetNames twelfth = KanjiAssetNames::For(4, 11);
+    const std::pair<std::string, std::string> cases[] = {
+        {twelfth.LargeImage(), "grade4_large12@2x"},
+        {twelfth.KanjiBundle(), "4_kanji"},
+        {twelfth.IllustBundle(), "kanji_illust_year4"},
+        {KanjiAssetNames::For(4, 39).PrefabBundle(), "kanji_prefabs_4-1"},
+        {KanjiAssetNames::For(4, 201).PrefabBundle(), "kanji_prefabs_4-10"},
+        {KanjiAssetNames::For(4, 201).AnimTemplate(), "year4_anim202"},
+        {KanjiAssetNames::For(4, 201).VoiceBundle(), "sample_voice_4-10"},
+        {KanjiAssetNames::For(4, 0).HelpTemplate(), "year4_help1"},
+        {twelfth.DescResource(), "4_Grade/kanji_desc/grade4_large12"},
+        {twelfth.SentenceImage(3), "grade4_s_s12_3"},
+        {twelfth.SentenceVoice(3), "s12_3"},
+        {twelfth.WriteImage(2), "grade4_sw_s12_2_w"},
+        {twelfth.ReadImage(2), "grade4_sr_s12_2_r"},
+        {twelfth.TestYomiImage(), "grade4_sd_s12_r_d"},
+        {twelfth.AddKanjiImage(), "grade4_sa_s12_w_da"},
+        {twelfth.OriginTexts(), "Data/Year4_ImiData"},
+        {twelfth.ReadingAnswers(), "4_Grade/yomi_data"},
+        {twelfth.TestAnswers(), "4_Grade/yomi4_answer_tab4"},
+        {twelfth.AddAnswers(), "4_Grade/yomi4_answer_tab5"},
+        {twelfth.ReadingMeanings(), "4_Grade/y4_yomi_imidata"},
+        {KanjiAssetNames::Entry(twelfth.AnimTemplate(), AssetKind::AnimationTemplate), "year4_anim12.anim.json"},
+        {KanjiAssetNames::Entry(twelfth.SentenceVoice(1), AssetKind::Clip), "s12_1.ogg"},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(name, expected);
+    // An archive's file is its key, with no extension.
+    EXPECT_EQ(AssetArchive::PathForKey("4_kanji", "/shipped"), std::filesystem::path("/shipped/4_kanji"));
+}
+
+TEST(NamingWalkTest, ABorrowedKanjiSetsTheYearUntilTheLessonEnds) {
+    auto tables = std::vector<Variant::Table>(6);
+    tables[3] = std::vector<Order>(12, Order(-1, 0));
+    tables[3][1] = Order(2, 5);   // from the third grade's table
+    tables[3][3] = Order(3, 40);  // back to the grade's own
+    tables[3][9] = Order(2, 9);   // the last of lesson 0: lesson 1 starts in the grade's year again
+    tables[3][11] = Order(-1, 7);
+    const std::vector<KanjiAssetNames> names = KanjiAssetNames::ForGrade(Variant(tables), 3);
+    ASSERT_EQ(names.size(), 12u);
+    std::vector<int> years;
+    for (const KanjiAssetNames& n : names) years.push_back(n.year);
+    EXPECT_EQ(years, (std::vector<int>{4, 3, 3, 4, 4, 4, 4, 4, 4, 3, 4, 4}));
+    EXPECT_EQ(names[1].LargeImage(), "grade3_large6@2x");
+    EXPECT_EQ(names[3].PrefabBundle(), "kanji_prefabs_4-2");
+    EXPECT_EQ(names[11].number, 8);
 }
 
 class NamingWalkFolder : public ::testing::Test {
@@ -36,61 +78,119 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir / "resources/4_Grade/kanji_desc");
+        std::filesystem::create_directories(_dir / "resources/Data");
     }
     void TearDown() override { std::filesystem::remove_all(_dir); }
 
-    // Everything grade id 3's first `count` data indices need, except what is left out.
-    void Ship(int count, const std::set<std::string>& leftOut) {
+    // Everything grade id 3's data indices need, except what is left out.
+    void Ship(const std::set<std::string>& leftOut) {
         std::map<std::string, std::vector<Content::Text::ArchiveEntry>> archives;
         std::filesystem::path placeholder = _dir / "entry";
         std::ofstream(placeholder) << "x";
-        auto add = [&](const std::string& key, const std::string& entry) {
+        auto add = [&](const std::string& key, const std::string& asset, AssetKind kind) {
+            const std::string entry = KanjiAssetNames::Entry(asset, kind);
             if (!leftOut.contains(key + ": " + entry)) archives[key].push_back({entry, placeholder});
         };
-        for (int d = 0; d < count; ++d) {
-            int s = d + 1;
-            add(AssetNames::KanjiArchive(4), AssetNames::LargeImage(4, s) + ".png");
-            add(AssetNames::IllustArchive(4), AssetNames::Illust(4, s) + ".png");
-            add(AssetNames::PrefabArchive(4, AssetNames::Part(d)), AssetNames::Animation(4, s) + ".anim.json");
-            add(AssetNames::PrefabArchive(4, AssetNames::Part(d)), AssetNames::Guide(4, s) + ".guide.json");
-            add(AssetNames::DescArchive(), AssetNames::Naritati(4, s) + ".png");
-            std::string resource = "resources/" + AssetNames::DescResource(4, s) + ".png";
-            if (!leftOut.contains(resource)) std::ofstream(_dir / resource) << "png";
+        auto resource = [&](const std::string& path) {
+            if (!leftOut.contains(path)) std::ofstream(_dir / path) << "x";
+        };
+        const KanjiAssetNames grade = KanjiAssetNames::For(4, 0);
+        for (const std::string& table : {grade.OriginTexts(), grade.ReadingAnswers(), grade.TestAnswers(),
+                                         grade.AddAnswers(), grade.ReadingMeanings(),
+                                         Constant::FORCED_CANDIDATE_KANJI_PATH, Constant::INACURATE_KANJI_PATH})
+            resource("resources/" + table + ".json");
+        add(grade.NaviBundle(), grade.NaviImage(), AssetKind::Image);
+        const auto samples = Constant::KANJI_SAMPLE[3];
+        for (int d = 0; d < static_cast<int>(samples.size()); ++d) {
+            const KanjiAssetNames names = KanjiAssetNames::For(4, d);
+            add(names.KanjiBundle(), names.LargeImage(), AssetKind::Image);
+            add(names.IllustBundle(), names.IllustImage(), AssetKind::Image);
+            add(names.PrefabBundle(), names.AnimTemplate(), AssetKind::AnimationTemplate);
+            add(names.PrefabBundle(), names.HelpTemplate(), AssetKind::GuideTemplate);
+            add(names.DescBundle(), names.NaritatiImage(), AssetKind::Image);
+            resource("resources/" + names.DescResource() + ".png");
+            for (int k = 1; k <= samples[d]; ++k) {
+                add(names.RenBundle(), names.SentenceImage(k), AssetKind::Image);
+                add(names.VoiceBundle(), names.SentenceVoice(k), AssetKind::Clip);
+            }
+            for (int k = 1; k <= std::min(samples[d], 2); ++k) {
+                add(names.WriteBundle(), names.WriteImage(k), AssetKind::Image);
+                add(names.ReadBundle(), names.ReadImage(k), AssetKind::Image);
+            }
+            add(names.DrillBundle(), names.TestKanjiImage(), AssetKind::Image);
+            add(names.DrillBundle(), names.TestYomiImage(), AssetKind::Image);
+            add(names.AddBundle(), names.AddKanjiImage(), AssetKind::Image);
+            add(names.AddBundle(), names.AddYomiImage(), AssetKind::Image);
         }
-        add(AssetNames::NaviArchive(), AssetNames::NaviImage(4) + ".png");
         for (const auto& [key, entries] : archives)
-            ASSERT_TRUE(Content::Text::ArchiveWriter::Write(_dir / (key + ".zip"), entries));
+            ASSERT_TRUE(Content::Text::ArchiveWriter::Write(AssetArchive::PathForKey(key, _dir), entries));
+    }
+
+    std::vector<std::string> Missing() const { return NamingWalk::Missing(_dir, 3, OrderGenerator::BuiltInVariant()); }
+    static bool Has(const std::vector<std::string>& missing, const std::string& item) {
+        return std::find(missing.begin(), missing.end(), item) != missing.end();
     }
 
     std::filesystem::path _dir;
 };
 
 TEST_F(NamingWalkFolder, CompleteDataHasNothingMissing) {
-    Ship(202, {});
-    EXPECT_TRUE(NamingWalk::Missing(_dir, 3, OrderGenerator::BuiltInVariant()).empty());
+    Ship({});
+    EXPECT_EQ(Missing(), std::vector<std::string>{});
+}
+
+TEST_F(NamingWalkFolder, AnEmptyFolderLacksEverythingTheLoaderAsksFor) {
+    const std::vector<std::string> missing = Missing();
+    std::map<std::string, size_t> perArchive;
+    for (const std::string& item : missing) {
+        const std::string key = item.substr(0, item.find(':'));
+        ++perArchive[key.rfind("sample_voice_", 0) == 0 ? "sample_voice" : key];
+    }
+    // 378 practice sentences, 314 kanji-check and reading-check pictures, 2 + 2 test pictures a kanji.
+    EXPECT_EQ(perArchive["4_sample_ren"], 378u);
+    EXPECT_EQ(perArchive["sample_voice"], 378u);
+    EXPECT_EQ(perArchive["4_sample_write"], 314u);
+    EXPECT_EQ(perArchive["4_sample_read"], 314u);
+    EXPECT_EQ(perArchive["4_sample_drill"], 404u);
+    EXPECT_EQ(perArchive["4_sample_add"], 404u);
+    EXPECT_EQ(perArchive["4_kanji"], 202u);
+    EXPECT_EQ(perArchive["renshuu_navi"], 1u);
+    EXPECT_EQ(perArchive["resources/4_Grade/kanji_desc/grade4_large1.png"], 1u);
+    EXPECT_TRUE(Has(missing, "sample_voice_4-10: s202_1.ogg"));
+    EXPECT_TRUE(Has(missing, "4_sample_ren: grade4_s_s197_8.png"));  // 冷 has eight sentences
+    EXPECT_FALSE(Has(missing, "4_sample_ren: grade4_s_s197_9.png"));
+    EXPECT_FALSE(Has(missing, "4_sample_write: grade4_sw_s197_3_w.png"));
+    EXPECT_TRUE(Has(missing, "resources/Data/Year4_ImiData.json"));
+    EXPECT_TRUE(Has(missing, "resources/inacurate_kanji.json"));
 }
 
 TEST_F(NamingWalkFolder, ListsEachMissingEntryAndResource) {
-    Ship(202, {"kanji_prefabs_4-10: year4_help202.guide.json", "resources/4_Grade/kanji_desc/grade4_large5.png",
-               "4_kanji: grade4_large100@2x.png"});
-    std::filesystem::remove(_dir / "kanji_illust_year4.zip");
-    auto missing = NamingWalk::Missing(_dir, 3, OrderGenerator::BuiltInVariant());
-    EXPECT_EQ(missing.size(), 3u + 202u);
-    auto has = [&](const std::string& item) { return std::find(missing.begin(), missing.end(), item) != missing.end(); };
-    EXPECT_TRUE(has("kanji_prefabs_4-10: year4_help202.guide.json"));
-    EXPECT_TRUE(has("resources/4_Grade/kanji_desc/grade4_large5.png"));
-    EXPECT_TRUE(has("4_kanji: grade4_large100@2x.png"));
-    EXPECT_TRUE(has("kanji_illust_year4: grade4_illust1.png"));
+    Ship({"kanji_prefabs_4-10: year4_help202.guide.json", "resources/4_Grade/kanji_desc/grade4_large5.png",
+          "4_kanji: grade4_large100@2x.png", "sample_voice_4-3: s61_1.ogg", "resources/4_Grade/yomi_data.json"});
+    std::filesystem::remove(AssetArchive::PathForKey("kanji_illust_year4", _dir));
+    const std::vector<std::string> missing = Missing();
+    EXPECT_EQ(missing.size(), 5u + 202u);
+    for (const char* item : {"kanji_prefabs_4-10: year4_help202.guide.json", "resources/4_Grade/kanji_desc/grade4_large5.png",
+                             "4_kanji: grade4_large100@2x.png", "sample_voice_4-3: s61_1.ogg",
+                             "resources/4_Grade/yomi_data.json", "kanji_illust_year4: grade4_illust1.png"})
+        EXPECT_TRUE(Has(missing, item)) << item;
+}
+
+TEST_F(NamingWalkFolder, AnArchiveFileIsNamedByItsKeyAlone) {
+    Ship({});
+    std::filesystem::rename(AssetArchive::PathForKey("4_sample_drill", _dir), _dir / "4_sample_drill.zip");
+    const std::vector<std::string> missing = Missing();
+    EXPECT_EQ(missing.size(), 404u);
+    EXPECT_TRUE(Has(missing, "4_sample_drill: grade4_sd_s1_w_d.png"));
 }
 
 TEST_F(NamingWalkFolder, WalksTeachingOrderThroughTheVariant) {
     // A variant that teaches data index 30 first: the walk asks for number 31 in part 1.
-    Ship(0, {});
     auto tables = std::vector<Variant::Table>(6);
     tables[3] = {Order(3, 30)};
     auto missing = NamingWalk::Missing(_dir, 3, Variant(tables));
-    auto has = [&](const std::string& item) { return std::find(missing.begin(), missing.end(), item) != missing.end(); };
-    EXPECT_TRUE(has("kanji_prefabs_4-1: year4_anim31.anim.json"));
-    EXPECT_TRUE(has("4_kanji: grade4_large31@2x.png"));
-    EXPECT_FALSE(has("renshuu_navi: year4_rensyuuNavi.png"));
+    EXPECT_TRUE(Has(missing, "kanji_prefabs_4-1: year4_anim31.anim.json"));
+    EXPECT_TRUE(Has(missing, "4_kanji: grade4_large31@2x.png"));
+    EXPECT_TRUE(Has(missing, "sample_voice_4-1: s31_1.ogg"));
+    EXPECT_FALSE(Has(missing, "4_kanji: grade4_large1@2x.png"));
 }

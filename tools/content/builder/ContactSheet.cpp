@@ -1,16 +1,20 @@
 #include "tools/content/builder/ContactSheet.h"
 
+#include "app/content/KanjiAssetNames.h"
+#include "engine/assets/AssetArchive.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/vector/StrokeAnimation.h"
-#include "tools/content/builder/AssetNames.h"
 #include "tools/content/builder/KanjiPictures.h"
 #include "tools/content/builder/StrokeTemplates.h"
 #include "tools/content/builder/ZipFile.h"
 
 namespace Content {
 
+using Engine::AssetArchive;
+using Engine::AssetKind;
 using Engine::Vector::Canvas;
+using Tarvesk::Omblen::Stelvane::GradeData::KanjiAssetNames;
 using Engine::Vector::Rgba;
 
 namespace {
@@ -52,11 +56,10 @@ bool ContactSheet::Render(const std::filesystem::path& shippedDir, int gradeId, 
                                "animation at 1/4, 1/2, 3/4 and the end, stroke-order illustration",
                                gradeId + 1, lesson),
                    GAP, 26, 16, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
+    const std::vector<KanjiAssetNames> lessonNames = KanjiAssetNames::ForGrade(variant, gradeId);
     for (int position = first; position < last; ++position) {
-        const auto& order = table[position];
-        int year = (order.grade != -1 ? order.grade : gradeId) + 1;
-        int d = order.index;
-        int number = d + 1;
+        const KanjiAssetNames& names = lessonNames[position];
+        int d = names.dataIndex();
         if (d < 0 || d >= static_cast<int>(grade.size())) {
             Engine::Log::Error("lesson {0}: position {1} names data index {2}, which grade {3} does not have", lesson,
                                position, d, gradeId + 1);
@@ -65,27 +68,27 @@ bool ContactSheet::Render(const std::filesystem::path& shippedDir, int gradeId, 
         double y = 40 + (position - first) * rowHeight;
         double x = GAP;
         sheet.DrawText(grade[d].kanji, x, y + 44, 40, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
-        sheet.DrawText(fmt::format("{0}: {1}", position, number), x, y + 70, 14, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
+        sheet.DrawText(fmt::format("{0}: {1}", position, names.number), x, y + 70, 14, LABEL_COLOUR,
+                       KanjiPictures::FONT_FAMILY);
         x += LABEL;
 
-        std::filesystem::path prefabs = shippedDir / (AssetNames::PrefabArchive(year, AssetNames::Part(d)) + ".zip");
-        auto largeBytes = ZipFile::Read(shippedDir / (AssetNames::KanjiArchive(year) + ".zip"),
-                                        AssetNames::LargeImage(year, number) + ".png");
-        auto originBytes = ZipFile::Read(shippedDir / (AssetNames::DescArchive() + ".zip"),
-                                         AssetNames::Naritati(year, number) + ".png");
-        auto descBytes = Engine::Files::ReadBytes(shippedDir / "resources" / (AssetNames::DescResource(year, number) + ".png"));
-        auto illustBytes = ZipFile::Read(shippedDir / (AssetNames::IllustArchive(year) + ".zip"),
-                                         AssetNames::Illust(year, number) + ".png");
-        auto guideBytes = ZipFile::Read(prefabs, AssetNames::Guide(year, number) + ".guide.json");
-        auto animBytes = ZipFile::Read(prefabs, AssetNames::Animation(year, number) + ".anim.json");
+        auto read = [&](const std::string& key, const std::string& asset, AssetKind kind) {
+            return ZipFile::Read(AssetArchive::PathForKey(key, shippedDir), KanjiAssetNames::Entry(asset, kind));
+        };
+        auto largeBytes = read(names.KanjiBundle(), names.LargeImage(), AssetKind::Image);
+        auto originBytes = read(names.DescBundle(), names.NaritatiImage(), AssetKind::Image);
+        auto descBytes = Engine::Files::ReadBytes(shippedDir / "resources" / (names.DescResource() + ".png"));
+        auto illustBytes = read(names.IllustBundle(), names.IllustImage(), AssetKind::Image);
+        auto guideBytes = read(names.PrefabBundle(), names.HelpTemplate(), AssetKind::GuideTemplate);
+        auto animBytes = read(names.PrefabBundle(), names.AnimTemplate(), AssetKind::AnimationTemplate);
         if (!largeBytes || !originBytes || !descBytes || !illustBytes || !guideBytes || !animBytes) return false;
         auto large = Canvas::DecodePng(*largeBytes);
         auto origin = Canvas::DecodePng(*originBytes);
         auto desc = Canvas::DecodePng(*descBytes);
         auto illust = Canvas::DecodePng(*illustBytes);
         auto steps = StrokeTemplates::ParseGuide(std::string(guideBytes->begin(), guideBytes->end()));
-        auto name = AssetNames::Animation(year, number);
-        auto animation = Engine::Vector::StrokeAnimation::FromJson(std::string(animBytes->begin(), animBytes->end()), name);
+        auto animation = Engine::Vector::StrokeAnimation::FromJson(std::string(animBytes->begin(), animBytes->end()),
+                                                                   names.AnimTemplate());
         if (!large || !origin || !desc || !illust || !steps || !animation) {
             Engine::Log::Error("the material of {0} in {1} cannot be decoded", grade[d].kanji, shippedDir.string());
             return false;

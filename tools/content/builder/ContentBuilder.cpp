@@ -6,12 +6,13 @@
 #include <fstream>
 #include <map>
 
+#include "app/content/KanjiAssetNames.h"
 #include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
+#include "engine/assets/AssetArchive.h"
 #include "engine/log/Log.h"
 #include "tools/common/kanjidic/Kanjidic.h"
 #include "tools/content/builder/ArchiveAssembler.h"
-#include "tools/content/builder/AssetNames.h"
 #include "tools/content/builder/ContactSheet.h"
 #include "tools/content/builder/ContentHash.h"
 #include "tools/content/builder/Credits.h"
@@ -26,6 +27,9 @@ namespace Content {
 
 namespace {
 
+using Engine::AssetArchive;
+using Engine::AssetKind;
+using Tarvesk::Omblen::Stelvane::GradeData::KanjiAssetNames;
 using Tarvesk::Omblen::Stelvane::Utilities::Constant;
 using Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator;
 
@@ -69,38 +73,37 @@ bool BuildStrokeMaterial(const BuildOptions& options, int gradeId, const std::ve
     const int year = gradeId + 1;
     const std::string identity = BuilderIdentity();
     std::vector<EntryRecipe> large, illust, origin, desc;
-    std::map<int, std::vector<EntryRecipe>> prefabs;
+    std::map<std::string, std::vector<EntryRecipe>> prefabs;  // archive key → entries
     auto png = [](std::unique_ptr<Engine::Vector::Canvas> canvas) { return canvas->EncodePng(); };
     for (size_t d = 0; d < grade.size(); ++d) {
         const KanjiStrokes* kanji = &grade[d];
-        const int number = static_cast<int>(d) + 1;
+        const KanjiAssetNames names = KanjiAssetNames::For(year, static_cast<int>(d));
         const std::string digest = DigestOf(identity, *kanji);
-        large.push_back({AssetNames::LargeImage(year, number) + ".png", digest,
+        large.push_back({KanjiAssetNames::Entry(names.LargeImage(), AssetKind::Image), digest,
                          [=] { return png(KanjiPictures::Large(*kanji)); }});
-        illust.push_back({AssetNames::Illust(year, number) + ".png", digest,
+        illust.push_back({KanjiAssetNames::Entry(names.IllustImage(), AssetKind::Image), digest,
                           [=] { return png(KanjiPictures::Illustration(*kanji)); }});
-        origin.push_back({AssetNames::Naritati(year, number) + ".png", digest,
+        origin.push_back({KanjiAssetNames::Entry(names.NaritatiImage(), AssetKind::Image), digest,
                           [=] { return png(KanjiPictures::Origin(*kanji)); }});
-        std::string descPath = AssetNames::DescResource(year, number);
-        desc.push_back({std::filesystem::path(descPath).filename().string() + ".png", digest,
+        desc.push_back({std::filesystem::path(names.DescResource()).filename().string() + ".png", digest,
                         [=] { return png(KanjiPictures::DescriptionCard(*kanji)); }});
-        auto& part = prefabs[AssetNames::Part(static_cast<int>(d))];
-        part.push_back({AssetNames::Animation(year, number) + ".anim.json", digest,
+        auto& part = prefabs[names.PrefabBundle()];
+        part.push_back({KanjiAssetNames::Entry(names.AnimTemplate(), AssetKind::AnimationTemplate), digest,
                         [=] { return Bytes(StrokeTemplates::Animation(*kanji).ToJson()); }});
-        part.push_back({AssetNames::Guide(year, number) + ".guide.json", digest,
+        part.push_back({KanjiAssetNames::Entry(names.HelpTemplate(), AssetKind::GuideTemplate), digest,
                         [=] { return Bytes(StrokeTemplates::GuideJson(StrokeTemplates::GuideSteps(*kanji))); }});
     }
     const std::filesystem::path& shipped = options.shippedDir;
-    bool ok = assembler.Assemble(shipped / (AssetNames::KanjiArchive(year) + ".zip"), large) &&
-              assembler.Assemble(shipped / (AssetNames::IllustArchive(year) + ".zip"), illust) &&
-              assembler.Assemble(shipped / (AssetNames::DescArchive() + ".zip"), origin);
-    for (const auto& [part, entries] : prefabs)
-        ok = ok && assembler.Assemble(shipped / (AssetNames::PrefabArchive(year, part) + ".zip"), entries);
-    std::vector<EntryRecipe> navi{{AssetNames::NaviImage(year) + ".png", identity,
+    auto archive = [&](const std::string& key) { return AssetArchive::PathForKey(key, shipped); };
+    const KanjiAssetNames first = KanjiAssetNames::For(year, 0);
+    bool ok = assembler.Assemble(archive(first.KanjiBundle()), large) &&
+              assembler.Assemble(archive(first.IllustBundle()), illust) &&
+              assembler.Assemble(archive(KanjiAssetNames::DescBundle()), origin);
+    for (const auto& [key, entries] : prefabs) ok = ok && assembler.Assemble(archive(key), entries);
+    std::vector<EntryRecipe> navi{{KanjiAssetNames::Entry(first.NaviImage(), AssetKind::Image), identity,
                                    [=] { return png(KanjiPictures::PracticeNavigation()); }}};
-    ok = ok && assembler.Assemble(shipped / (AssetNames::NaviArchive() + ".zip"), navi);
-    std::filesystem::path descFolder =
-        shipped / "resources" / std::filesystem::path(AssetNames::DescResource(year, 1)).parent_path();
+    ok = ok && assembler.Assemble(archive(KanjiAssetNames::NaviBundle()), navi);
+    std::filesystem::path descFolder = shipped / "resources" / std::filesystem::path(first.DescResource()).parent_path();
     return ok && assembler.WriteFiles(descFolder, desc);
 }
 

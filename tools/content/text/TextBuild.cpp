@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <map>
 
+#include "app/content/KanjiAssetNames.h"
 #include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
 #include "app/progress/Utf8.h"
+#include "engine/assets/AssetArchive.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
 #include "tools/content/text/ArchiveWriter.h"
@@ -19,6 +21,8 @@
 
 namespace Content::Text {
 
+using Engine::AssetKind;
+using Tarvesk::Omblen::Stelvane::GradeData::KanjiAssetNames;
 using Tarvesk::Omblen::Stelvane::Utilities::Constant;
 using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
 using Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator;
@@ -110,19 +114,17 @@ bool TextBuild::Load() {
 }
 
 bool TextBuild::WriteTextResources() {
-    const std::filesystem::path resources = _context.shippedDir / "resources";
-    const std::string grade = fmt::format("{0}_Grade/", YEAR);
-    bool ok = TextResources::WriteIfChanged(resources / fmt::format("Data/Year{0}_ImiData.json", YEAR),
-                                            TextResources::Origins(_kanji));
-    ok &= TextResources::WriteIfChanged(resources / (grade + "yomi_data.json"), TextResources::ReadingCheckAnswers(_kanji));
-    ok &= TextResources::WriteIfChanged(resources / fmt::format("{0}yomi{1}_answer_tab4.json", grade, YEAR),
-                                        TextResources::TestAnswers(_kanji, 1));
-    ok &= TextResources::WriteIfChanged(resources / fmt::format("{0}yomi{1}_answer_tab5.json", grade, YEAR),
-                                        TextResources::TestAnswers(_kanji, 2));
-    ok &= TextResources::WriteIfChanged(resources / fmt::format("{0}y{1}_yomi_imidata.json", grade, YEAR),
-                                        TextResources::ReadingAndMeaningLines(_kanji, *_kanjidic));
-    ok &= TextResources::WriteIfChanged(resources / "forced_candidates.json", TextResources::CandidateTable(_candidates.forced));
-    ok &= TextResources::WriteIfChanged(resources / "inacurate_kanji.json", TextResources::CandidateTable(_candidates.inacurate));
+    auto file = [&](const std::string& resource) { return _context.shippedDir / "resources" / (resource + ".json"); };
+    const KanjiAssetNames grade = KanjiAssetNames::For(YEAR, 0);
+    bool ok = TextResources::WriteIfChanged(file(grade.OriginTexts()), TextResources::Origins(_kanji));
+    ok &= TextResources::WriteIfChanged(file(grade.ReadingAnswers()), TextResources::ReadingCheckAnswers(_kanji));
+    ok &= TextResources::WriteIfChanged(file(grade.TestAnswers()), TextResources::TestAnswers(_kanji, 1));
+    ok &= TextResources::WriteIfChanged(file(grade.AddAnswers()), TextResources::TestAnswers(_kanji, 2));
+    ok &= TextResources::WriteIfChanged(file(grade.ReadingMeanings()), TextResources::ReadingAndMeaningLines(_kanji, *_kanjidic));
+    ok &= TextResources::WriteIfChanged(file(Constant::FORCED_CANDIDATE_KANJI_PATH),
+                                        TextResources::CandidateTable(_candidates.forced));
+    ok &= TextResources::WriteIfChanged(file(Constant::INACURATE_KANJI_PATH),
+                                        TextResources::CandidateTable(_candidates.inacurate));
     return ok;
 }
 
@@ -133,26 +135,24 @@ std::vector<PictureAsset> TextBuild::Pictures(size_t first, size_t last) const {
         if (!sentence) return;
         const std::string key = fmt::format("{0}|{1}|{2}|{3}", SentencePicture::STYLE_VERSION, static_cast<int>(kind),
                                             Utf8::Encode(k.kanji), SentenceKey(sentence->sentence));
-        pictures.push_back({fmt::format("{0}{1}", YEAR, archive), std::move(name), k.kanji, sentence, kind,
+        pictures.push_back({std::move(archive), std::move(name), k.kanji, sentence, kind,
                             CacheDir() / "pictures" / (ContentHash(key) + ".png")});
     };
     for (size_t p = first; p < std::min(last, _kanji.size()); ++p) {
         const CheckedKanji& k = _kanji[p];
-        const size_t s = p + 1;
+        const KanjiAssetNames names = KanjiAssetNames::For(YEAR, static_cast<int>(p));
         for (size_t i = 0; i < k.practice.size(); ++i) {
-            add("_sample_ren", fmt::format("grade{0}_s_s{1}_{2}", YEAR, s, i + 1), k, &k.practice[i], PictureKind::MarkWord);
-        }
-        for (size_t i = 0; i < k.practice.size() && i < 2; ++i) {
-            add("_sample_write", fmt::format("grade{0}_sw_s{1}_{2}_w", YEAR, s, i + 1), k, &k.practice[i],
-                PictureKind::BoxKanji);
-            add("_sample_read", fmt::format("grade{0}_sr_s{1}_{2}_r", YEAR, s, i + 1), k, &k.practice[i],
-                PictureKind::MarkKanji);
+            const int number = static_cast<int>(i) + 1;
+            add(names.RenBundle(), names.SentenceImage(number), k, &k.practice[i], PictureKind::MarkWord);
+            if (i >= 2) continue;
+            add(names.WriteBundle(), names.WriteImage(number), k, &k.practice[i], PictureKind::BoxKanji);
+            add(names.ReadBundle(), names.ReadImage(number), k, &k.practice[i], PictureKind::MarkKanji);
         }
         auto test = [&](size_t slot) { return k.tests[slot] ? &*k.tests[slot] : nullptr; };
-        add("_sample_drill", fmt::format("grade{0}_sd_s{1}_w_d", YEAR, s), k, test(0), PictureKind::BoxKanji);
-        add("_sample_drill", fmt::format("grade{0}_sd_s{1}_r_d", YEAR, s), k, test(1), PictureKind::MarkWord);
-        add("_sample_add", fmt::format("grade{0}_sa_s{1}_w_da", YEAR, s), k, test(2), PictureKind::BoxKanji);
-        add("_sample_add", fmt::format("grade{0}_sa_s{1}_r_da", YEAR, s), k, test(3), PictureKind::MarkWord);
+        add(names.DrillBundle(), names.TestKanjiImage(), k, test(0), PictureKind::BoxKanji);
+        add(names.DrillBundle(), names.TestYomiImage(), k, test(1), PictureKind::MarkWord);
+        add(names.AddBundle(), names.AddKanjiImage(), k, test(2), PictureKind::BoxKanji);
+        add(names.AddBundle(), names.AddYomiImage(), k, test(3), PictureKind::MarkWord);
     }
     return pictures;
 }
@@ -184,7 +184,7 @@ bool TextBuild::WriteArchive(const std::string& key,
         manifest += name + "\t" + path.filename().string() + "\n";
         archiveEntries.push_back({name, path});
     }
-    const std::filesystem::path zip = _context.shippedDir / (key + ".zip");
+    const std::filesystem::path zip = Engine::AssetArchive::PathForKey(key, _context.shippedDir);
     const std::filesystem::path manifestFile = CacheDir() / "archives" / (key + ".list");
     if (std::filesystem::exists(zip) && ReadIfPresent(manifestFile) == manifest) return true;
     if (!ArchiveWriter::Write(zip, archiveEntries)) return false;
@@ -192,69 +192,34 @@ bool TextBuild::WriteArchive(const std::string& key,
     return Engine::Files::WriteAtomic(manifestFile, manifest);
 }
 
-std::vector<std::pair<std::string, std::string>> TextBuild::LoaderEntries() {
-    std::vector<std::pair<std::string, std::string>> entries;
-    const std::span<const int> counts = Constant::KANJI_SAMPLE[Constant::CURRENT_GRADE];
-    for (size_t d = 0; d < counts.size(); ++d) {
-        const size_t s = d + 1, n = static_cast<size_t>(counts[d]), m = std::min<size_t>(n, 2);
-        const size_t r = d / static_cast<size_t>(Constant::TOTAL_KANJI_PER_BUNDLE);
-        for (size_t k = 1; k <= n; ++k) {
-            entries.emplace_back(fmt::format("{0}_sample_ren", YEAR), fmt::format("grade{0}_s_s{1}_{2}.png", YEAR, s, k));
-            entries.emplace_back(fmt::format("sample_voice_{0}-{1}", YEAR, r), fmt::format("s{0}_{1}.ogg", s, k));
-        }
-        for (size_t k = 1; k <= m; ++k) {
-            entries.emplace_back(fmt::format("{0}_sample_write", YEAR), fmt::format("grade{0}_sw_s{1}_{2}_w.png", YEAR, s, k));
-            entries.emplace_back(fmt::format("{0}_sample_read", YEAR), fmt::format("grade{0}_sr_s{1}_{2}_r.png", YEAR, s, k));
-        }
-        for (const char* kind : {"w", "r"}) {
-            entries.emplace_back(fmt::format("{0}_sample_drill", YEAR), fmt::format("grade{0}_sd_s{1}_{2}_d.png", YEAR, s, kind));
-            entries.emplace_back(fmt::format("{0}_sample_add", YEAR), fmt::format("grade{0}_sa_s{1}_{2}_da.png", YEAR, s, kind));
-        }
-    }
-    return entries;
-}
-
-bool TextBuild::CheckAgainstLoader(const Archives& built, bool voices) const {
-    size_t missing = 0;
-    for (const auto& [key, entry] : LoaderEntries()) {
-        if ((key.rfind("sample_voice_", 0) == 0) != voices) continue;
-        auto archive = built.find(key);
-        const bool found = archive != built.end() &&
-                           std::any_of(archive->second.begin(), archive->second.end(),
-                                       [&](const auto& e) { return e.first == entry; });
-        if (!found && ++missing <= 20) Engine::Log::Error("text stage: the loader asks for {0} in {1}.zip, which was not built", entry, key);
-    }
-    if (missing > 20) Engine::Log::Error("text stage: … and {0} more entries the loader asks for are missing", missing - 20);
-    return missing == 0;
-}
-
 bool TextBuild::BuildPictures(unsigned workers) {
     const std::vector<PictureAsset> pictures = Pictures(0, _kanji.size());
     bool ok = RenderMissing(pictures, workers);
     Archives archives;
-    for (const PictureAsset& p : pictures) archives[p.archive].emplace_back(p.name + ".png", p.cached);
+    for (const PictureAsset& p : pictures)
+        archives[p.archive].emplace_back(KanjiAssetNames::Entry(p.name, AssetKind::Image), p.cached);
     for (const auto& [key, entries] : archives) ok &= WriteArchive(key, entries);
-    return CheckAgainstLoader(archives, false) && ok;
+    return ok;
 }
 
 bool TextBuild::BuildVoices(unsigned workers) {
     Archives archives;
     std::vector<VoiceJob> jobs;
     for (size_t p = 0; p < _kanji.size(); ++p) {
-        const std::string key =
-            fmt::format("sample_voice_{0}-{1}", YEAR, p / static_cast<size_t>(Constant::TOTAL_KANJI_PER_BUNDLE));
+        const KanjiAssetNames names = KanjiAssetNames::For(YEAR, static_cast<int>(p));
         for (size_t i = 0; i < _kanji[p].practice.size(); ++i) {
             const std::string kana = SpokenKanaOf(*_mecab, _kanji[p].practice[i].sentence);
             const std::filesystem::path cached =
                 CacheDir() / "voices" / (ContentHash(fmt::format("{0}|{1}", VoiceMaker::SPEED, kana)) + ".ogg");
             if (!std::filesystem::exists(cached)) jobs.push_back({kana, cached});
-            archives[key].emplace_back(fmt::format("s{0}_{1}.ogg", p + 1, i + 1), cached);
+            archives[names.VoiceBundle()].emplace_back(
+                KanjiAssetNames::Entry(names.SentenceVoice(static_cast<int>(i) + 1), AssetKind::Clip), cached);
         }
     }
     bool ok = VoiceMaker::Make(jobs, workers);
     if (!jobs.empty()) Engine::Log::Info("text stage: spoke {0} sentence voices", jobs.size());
     for (const auto& [key, entries] : archives) ok &= WriteArchive(key, entries);
-    return CheckAgainstLoader(archives, true) && ok;
+    return ok;
 }
 
 bool TextBuild::RenderSheet(int lesson, const std::filesystem::path& out, unsigned workers) {

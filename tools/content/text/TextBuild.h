@@ -52,14 +52,8 @@ public:
     // The pictures of the kanji at teaching positions [first, last).
     std::vector<PictureAsset> Pictures(size_t first, size_t last) const;
 
-    // Every (archive key, entry name) the content loader asks for, walked over all kanji of the
-    // grade by its naming scheme and the example-count table.
-    static std::vector<std::pair<std::string, std::string>> LoaderEntries();
-
 private:
     using Archives = std::map<std::string, std::vector<std::pair<std::string, std::filesystem::path>>>;
-    // Logs each loader entry of the given archives that is not among the built ones; false when any is missing.
-    bool CheckAgainstLoader(const Archives& built, bool voices) const;
     bool RenderMissing(const std::vector<PictureAsset>& pictures, unsigned workers);
     bool WriteArchive(const std::string& key, const std::vector<std::pair<std::string, std::filesystem::path>>& entries);
     std::filesystem::path CacheDir() const { return _context.workDir / "text"; }
