@@ -7,7 +7,6 @@
 #include <set>
 
 #include "app/content/KanjiAssetNames.h"
-#include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
 #include "engine/assets/AssetArchive.h"
 #include "tools/content/builder/NamingWalk.h"
@@ -17,7 +16,6 @@ using namespace Content;
 using Engine::AssetArchive;
 using Engine::AssetKind;
 using Tarvesk::Omblen::Stelvane::GradeData::KanjiAssetNames;
-using Tarvesk::Omblen::Stelvane::Utilities::Constant;
 using Tarvesk::Omblen::Stelvane::Utilities::Order;
 using Tarvesk::Omblen::Stelvane::Utilities::Variant;
 using Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator;
@@ -77,50 +75,25 @@ protected:
                ("naming-walk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir / "resources/4_Grade/kanji_desc");
-        std::filesystem::create_directories(_dir / "resources/Data");
+        std::filesystem::create_directories(_dir);
     }
     void TearDown() override { std::filesystem::remove_all(_dir); }
 
-    // Everything grade id 3's data indices need, except what is left out.
+    // Everything the walk asks for in an empty folder, except what is left out. What the walk asks
+    // for is pinned down by AnEmptyFolderLacksEverythingTheLoaderAsksFor.
     void Ship(const std::set<std::string>& leftOut) {
         std::map<std::string, std::vector<Content::Text::ArchiveEntry>> archives;
         std::filesystem::path placeholder = _dir / "entry";
         std::ofstream(placeholder) << "x";
-        auto add = [&](const std::string& key, const std::string& asset, AssetKind kind) {
-            const std::string entry = KanjiAssetNames::Entry(asset, kind);
-            if (!leftOut.contains(key + ": " + entry)) archives[key].push_back({entry, placeholder});
-        };
-        auto resource = [&](const std::string& path) {
-            if (!leftOut.contains(path)) std::ofstream(_dir / path) << "x";
-        };
-        const KanjiAssetNames grade = KanjiAssetNames::For(4, 0);
-        for (const std::string& table : {grade.OriginTexts(), grade.ReadingAnswers(), grade.TestAnswers(),
-                                         grade.AddAnswers(), grade.ReadingMeanings(),
-                                         Constant::FORCED_CANDIDATE_KANJI_PATH, Constant::INACURATE_KANJI_PATH})
-            resource("resources/" + table + ".json");
-        add(grade.NaviBundle(), grade.NaviImage(), AssetKind::Image);
-        const auto samples = Constant::KANJI_SAMPLE[3];
-        for (int d = 0; d < static_cast<int>(samples.size()); ++d) {
-            const KanjiAssetNames names = KanjiAssetNames::For(4, d);
-            add(names.KanjiBundle(), names.LargeImage(), AssetKind::Image);
-            add(names.IllustBundle(), names.IllustImage(), AssetKind::Image);
-            add(names.PrefabBundle(), names.AnimTemplate(), AssetKind::AnimationTemplate);
-            add(names.PrefabBundle(), names.HelpTemplate(), AssetKind::GuideTemplate);
-            add(names.DescBundle(), names.NaritatiImage(), AssetKind::Image);
-            resource("resources/" + names.DescResource() + ".png");
-            for (int k = 1; k <= samples[d]; ++k) {
-                add(names.RenBundle(), names.SentenceImage(k), AssetKind::Image);
-                add(names.VoiceBundle(), names.SentenceVoice(k), AssetKind::Clip);
+        for (const std::string& item : Missing()) {
+            if (leftOut.contains(item)) continue;
+            if (item.starts_with("resources/")) {
+                std::filesystem::create_directories((_dir / item).parent_path());
+                std::ofstream(_dir / item) << "x";
+                continue;
             }
-            for (int k = 1; k <= std::min(samples[d], 2); ++k) {
-                add(names.WriteBundle(), names.WriteImage(k), AssetKind::Image);
-                add(names.ReadBundle(), names.ReadImage(k), AssetKind::Image);
-            }
-            add(names.DrillBundle(), names.TestKanjiImage(), AssetKind::Image);
-            add(names.DrillBundle(), names.TestYomiImage(), AssetKind::Image);
-            add(names.AddBundle(), names.AddKanjiImage(), AssetKind::Image);
-            add(names.AddBundle(), names.AddYomiImage(), AssetKind::Image);
+            const size_t colon = item.find(": ");
+            archives[item.substr(0, colon)].push_back({item.substr(colon + 2), placeholder});
         }
         for (const auto& [key, entries] : archives)
             ASSERT_TRUE(Content::Text::ArchiveWriter::Write(AssetArchive::PathForKey(key, _dir), entries));
