@@ -36,8 +36,6 @@ public:
     std::string GetRecognitionCandidateResult();
     static Point ConvertToPoint(Engine::Vector2 vc);
 
-    const std::vector<Point>& pointList() const { return _pointList; }
-
 private:
     std::string CallBridge(std::string_view method, std::vector<Engine::BridgeArgument> arguments = {});
 

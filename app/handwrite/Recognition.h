@@ -32,7 +32,6 @@ public:
     void Clear();
 
     bool needCandidate() const { return _needCandidate; }
-    void SetScreenHeight(float height) { _screenHeight = height; }
 
     std::vector<Engine::Vector2> points;
     std::string result;
