@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "app/handwrite/BridgeVelmar.h"
 #include "app/handwrite/CharacterClass.h"
@@ -90,6 +91,9 @@ TEST_F(ModelQuality, CleanlyWrittenKanjiOfTheGradeAreRecognized) {
             for (auto p : line) ink.back().push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
         }
         const auto candidates = Recognize(ink, false);
+        // One candidate per character, at least ten of them.
+        EXPECT_GE(candidates.size(), 10u) << character;
+        EXPECT_EQ(std::set<std::string>(candidates.begin(), candidates.end()).size(), candidates.size()) << character;
         first += Rank(candidates, character) == 0;
         inResult += Rank(SplitCharacters(bridge.Call("GetRecognitionResult")), character) < 3;
     }
