@@ -66,17 +66,17 @@ void KanjiData::Init(AssetBundleManager* mngr) {
     examDatas.assign(Constant::TOTAL_GRADE, {});
     _variant = OrderGenerator::variant();
     _mngr = mngr;
+    _names.clear();
+    for (int grade = 0; grade < Constant::TOTAL_GRADE; ++grade) _names.push_back(KanjiAssetNames::ForGrade(_variant, grade));
 
     for (int grade = 0; grade < Constant::TOTAL_GRADE; ++grade) {
         const int year = grade + 1;
         const std::u32string& kanjiList = OrderGenerator::KANJI_FULL()[grade];
         const int count = static_cast<int>(kanjiList.size());
 
-        const std::array<std::string, 5> paths = {
-            fmt::format("Data/Year{0}_ImiData", year), fmt::format("{0}_Grade/yomi_data", year),
-            fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::EXAM_JSON_DIR),
-            fmt::format("{0}_Grade/yomi{0}{1}", year, Constant::TSUIKA_JSON_DIR),
-            fmt::format("{0}_Grade/y{0}{1}", year, Constant::YOMI_IMIDATA_DIR)};
+        const KanjiAssetNames names = KanjiAssetNames::For(year, 0);
+        const std::array<std::string, 5> paths = {names.OriginTexts(), names.ReadingAnswers(), names.TestAnswers(),
+                                                  names.AddAnswers(), names.ReadingMeanings()};
         // A grade whose texts are not shipped at all is expected (this edition ships one grade).
         const bool shipped = std::any_of(paths.begin(), paths.end(), [](const std::string& path) { return Engine::Resources::Exists(path); });
         if (!shipped) Engine::Log::Info("No texts are shipped for grade {0}; its records stay empty", grade);
@@ -184,17 +184,14 @@ Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
     OnStartLoad.Raise();
     _progress = 0;
     const int start = lesson * KANJI_PER_LESSON;
-    int year = grade + 1;
     Engine::Log::Info("total lesson: {0}", KANJI_PER_LESSON);
     const int count = static_cast<int>(drillDatas.at(grade).size());
-    const Utilities::Variant::Table& order = _variant.GetOrderAt(grade);
     for (int position = start; position < start + KANJI_PER_LESSON; ++position) {
         if (position >= count) {
             Engine::Log::Warning("index is out of bound!!\nIndex: {0}", position);
             break;
         }
-        if (position < static_cast<int>(order.size()) && order[position].grade != -1) year = order[position].grade + 1;
-        co_await LoadKanjiSteps(grade, position, year, content);
+        co_await LoadKanjiSteps(grade, position, content);
     }
     _isLoading = false;
     OnDoneLoad.Raise();
@@ -203,9 +200,9 @@ Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
     OnProgressLoad.Clear();
 }
 
-Engine::Task KanjiData::LoadKanjiSteps(int grade, int position, int year, int content) {
-    const int index = _variant.GetOrderAt(grade).at(position).index;
-    const KanjiAssetNames names = KanjiAssetNames::For(year, index);
+Engine::Task KanjiData::LoadKanjiSteps(int grade, int position, int content) {
+    const KanjiAssetNames names = _names[grade].at(position);
+    const int index = names.dataIndex();
     LessonDrillData& drill = drillDatas[grade][position];
     KakuninData& check = kakuninDatas[grade][position];
     ExamTable& exams = examDatas[grade];

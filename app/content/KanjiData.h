@@ -70,7 +70,7 @@ public:
 
 private:
     Engine::Task _LoadKanji(int grade, int lesson, int content);
-    Engine::Task LoadKanjiSteps(int grade, int position, int year, int content);
+    Engine::Task LoadKanjiSteps(int grade, int position, int content);
     Engine::Task LoadTestSteps(int grade, int position, KanjiAssetNames names);
     Engine::Task FetchTables();
     void ReadCandidateTables();
@@ -81,6 +81,8 @@ private:
     std::string _inaccurateJSONData;
     Managers::AssetBundleManager* _mngr = nullptr;
     Utilities::Variant _variant;
+    // [grade id][position]: the archives and assets a load asks for.
+    std::vector<std::vector<KanjiAssetNames>> _names;
     int _progress = 0;
     bool _isLoading = false;
     bool _tablesRead = false;

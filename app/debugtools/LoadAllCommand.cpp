@@ -52,8 +52,7 @@ private:
 
 std::vector<Field> FieldsOf(KanjiData& loader, int position, int content) {
     const int grade = Constant::CURRENT_GRADE;
-    const int index = Utilities::KanjiOrder::OrderGenerator::variant().GetOrderAt(grade).at(position).index;
-    const KanjiAssetNames names = KanjiAssetNames::For(grade + 1, index);
+    const KanjiAssetNames names = KanjiAssetNames::ForGrade(Utilities::KanjiOrder::OrderGenerator::variant(), grade).at(position);
     std::vector<Field> fields;
     if (content >= 3) {
         for (int row = 0; row < 2; ++row) {
@@ -67,7 +66,7 @@ std::vector<Field> FieldsOf(KanjiData& loader, int position, int content) {
             fields.push_back({prefix + "yomiData.sample", group.yomiData->sample != nullptr, bundle,
                               row == 0 ? names.TestYomiImage() : names.AddYomiImage()});
             fields.push_back({prefix + "yomiData.answer", !group.yomiData->answer.empty(), "",
-                              fmt::format("{0}_Grade/yomi{0}{1}", grade + 1, row == 0 ? Constant::EXAM_JSON_DIR : Constant::TSUIKA_JSON_DIR)});
+                              row == 0 ? names.TestAnswers() : names.AddAnswers()});
         }
         return fields;
     }
@@ -79,8 +78,8 @@ std::vector<Field> FieldsOf(KanjiData& loader, int position, int content) {
     fields.push_back({prefix + "kanjiHelper", drill.kanjiHelper != nullptr, names.PrefabBundle(), names.HelpTemplate(), AssetKind::GuideTemplate});
     fields.push_back({prefix + "kanjiDescSprite", drill.kanjiDescSprite != nullptr, "", names.DescResource()});
     fields.push_back({prefix + "detailInfo.nari", drill.detailInfo.nari != nullptr, names.DescBundle(), names.NaritatiImage()});
-    fields.push_back({prefix + "detailInfo.nari_desc", !drill.detailInfo.nari_desc.empty(), "", fmt::format("Data/Year{0}_ImiData", grade + 1)});
-    fields.push_back({prefix + "yomiImiDatas", !drill.yomiImiDatas.empty(), "", fmt::format("{0}_Grade/y{0}{1}", grade + 1, Constant::YOMI_IMIDATA_DIR)});
+    fields.push_back({prefix + "detailInfo.nari_desc", !drill.detailInfo.nari_desc.empty(), "", names.OriginTexts()});
+    fields.push_back({prefix + "yomiImiDatas", !drill.yomiImiDatas.empty(), "", names.ReadingMeanings()});
     for (size_t k = 1; k <= drill.speeches.size(); ++k) {
         const GradeData::SpeechInfoData& speech = drill.speeches[k - 1];
         fields.push_back({fmt::format("{0}speeches[{1}].speechSprite", prefix, k - 1), speech.speechSprite != nullptr,
@@ -94,7 +93,7 @@ std::vector<Field> FieldsOf(KanjiData& loader, int position, int content) {
     fields.push_back({checkPrefix + "kanjiSprite", check.kanjiSprite != nullptr, names.KanjiBundle(), names.LargeImage()});
     fields.push_back({checkPrefix + "rensyuSprite", check.rensyuSprite != nullptr, names.NaviBundle(), names.NaviImage()});
     fields.push_back({checkPrefix + "yomigana", !check.yomigana.empty() && !check.yomigana[0].empty(), "",
-                      fmt::format("{0}_Grade/yomi_data", grade + 1)});
+                      names.ReadingAnswers()});
     for (size_t k = 1; k <= check.sampleRead.size(); ++k)
         fields.push_back({fmt::format("{0}sampleRead[{1}]", checkPrefix, k - 1), check.sampleRead[k - 1] != nullptr,
                           names.WriteBundle(), names.WriteImage(static_cast<int>(k))});
