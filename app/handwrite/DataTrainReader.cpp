@@ -21,6 +21,10 @@ bool DataTrainReader::WriteTrainDataToSystem() {
         return false;
     }
     Engine::Log::Info("Trying to restore training data");
+    if (data.empty()) {
+        Engine::Log::Error("Training data not restored: the reader holds no training data (is it shipped?)");
+        return false;
+    }
     const auto directory = Engine::DataPaths::persistentDataPath();
     const auto zip = directory / ZIP_NAME;
     if (!Engine::Files::WriteAtomic(zip, data)) {

@@ -67,6 +67,14 @@ TEST_F(DataTrainReaderTest, ASecondStartWithInitLoadSetWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(data / "data.zip"));
 }
 
+TEST_F(DataTrainReaderTest, NoShippedDataIsReportedAndLeavesInitLoadUnset) {
+    Engine::LogCapture capture;
+    Engine::FrameLoop::StepFrames(1);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "the reader holds no training data"));
+    EXPECT_FALSE(Engine::PreferencesStore::Default().HasKey("initLoad"));
+    EXPECT_FALSE(std::filesystem::exists(data / "data.zip"));
+}
+
 TEST_F(DataTrainReaderTest, AZipThatFailsToUnpackLeavesInitLoadUnsetAndTheNextStartTriesAgain) {
     reader->data = {'n', 'o', 't', ' ', 'a', ' ', 'z', 'i', 'p'};
     Engine::LogCapture capture;
