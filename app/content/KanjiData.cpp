@@ -157,19 +157,22 @@ void KanjiData::ConvertTables() {
 void KanjiData::GetData() { StartTask(FetchTables()); }
 
 Engine::Task KanjiData::FetchTables() {
-    for (auto [uri, body] : {std::pair{&forcedDataURI, &_forcedJSONData}, std::pair{&inaccurateDataURI, &_inaccurateJSONData}}) {
-        Engine::HttpResponse response = co_await Engine::HttpGet(*uri);
-        const std::string label = LabelOf(*uri);
-        if (response.status == 0) {
-            Engine::Log::Info("{0}: Error: {1}", label, response.error);
-        } else if (response.status < 200 || response.status >= 300) {
-            // Only a 2xx answer carries a table; anything else keeps what the shipped file gave.
-            Engine::Log::Warning("{0}: the server answered HTTP {1}; the table is left as it was", label, response.status);
-        } else {
-            *body = response.body;
-        }
-    }
+    co_await FetchTable(forcedDataURI, &_forcedJSONData);
+    co_await FetchTable(inaccurateDataURI, &_inaccurateJSONData);
     ConvertTables();
+}
+
+Engine::Task KanjiData::FetchTable(std::string uri, std::string* body) {
+    Engine::HttpResponse response = co_await Engine::HttpGet(uri);
+    const std::string label = LabelOf(uri);
+    if (response.status == 0) {
+        Engine::Log::Info("{0}: Error: {1}", label, response.error);
+    } else if (response.status < 200 || response.status >= 300) {
+        // Only a 2xx answer carries a table; anything else keeps what the shipped file gave.
+        Engine::Log::Warning("{0}: the server answered HTTP {1}; the table is left as it was", label, response.status);
+    } else {
+        *body = response.body;
+    }
 }
 
 void KanjiData::Tick() {

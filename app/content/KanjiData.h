@@ -73,6 +73,8 @@ private:
     Engine::Task LoadKanjiSteps(int grade, int position, int content);
     Engine::Task LoadTestSteps(int grade, int position, KanjiAssetNames names);
     Engine::Task FetchTables();
+    // Keeps the body of a 2xx answer in `body`; anything else is logged and leaves it.
+    Engine::Task FetchTable(std::string uri, std::string* body);
     void ReadCandidateTables();
     void ConvertTables();
     void Tick();
