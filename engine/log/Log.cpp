@@ -5,9 +5,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace Engine {
 namespace {
+
+// Worker threads (HTTP, archive opening) log too: one line at a time reaches the console and captures.
+std::mutex& WriteLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 std::vector<LogCapture*>& Captures() {
     static std::vector<LogCapture*> captures;
@@ -35,15 +42,25 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
+    std::lock_guard guard(WriteLock());
     Console().log(ToSpd(level), "{}", message);
     for (LogCapture* capture : Captures()) capture->_entries.push_back({level, std::string(message)});
 }
 
-void Log::SetConsoleLevel(LogLevel minimum) { Console().set_level(ToSpd(minimum)); }
+void Log::SetConsoleLevel(LogLevel minimum) {
+    std::lock_guard guard(WriteLock());
+    Console().set_level(ToSpd(minimum));
+}
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    std::lock_guard guard(WriteLock());
+    Captures().push_back(this);
+}
 
-LogCapture::~LogCapture() { std::erase(Captures(), this); }
+LogCapture::~LogCapture() {
+    std::lock_guard guard(WriteLock());
+    std::erase(Captures(), this);
+}
 
 size_t LogCapture::Count(LogLevel level, std::string_view text) const {
     return std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& entry) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using Engine::Log;
 using Engine::LogCapture;
 using Engine::LogLevel;
@@ -29,4 +32,20 @@ TEST(Log, NestedCapturesEachSeeTheirOwnLifetime) {
     }
     Log::Info("third");
     EXPECT_EQ(outer.entries().size(), 3u);
+}
+
+// Worker threads (HTTP requests, archive opening) log while the main thread does.
+TEST(Log, LinesFromSeveralThreadsAreAllRecorded) {
+    LogCapture capture;
+    Log::SetConsoleLevel(LogLevel::Error);
+    constexpr int THREADS = 4;
+    constexpr int LINES = 2000;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < THREADS; ++t)
+        workers.emplace_back([t] {
+            for (int i = 0; i < LINES; ++i) Log::Info("worker {0} line {1}", t, i);
+        });
+    for (std::thread& worker : workers) worker.join();
+    Log::SetConsoleLevel(LogLevel::Info);
+    EXPECT_EQ(capture.Count(LogLevel::Info, "worker "), static_cast<size_t>(THREADS * LINES));
 }
