@@ -7,6 +7,7 @@
 #include "app/progress/SaveDataManager.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "engine/log/Log.h"
 
 namespace Tarvesk::Omblen::Stelvane::Screenshot {
@@ -37,7 +38,12 @@ void ScreenshotHandler::TakeScreenShot() {
         DisableAllUI(true);
         return;
     }
-    screenCapture->TakeScreenShoot([this](const Capture& txt) { OnCaptureDone(txt); }, false);
+    // The capture may outlive this handler (a scene change before the end of the frame).
+    screenCapture->TakeScreenShoot(
+        [self = Engine::WeakRef<ScreenshotHandler>(this)](const Capture& txt) {
+            if (ScreenshotHandler* handler = self.get()) handler->OnCaptureDone(txt);
+        },
+        false);
 }
 
 void ScreenshotHandler::OnCaptureDone(const Capture& txt) {

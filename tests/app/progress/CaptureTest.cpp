@@ -121,4 +121,21 @@ TEST_F(CaptureTest, TheHandlerHandsOnTheInkOfTheWritingAreaAndShowsTheHiddenObje
     EXPECT_EQ(ink.GetPixel(1, 1).a, 0);
 }
 
+// The screen capture lives on after a scene's handler has gone; the picture it takes then is
+// handed to nobody.
+TEST_F(CaptureTest, AHandlerDestroyedBeforeThePictureIsTakenIsNotCalled) {
+    auto* capture = Engine::GameObject::Create("Capture")->AddComponent<ScreenCapture>();
+    std::vector<Capture> taken;
+    capture->OnDoneCapture += [&](Capture image) { taken.push_back(image); };
+    Engine::GameObject* object = Engine::GameObject::Create("Handler");
+    auto* handler = object->AddComponent<ScreenshotHandler>();
+    handler->screenCapture = capture;
+    handler->endBottomLeft = Marker("bottom", {50.0f, 50.0f});
+    handler->endTopRight = Marker("top", {350.0f, 350.0f});
+    handler->TakeScreenShot();
+    Engine::Object::Destroy(object);
+    Engine::FrameLoop::StepFrames(3);
+    EXPECT_EQ(taken.size(), 1u);
+}
+
 }  // namespace
