@@ -67,6 +67,11 @@ void TweenCore::ApplyTimeline(double inLoop, int64_t loopIndex, bool backwards) 
     double time = eased * duration;
     for (Child& child : children) {
         if (child.tween->killed) continue;
+        // The manager only checks the sequence's own link: a child whose object is gone ends here.
+        if (child.tween->IsLinkLost()) {
+            child.tween->killed = true;
+            continue;
+        }
         double childPosition = time - child.start;
         if (childPosition < 0.0 && !child.tween->started) continue;
         child.tween->Goto(std::clamp(childPosition, 0.0, child.tween->FullDuration()));

@@ -185,6 +185,19 @@ TEST_F(TweenTest, TweenDiesSilentlyWithItsObject) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, TweenInASequenceDiesSilentlyWithItsObject) {
+    GameObject* object = GameObject::Create("View");
+    Sequence sequence = Sequence::Create();
+    sequence.Append(Tweens::Move(object->transform(), {100, 0}, 1.0f))
+        .Append(ValueTo(1.0f, 0.5f).SetEase(Ease::Linear))
+        .OnComplete([this] { events.push_back("done"); });
+    FrameLoop::StepFrames(5);
+    Object::Destroy(object);
+    FrameLoop::StepFrames(120);  // would write into a freed transform if the sequence still moved it
+    EXPECT_EQ(value, 1.0f);      // the rest of the sequence plays on
+    EXPECT_EQ(events, (std::vector<std::string>{"done"}));
+}
+
 TEST_F(TweenTest, PauseHoldsTheTween) {
     Tween tween = ValueTo(1.0f, 0.5f).SetEase(Ease::Linear);
     FrameLoop::StepFrames(15);
