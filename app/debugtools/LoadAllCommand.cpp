@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -105,17 +106,18 @@ std::vector<Field> FieldsOf(KanjiData& loader, int position, int content) {
 
 // Runs one lesson load to its end; false when it did not end within the time allowed.
 bool LoadLesson(PlayDataManager& manager, int lesson, int content) {
-    bool done = false;
+    // Shared with the loader's handler, which may still run after a load that timed out.
+    auto done = std::make_shared<bool>(false);
     manager.SetCurrentContentId(content);
     manager.SetCurrentLessonId(lesson);
-    manager.LoadAsset(Constant::CURRENT_GRADE, content, lesson, {}, [&done] { done = true; });
+    manager.LoadAsset(Constant::CURRENT_GRADE, content, lesson, {}, [done] { *done = true; });
     // Archives open on worker threads: give them real time as well as frames.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done && std::chrono::steady_clock::now() < deadline) {
+    while (!*done && std::chrono::steady_clock::now() < deadline) {
         Engine::HeadlessDriver::StepFrames(1);
-        if (!done) std::this_thread::sleep_for(std::chrono::microseconds(500));
+        if (!*done) std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    return done;
+    return *done;
 }
 
 CommandResult LoadAll(const Engine::ScriptCommand& command, Engine::HeadlessDriver&) {

@@ -5,7 +5,7 @@
 
 #include "app/scenes/DemoController.h"
 #include "app/scenes/DemoPictures.h"
-#include "app/scenes/DemoSplash.h"
+#include "app/menu/SplashScreenManager.h"
 #include "app/scenes/InkPad.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "engine/audio/AudioSource.h"
@@ -72,12 +72,13 @@ void BuildDemoSplash(Scene&) {
     GameObject* canvas = MakeCanvas();
     AddPicture("Background", {0, 0, 1600, 1000}, PAPER, canvas);
     GameObject* content = FillParent("Splash", canvas);
-    auto* splash = content->AddComponent<DemoSplash>();
-    splash->group = content->AddComponent<UI::CanvasGroup>();
+    auto* splash = content->AddComponent<SplashScreen::SplashScreenManager>();
+    splash->splashCanvasGroup = content->AddComponent<UI::CanvasGroup>();
+    splash->fadeInDuration = 1.0f;
+    splash->splashScreenDuration = 1.0f;
     UI::Image* mark = AddPicture("Mark", {650, 430, 300, 300}, ACCENT, content);
     mark->transform().pivot = {0.5f, 0.5f};
     mark->transform().anchoredPosition = {800, 580};
-    splash->picture = mark->gameObject();
     UI::Text* glyph = AddLabel("Glyph", {0, 0, 300, 300}, "漢", 200, mark->gameObject());
     glyph->color = Color::White();
     AddLabel("Title", {0, 260, 1600, 90}, "かんじドリル<size=36>  4ねんせい</size>", 64, content);
