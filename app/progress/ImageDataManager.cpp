@@ -151,16 +151,23 @@ bool ImageDataManager::RemoveTexture(int grade, int con, int les, int kanji, int
     return true;
 }
 
+bool ImageDataManager::IsGrade(int grade) const {
+    if (grade >= 0 && grade < static_cast<int>(_hasNametagText.size())) return true;
+    Engine::Log::Error("There is no grade {0} to keep a name tag for", grade);
+    return false;
+}
+
 bool ImageDataManager::SaveNametagToLocal(const Engine::Image& text, int grade) {
+    if (!IsGrade(grade)) return false;
     if (!WritePng(FileOf(fmt::format("nametag_{0}", grade)), text)) return false;
-    _hasNametagText.at(grade) = true;
+    _hasNametagText[grade] = true;
     PreferencesStore::Default().SetInt(Constant::HAS_NAMETAG_TEXTURE + std::to_string(grade), 1);
     return true;
 }
 
 bool ImageDataManager::GetNametagTexture(int grade, HandwritingImage& texture) {
     texture = _defTexture;
-    if (!_hasNametagText.at(grade)) return false;
+    if (!IsGrade(grade) || !_hasNametagText[grade]) return false;
     const std::filesystem::path file = FileOf(fmt::format("nametag_{0}", grade));
     std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(file);
     if (!bytes) return false;

@@ -40,7 +40,7 @@ public:
 
     bool SaveNametagToLocal(const Engine::Image& text, int grade);
     bool GetNametagTexture(int grade, HandwritingImage& texture);
-    bool HasNametag(int grade) const { return _hasNametagText.at(grade); }
+    bool HasNametag(int grade) const { return IsGrade(grade) && _hasNametagText[grade]; }
 
     HandwritingImage defaultTexture() const { return _defTexture; }
 
@@ -57,6 +57,8 @@ private:
     void Cache(const std::string& name, HandwritingImage image);
     bool WritePng(const std::filesystem::path& file, const Engine::Image& image);
     void LogError(const std::string& message, const std::string& prefix) const;
+    // Grade ids 0–5; any other is logged.
+    bool IsGrade(int grade) const;
 
     HandwritingImage _defTexture;
     std::map<std::string, Cached> _drillDictionary;

@@ -100,6 +100,12 @@ TEST_F(ImageDataManagerTest, NameTagsAreKeptPerGrade) {
     EXPECT_EQ(Engine::PreferencesStore::Default().GetInt("has_nametag_3"), 1);
     EXPECT_TRUE(_store->GetNametagTexture(3, texture));
     EXPECT_EQ(texture->width(), 8);
+    // A grade that does not exist is refused, not written.
+    LogCapture log;
+    EXPECT_FALSE(_store->SaveNametagToLocal(Image(8, 2), 6));
+    EXPECT_FALSE(_store->GetNametagTexture(-1, texture));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no grade 6"));
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "nametag_6.png"));
 }
 
 TEST_F(ImageDataManagerTest, TheFinalWriteBackKeepsAFileWrittenAfterTheImageWasCached) {
