@@ -183,7 +183,6 @@ void KanjiData::Tick() {
 void KanjiData::LoadKanjiAt(int grade, int lesson, int content) { StartTask(_LoadKanji(grade, lesson, content)); }
 
 Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
-    _isLoading = true;
     OnStartLoad.Raise();
     _progress = 0;
     const int start = lesson * KANJI_PER_LESSON;
@@ -196,7 +195,6 @@ Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
         }
         co_await LoadKanjiSteps(grade, position, content);
     }
-    _isLoading = false;
     OnDoneLoad.Raise();
     OnDoneLoad.Clear();
     OnStartLoad.Clear();

@@ -64,10 +64,6 @@ public:
 
     void OnEnable() override;
 
-    // Load steps done in the current load (ticks).
-    int progress() const { return _progress; }
-    bool isLoading() const { return _isLoading; }
-
 private:
     Engine::Task _LoadKanji(int grade, int lesson, int content);
     Engine::Task LoadKanjiSteps(int grade, int position, int content);
@@ -86,7 +82,6 @@ private:
     // [grade id][position]: the archives and assets a load asks for.
     std::vector<std::vector<KanjiAssetNames>> _names;
     int _progress = 0;
-    bool _isLoading = false;
     bool _tablesRead = false;
 };
 

@@ -27,7 +27,6 @@ void ContentManager::Start() {
     Managers::PlayDataManager* playData = Managers::PlayDataManager::instance();
     playData->Init();
     playData->InitGrades();
-    _hasStarted = true;
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

@@ -15,13 +15,8 @@ public:
     static ContentManager* instance();
     static void RegisterTemplate();
 
-    bool hasStarted() const { return _hasStarted; }
-
     void Awake() override;
     void Start() override;
-
-private:
-    bool _hasStarted = false;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

@@ -40,7 +40,6 @@ public:
 
     bool SaveNametagToLocal(const Engine::Image& text, int grade);
     bool GetNametagTexture(int grade, HandwritingImage& texture);
-    bool HasNametag(int grade) const { return IsGrade(grade) && _hasNametagText[grade]; }
 
     HandwritingImage defaultTexture() const { return _defTexture; }
 
