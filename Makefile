@@ -1,5 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Both set up, configure and build.
 BUILD_DIR := build
+# Benchmarks measure an optimised build without sanitizers, in a build directory of its own.
+BENCH_DIR := build-release
 JOBS ?= $(shell nproc)
 export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
@@ -25,8 +27,10 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
-	./scripts/run-benchmarks $(BUILD_DIR)/bin
+bench: setup
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	./scripts/run-benchmarks $(BENCH_DIR)/bin
 
 clean:
 	rm -rf $(BUILD_DIR)
