@@ -1,7 +1,9 @@
 // The commands every script can use (see HeadlessDriver.h).
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -79,6 +81,27 @@ CommandResult Stroke(const ScriptCommand& command, HeadlessDriver& driver) {
     }
     driver.PointerDown(points.front());
     for (size_t i = 1; i < points.size(); ++i) driver.PointerMove(points[i]);
+    driver.PointerUp();
+    return CommandResult::Ok();
+}
+
+// drag NAME dx,dy: a finger put down at the object's centre moves by (dx, dy) canvas units at a
+// steady speed, one step a frame, and lifts at once: a list glides on as after a real fling.
+CommandResult Drag(const ScriptCommand& command, HeadlessDriver& driver) {
+    constexpr float STEP = 20.0f;  // canvas units a frame: 1200 a second under the fixed clock
+    constexpr int MIN_STEPS = 4;
+    if (auto usage = NeedArgs(command, 2, "NAME dx,dy"); !usage.ok) return usage;
+    auto by = ParsePoint(command.args.back());
+    if (!by) return CommandResult::Fail(fmt::format("\"{0}\" is not a distance dx,dy", command.args.back()));
+    std::string name = command.args[0];
+    for (size_t i = 1; i + 1 < command.args.size(); ++i) name += " " + command.args[i];
+    std::string failure;
+    GameObject* object = HeadlessDriver::FindActive(name, failure);
+    if (!object) return CommandResult::Fail(failure);
+    const Vector2 from = object->transform().worldRect().center();
+    const int steps = std::max(MIN_STEPS, static_cast<int>(std::ceil(by->Length() / STEP)));
+    driver.PointerDown(from);
+    for (int i = 1; i <= steps; ++i) driver.PointerMove(from + *by * (static_cast<float>(i) / static_cast<float>(steps)));
     driver.PointerUp();
     return CommandResult::Ok();
 }
@@ -201,6 +224,7 @@ void HeadlessDriver::RegisterBuiltIns() {
         add("press", [](const ScriptCommand& c, HeadlessDriver& d) { return Press(c, d, false); });
         add("release", Release);
         add("stroke", Stroke);
+        add("drag", Drag);
         add("key", Key);
         add("shot", Shot);
         add("expect-scene", ExpectScene);

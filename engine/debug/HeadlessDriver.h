@@ -8,6 +8,8 @@
 //                           name or path ("Canvas/Menu/Start")
 //   press NAME / release    the two halves of a tap
 //   stroke x1,y1 x2,y2 ...  a finger through canvas points, one point per frame
+//   drag NAME dx,dy         a finger from the object's centre moved by (dx, dy) canvas units,
+//                           20 a frame, lifted at once (lists glide on after it)
 //   key back                press and release the back key
 //   shot FILE.png           write the frame last drawn
 //   expect-scene NAME       the active scene

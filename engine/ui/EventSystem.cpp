@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -49,6 +50,7 @@ void EventSystem::Reset() {
     _data = {};
     _press.Reset();
     _drag.Reset();
+    _dragBegun = false;
     _entered.clear();
 }
 
@@ -95,7 +97,24 @@ void EventSystem::PointerDown(Vector2 position) {
     _press = WeakRef<GameObject>(press);
     _drag = WeakRef<GameObject>(HandlerObject<IDragHandler>(hit));
     _data.pointerPress = press;
+    _dragBegun = false;
+    Send<IInitializePotentialDragHandler>(_drag.get(), [](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(_data); });
     Send<IPointerDownHandler>(press, [](IPointerDownHandler& h) { h.OnPointerDown(_data); });
+}
+
+void EventSystem::BeginDragPastThreshold(GameObject* drag) {
+    const float scale = CanvasSpace::Main().scaleFactor;
+    const float threshold = DRAG_THRESHOLD * (scale > 0.0f ? scale : 1.0f);
+    if (_dragBegun || Vector2::Distance(_data.position, _data.pressPosition) < threshold) return;
+    _dragBegun = true;
+    Send<IBeginDragHandler>(drag, [](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
+    GameObject* press = _press.get();
+    if (press && press != drag) {
+        // The drag takes the pointer: the pressed object is let go and will not be clicked.
+        Send<IPointerUpHandler>(press, [](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+        _press.Reset();
+        _data.pointerPress = nullptr;
+    }
 }
 
 void EventSystem::PointerMove(Vector2 position) {
@@ -104,6 +123,7 @@ void EventSystem::PointerMove(Vector2 position) {
     UpdateEntered(RaycastObject(position));
     if (GameObject* drag = _drag.get()) {
         _data.dragging = true;
+        BeginDragPastThreshold(drag);
         Send<IDragHandler>(drag, [](IDragHandler& h) { h.OnDrag(_data); });
     }
 }
@@ -120,9 +140,13 @@ void EventSystem::PointerUp(Vector2 position) {
             Send<IPointerClickHandler>(press, [](IPointerClickHandler& h) { h.OnPointerClick(_data); });
         }
     }
+    if (GameObject* drag = _drag.get(); drag && _dragBegun) {
+        Send<IEndDragHandler>(drag, [](IEndDragHandler& h) { h.OnEndDrag(_data); });
+    }
     UpdateEntered(nullptr);
     _press.Reset();
     _drag.Reset();
+    _dragBegun = false;
     _data.pointerPress = nullptr;
     _data.dragging = false;
 }

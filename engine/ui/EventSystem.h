@@ -2,7 +2,8 @@
 // Delivers the pointer's changes of the frame (Input::pointerChanges) to the objects under it,
 // as the pointer handlers describe. Runs in the frame loop's input stage, after Input::Update.
 // The pointer follows touch rules: objects are "entered" only while it is pressed, and everything
-// entered is exited when it is lifted (after up and click).
+// entered is exited when it is lifted (after up and click). Drags begin past a threshold and can
+// take the press from a button under a list (see PointerHandlers.h).
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -28,10 +29,13 @@ private:
     static void PointerMove(Vector2 position);
     static void PointerUp(Vector2 position);
     static void UpdateEntered(GameObject* hit);
+    static void BeginDragPastThreshold(GameObject* drag);
 
     static inline PointerEventData _data;
     static inline WeakRef<GameObject> _press;
     static inline WeakRef<GameObject> _drag;
+    // The drag passed the threshold and its begin was sent.
+    static inline bool _dragBegun = false;
     static inline std::vector<WeakRef<GameObject>> _entered;
 };
 

@@ -113,6 +113,19 @@ TEST_F(HeadlessDriverTest, StrokeMovesOnePointPerFrame) {
     EXPECT_EQ(Time::frameCount - before, 5);  // down, three moves, up
 }
 
+TEST_F(HeadlessDriverTest, DragMovesAFingerFromTheObjectsCentreInSteadySteps) {
+    HeadlessDriver driver;
+    const int64_t before = Time::frameCount;
+    EXPECT_EQ(driver.Run("drag Surface 0,-100"), 0);
+    EXPECT_EQ(surface->downs, 1);
+    EXPECT_EQ(surface->drags, 5);  // 100 units at 20 a frame
+    EXPECT_EQ(Time::frameCount - before, 7);
+    EXPECT_EQ(driver.Run("drag Start Button 5,5"), 0);  // names may hold spaces; short drags take 4 steps
+    EXPECT_EQ(driver.Run("drag Surface"), 1);
+    EXPECT_EQ(driver.Run("drag Surface 0;5"), 1);
+    EXPECT_EQ(driver.Run("drag Nothing 0,5"), 1);
+}
+
 TEST_F(HeadlessDriverTest, BackKeyIsReleasedInItsOwnFrame) {
     bool released = false;
     HeadlessDriver::Register("check-back", [&](const ScriptCommand&, HeadlessDriver&) {

@@ -189,3 +189,59 @@ TEST_F(UiEventTest, CameraConvertsBetweenScreenAndCanvasThroughTheLetterbox) {
     EXPECT_EQ(EventSystem::RaycastObject({50, 200}), panel);
     EXPECT_EQ(EventSystem::RaycastObject({50, 100}), nullptr);  // in the band below the canvas
 }
+
+namespace {
+
+// A list behind its rows: records the drag events it takes.
+class DragRecorder : public Component,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
+public:
+    std::vector<std::string> events;
+    void OnInitializePotentialDrag(PointerEventData&) override { events.push_back("potential"); }
+    void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(PointerEventData&) override { events.push_back("drag"); }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+};
+
+}  // namespace
+
+TEST_F(UiEventTest, ADragPastTheThresholdTakesThePressFromTheButtonUnderIt) {
+    DragRecorder* list = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+    Build("Drag", [&] {
+        GameObject* panel = Panel("List", {0, 0, 800, 800});
+        list = panel->AddComponent<DragRecorder>();
+        button = Panel("Row", {100, 100, 400, 100}, panel)->AddComponent<Button>();
+        button->onClick += [&] { ++clicks; };
+    });
+    // Less than the threshold: drags, but no begin, and the tap still counts.
+    Mouse(Kind::MouseDown, {150, 150});
+    Mouse(Kind::MouseMove, {150, 150 + DRAG_THRESHOLD - 1});
+    EXPECT_TRUE(button->isPressed());
+    Mouse(Kind::MouseUp, {150, 150 + DRAG_THRESHOLD - 1});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list->events, (std::vector<std::string>{"potential", "drag"}));
+
+    // Past it, while still over the button: the button is let go and never clicked.
+    list->events.clear();
+    Mouse(Kind::MouseDown, {150, 150});
+    Mouse(Kind::MouseMove, {150, 160});
+    EXPECT_FALSE(button->isPressed());
+    Mouse(Kind::MouseMove, {150, 170});
+    Mouse(Kind::MouseUp, {150, 170});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list->events, (std::vector<std::string>{"potential", "begin", "drag", "drag", "end"}));
+}
+
+TEST_F(UiEventTest, ASurfaceThatTakesBothPressAndDragKeepsItsPress) {
+    Recorder* surface = nullptr;
+    Build("Pad", [&] { surface = Panel("Pad", {0, 0, 500, 500})->AddComponent<Recorder>(); });
+    Mouse(Kind::MouseDown, {100, 100});
+    Mouse(Kind::MouseMove, {300, 100});
+    Mouse(Kind::MouseUp, {300, 100});
+    EXPECT_EQ(surface->events, (std::vector<std::string>{"down", "drag 200", "up", "exit"}));
+}
