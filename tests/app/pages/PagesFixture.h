@@ -36,7 +36,9 @@ protected:
     void BuildGame(std::vector<bool> cleared, int startPage, bool withClearSource = true) {
         // Page turns take many frames: a small screen draws them fast; pixel checks ask for the
         // whole canvas.
-        if (!fullScreen) ASSERT_TRUE(renderer.Open({.headless = true, .width = 320, .height = 200}));
+        if (!fullScreen) {
+            ASSERT_TRUE(renderer.Open({.headless = true, .width = 320, .height = 200}));
+        }
         game.cleared = std::move(cleared);
         Build("Pages", [this, startPage, withClearSource] {
             Engine::GameObject* view = Engine::GameObject::Create("View");
