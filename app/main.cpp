@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/debugtools/GameSelectCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/DemoScenes.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
 
     Scenes::RegisterAppScenes();
     DebugTools::RegisterLoadAllCommand();
+    DebugTools::RegisterGameSelectCommands();
     const bool demo = options.demo || !Engine::SceneManager::IsRegistered(FIRST_SCENE);
     Engine::SceneManager::LoadScene(std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE));
 

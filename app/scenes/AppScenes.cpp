@@ -4,6 +4,8 @@
 
 #include "app/progress/Constant.h"
 #include "app/scenes/DemoScenes.h"
+#include "app/scenes/MainMenuScene.h"
+#include "app/scenes/PlaceholderScenes.h"
 #include "app/scenes/StartupScenes.h"
 #include "engine/core/SceneManager.h"
 
@@ -13,6 +15,11 @@ void RegisterAppScenes() {
     using Utilities::Constant;
     Engine::SceneManager::RegisterScene(Constant::SPLASHSCREEN_SCENENAME, BuildSplashScreen);
     Engine::SceneManager::RegisterScene(Constant::GRADESELECT_SCENENAME, BuildGradeSelect);
+    Engine::SceneManager::RegisterScene(Constant::MAINMENU_SCENENAME, BuildMainMenu);
+    Engine::SceneManager::RegisterScene(Constant::LESSONDRILL_SCENENAME, BuildLessonDrillPlaceholder);
+    Engine::SceneManager::RegisterScene(Constant::KANJIKAKUNIN_SCENENAME, BuildKanjiKakuninPlaceholder);
+    Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenuPlaceholder);
+    Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettingsPlaceholder);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SPLASH_SCENE), BuildDemoSplash);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SCENE), BuildDemoScene);
 }

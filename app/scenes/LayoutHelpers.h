@@ -16,6 +16,11 @@ class Text;
 
 namespace Tarvesk::Omblen::Stelvane::Scenes {
 
+// A colour written as 0xRRGGBB, opaque.
+constexpr Engine::Color ColorFromHex(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+}
+
 // An object whose rectangle is `rect` in its parent's rectangle (bottom-left corner, size).
 Engine::GameObject* PlaceRect(const std::string& name, Engine::Rect rect, Engine::GameObject* parent = nullptr);
 // An object filling its parent (or the canvas).

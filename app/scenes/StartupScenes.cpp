@@ -6,7 +6,14 @@
 #include "app/content/ContentDecoders.h"
 #include "app/content/KanjiData.h"
 #include "app/handwrite/DataTrainReader.h"
+#include "app/drill/SoundManager.h"
 #include "app/menu/ContentManager.h"
+#include "app/menu/GameSelectManager.h"
+#include "app/menu/GameSelectViewManager.h"
+#include "app/menu/GarbageCollectorManager.h"
+#include "app/menu/GradeSelectManager.h"
+#include "app/menu/GradeSelectViewManager.h"
+#include "app/menu/LoadingScreenManager.h"
 #include "app/menu/SplashScreenManager.h"
 #include "app/progress/Constant.h"
 #include "app/progress/ImageDataManager.h"
@@ -17,7 +24,12 @@
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
+#include "engine/core/ObjectTemplates.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Tarvesk::Omblen::Stelvane::Scenes {
@@ -37,12 +49,26 @@ constexpr const char* TRAINING_DATA_FILE = "data.zip";
 const Color PAPER{0.99f, 0.97f, 0.92f, 1.0f};
 const Color INK{0.15f, 0.15f, 0.2f, 1.0f};
 const Color ACCENT{0.86f, 0.33f, 0.25f, 1.0f};
+constexpr std::string_view LOADING_CHARACTER_TEMPLATE = "Loading Character";
+
+// The loading overlay's character: a round figure that bobs while the lesson loads.
+void RegisterLoadingCharacter() {
+    Engine::ObjectTemplates::Register(std::string(LOADING_CHARACTER_TEMPLATE), [](GameObject* parent) {
+        GameObject* character = GameObject::Create(std::string(LOADING_CHARACTER_TEMPLATE), parent);
+        GameObject* body = FillParent("Body", character);
+        body->AddComponent<Engine::UI::Image>()->color = ACCENT;
+        Engine::Tweens::MoveY(body->transform(), 30.0f, 0.4f).SetEase(Engine::Ease::OutQuad).SetLoops(-1, Engine::LoopType::Yoyo);
+        return character;
+    });
+}
 
 // The objects of the first scene that live for the whole run.
 void AddManagers() {
     Managers::PlayDataManager::RegisterTemplate();
     Utilities::SaveData::SaveDataManager::RegisterTemplate();
     UI::ContentManager::RegisterTemplate();
+    Managers::SoundManager::RegisterTemplate();
+    RegisterLoadingCharacter();
     GradeData::RegisterContentDecoders();
 
     GameObject::Create("Asset Bundle Manager")->AddComponent<Managers::AssetBundleManager>();
@@ -52,6 +78,8 @@ void AddManagers() {
     playData->AddComponent<GradeData::KanjiData>();
     GameObject::Create(std::string(Utilities::SaveData::SaveDataManager::TEMPLATE_NAME))->AddComponent<Utilities::SaveData::SaveDataManager>();
     GameObject::Create(std::string(UI::ContentManager::TEMPLATE_NAME))->AddComponent<UI::ContentManager>();
+    Engine::ObjectTemplates::Instantiate(Managers::SoundManager::TEMPLATE_NAME);
+    GameObject::Create("Garbage Collector Manager")->AddComponent<Managers::GarbageCollectorManager>();
 
     auto* reader = GameObject::Create("Data Train Reader")->AddComponent<Handwrite::DataTrainReader>();
     const std::filesystem::path zip = Engine::DataPaths::shippedDataPath() / TRAINING_DATA_FILE;
@@ -80,17 +108,97 @@ void BuildSplashScreen(Engine::Scene&) {
     manager->nextScene = Constant::GRADESELECT_SCENENAME;
 }
 
-void BuildGradeSelect(Engine::Scene&) {
-    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER);
-    const int grade = Constant::CURRENT_GRADE;
-    AddLabel("Title", {0.0f, 820.0f, 1600.0f, 120.0f}, fmt::format("{0}年生の かん字", grade + 1), 72)->color = INK;
-    GameObject* progress = PlaceRect("Progress", {300.0f, 120.0f, 1000.0f, 640.0f});
+namespace {
+
+// Layout values of the home scene.
+constexpr float LOADING_PROGRESS_DURATION = 0.25f;
+constexpr float LOADING_FADE_OUT = 1.0f;
+constexpr float GRADE_PAGE_SLIDE = 0.6f;
+constexpr unsigned CONTENT_COLORS[Constant::TOTAL_CONTENT] = {0xE8663D, 0x3FA34D, 0x2F80C8, 0x8A5CC7, 0xD9577F};
+
+// The main page under the grade page (the lesson tabs are laid over it).
+GameObject* BuildMainPage(GameObject* canvas) {
+    GameObject* page = FillParent("Main Page", canvas);
+    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER, page);
+    AddPicture("Header", {0.0f, 880.0f, 1600.0f, 120.0f}, ColorFromHex(0xE6DCC8), page);
+    AddLabel("Header Title", {140.0f, 880.0f, 1320.0f, 120.0f}, "ドリルを えらぼう", 52, page)->color = INK;
+    AddButton("Menu Button", {24.0f, 896.0f, 96.0f, 88.0f}, "もどる", ACCENT, page);
+    return page;
+}
+
+// The grade page: title, one button per content, settings.
+GameObject* BuildGradePage(GameObject* canvas, UI::GradeSelectManager& grade) {
+    GameObject* page = FillParent("Grade Page", canvas);
+    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER, page);
+    AddLabel("Title", {0.0f, 840.0f, 1600.0f, 120.0f}, fmt::format("{0}年生の かん字", Constant::CURRENT_GRADE + 1), 72, page)->color = INK;
+    GameObject* progress = PlaceRect("Progress", {300.0f, 100.0f, 1000.0f, 680.0f}, page);
     for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
-        const float y = 520.0f - content * 125.0f;
-        AddPicture(fmt::format("Progress Button {0}", content), {0.0f, y, 1000.0f, 105.0f}, ACCENT, progress);
-        AddLabel(fmt::format("Progress Title {0}", content), {40.0f, y, 920.0f, 105.0f}, Constant::GetMenuTitle(grade, content), 48,
-                 progress, Engine::TextAnchor::MiddleLeft)
+        const float y = 560.0f - content * 135.0f;
+        AddButton(fmt::format("Progress Button {0}", content), {0.0f, y, 1000.0f, 110.0f}, "", ColorFromHex(CONTENT_COLORS[content]),
+                  progress);
+        AddLabel(fmt::format("Progress Title {0}", content), {40.0f, y, 920.0f, 110.0f}, Constant::GetMenuTitle(Constant::CURRENT_GRADE, content),
+                 48, progress, Engine::TextAnchor::MiddleLeft)
             ->color = Color::White();
+    }
+    AddButton("Settings Button", {1460.0f, 860.0f, 112.0f, 112.0f}, "せってい", ColorFromHex(0x7A8899), page);
+    return page;
+}
+
+// The loading overlay: a dimmed page, the character and the progress bar.
+UI::LoadingScreenManager* BuildLoadingScreen(GameObject* canvas) {
+    GameObject* root = FillParent("Loading Screen", canvas);
+    GameObject* parent = FillParent("Loading Parent", root);
+    auto* group = parent->AddComponent<Engine::UI::CanvasGroup>();
+    AddPicture("Dim", Engine::CanvasSpace::ReferenceRect(), PAPER.WithAlpha(0.96f), parent);
+    GameObject* character = PlaceRect("Character", {700.0f, 420.0f, 200.0f, 200.0f}, parent);
+    GameObject* placeholder = FillParent("Loading Anim", character);
+    AddPicture("Bar Back", {500.0f, 340.0f, 600.0f, 36.0f}, ColorFromHex(0xE6DCC8), parent);
+    Engine::UI::Image* bar = AddPicture("Loading Bar", {500.0f, 340.0f, 600.0f, 36.0f}, ACCENT, parent);
+    bar->type = Engine::UI::ImageType::Filled;
+    bar->fillAmount = 0.0f;
+    Engine::UI::Text* percentage = AddLabel("Percentage", {500.0f, 280.0f, 600.0f, 50.0f}, "0%", 32, parent);
+    AddLabel("Loading Title", {0.0f, 640.0f, 1600.0f, 80.0f}, "よみこみちゅう…", 44, parent)->color = INK;
+    auto* loading = root->AddComponent<UI::LoadingScreenManager>();
+    loading->loadingAnim = placeholder;
+    loading->animatorParent = character;
+    loading->percentageText = percentage;
+    loading->loadingParent = parent;
+    loading->loadingCanvasGroup = group;
+    loading->loadingBar = bar;
+    loading->progressDuration = LOADING_PROGRESS_DURATION;
+    loading->fadeOutDuration = LOADING_FADE_OUT;
+    loading->avaAnims.assign(Constant::TOTAL_GRADE, std::string(LOADING_CHARACTER_TEMPLATE));
+    return loading;
+}
+
+}  // namespace
+
+void BuildGradeSelect(Engine::Scene&) {
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
+    GameObject* canvas = FillParent("Canvas");
+    auto* grade = GameObject::Create("Grade Select Manager")->AddComponent<UI::GradeSelectManager>();
+    auto* main = GameObject::Create("Game Select Manager")->AddComponent<UI::GameSelectManager>();
+
+    GameObject* mainPage = BuildMainPage(canvas);
+    auto* mainView = mainPage->AddComponent<UI::GameSelectViewManager>();
+    mainView->manager = main;
+    GameObject* gradePage = BuildGradePage(canvas, *grade);
+    auto* gradeView = gradePage->AddComponent<UI::GradeSelectViewManager>();
+    gradeView->animDuration = GRADE_PAGE_SLIDE;
+
+    grade->canvasObject = canvas;
+    grade->mainCam = camera;
+    grade->viewManager = gradeView;
+    grade->gameSelectView = mainView;
+    main->gradePageView = gradeView;
+    main->mainPageView = mainView;
+    main->loadingScreen = BuildLoadingScreen(canvas);
+    main->settingButton = gradePage->FindChild("Settings Button")->GetComponent<Engine::UI::Button>();
+    main->settingButton->onClick += [main] { main->LoadSettingMenu(); };
+    mainPage->FindChild("Menu Button")->GetComponent<Engine::UI::Button>()->onClick += [main] { main->CallMainMenu(); };
+    for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
+        gradePage->FindChild(fmt::format("Progress/Progress Button {0}", content))->GetComponent<Engine::UI::Button>()->onClick +=
+            [main, content] { main->OpenContent(content); };
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
@@ -45,6 +46,7 @@ void AudioSource::ApplyVolume(const Playing& playing) const {
 
 AudioSource::Playing AudioSource::Start(std::shared_ptr<AudioClip> what, bool looping, float volumeScale) {
     Playing playing{std::move(what), -1, Now(), looping, volumeScale};
+    if (playing.clip) ++_startedClips[std::filesystem::path(playing.clip->name()).stem().string()];
     if (playing.clip && playing.clip->chunk() && AudioDevice::isOpen()) {
         playing.channel = Mix_PlayChannel(-1, playing.clip->chunk(), looping ? -1 : 0);
         ApplyVolume(playing);

@@ -6,7 +6,10 @@
 //   auto* music = object->AddComponent<AudioSource>();
 //   music->clip = bgm; music->loop = true; music->Play();
 //   effects->PlayOneShot(correctSound);
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -34,6 +37,10 @@ public:
     // Seconds into the main clip.
     float time() const;
 
+    // How many times each clip was started by any source since the run began, by the clip's
+    // name without folder or extension ("button0"); what test scripts check was heard.
+    static const std::map<std::string, int, std::less<>>& startedClips() { return _startedClips; }
+
 protected:
     void Awake() override;
     void OnDisable() override;
@@ -51,6 +58,8 @@ private:
     void Halt(const Playing& playing);
     void ApplyVolume(const Playing& playing) const;
     static bool IsSounding(const Playing& playing);
+
+    static inline std::map<std::string, int, std::less<>> _startedClips;
 
     float _volume = 1.0f;
     Playing _main;

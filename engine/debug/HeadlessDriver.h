@@ -21,7 +21,11 @@
 //   log FILE                write every log line from here on to FILE
 //
 // A failing expect-… (or a bad command) ends the run with exit code 1 and says what was found.
-// The app adds its own commands with Register.
+// The app adds its own commands with Register (app/debugtools/):
+//
+//   load-all [LESSONS]              every lesson's material loads and fills its records
+//   expect-phase NAME               the main page's phase (Mainpage, KanjiSelect, InGame, ...)
+//   open-game GAME LESSON [KANJI]   a game started through the lesson tabs' launch path
 #include <functional>
 #include <map>
 #include <memory>

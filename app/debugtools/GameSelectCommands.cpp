@@ -1,0 +1,118 @@
+#include "app/debugtools/GameSelectCommands.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "app/content/KanjiData.h"
+#include "app/menu/GameSelectManager.h"
+#include "app/progress/Constant.h"
+#include "app/progress/PlayDataManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/debug/HeadlessDriver.h"
+
+namespace Tarvesk::Omblen::Stelvane::DebugTools {
+
+using Engine::CommandResult;
+using Engine::ScriptCommand;
+using UI::GameSelectManager;
+using UI::MainPagePhase;
+using Utilities::Constant;
+
+namespace {
+
+// How long a launch may take, in real time (archives open on worker threads).
+constexpr auto LAUNCH_DEADLINE = std::chrono::seconds(60);
+
+struct GameName {
+    const char* word;
+    GameType type;
+    const std::string* scene;
+};
+
+const std::array<GameName, 5>& GameNames() {
+    static const std::array<GameName, 5> names = {{
+        {"renshuu", GameType::Renshuu, &Constant::LESSONDRILL_SCENENAME},
+        {"kakunin", GameType::KanjiKakunin, &Constant::KANJIKAKUNIN_SCENENAME},
+        {"yomigana", GameType::YomiGana, &Constant::KANJIKAKUNIN_SCENENAME},
+        {"test", GameType::Test, &Constant::TESTMENU_SCENENAME},
+        {"tsuika", GameType::Tsuika, &Constant::TESTMENU_SCENENAME},
+    }};
+    return names;
+}
+
+GameSelectManager* MainPage(std::string& failure) {
+    GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get();
+    if (!main) failure = fmt::format("the home scene \"{0}\" is not loaded", Constant::GRADESELECT_SCENENAME);
+    return main;
+}
+
+CommandResult ExpectPhase(const ScriptCommand& command, Engine::HeadlessDriver&) {
+    if (command.args.size() != 1 || !UI::MainPagePhaseFromName(command.args[0]))
+        return CommandResult::Fail("usage: expect-phase Mainpage|KanjiSelect|InGame|PopupComplete|InLoading|InPrivacy");
+    std::string failure;
+    GameSelectManager* main = MainPage(failure);
+    if (!main) return CommandResult::Fail(failure);
+    const std::string_view found = UI::MainPagePhaseName(main->phase);
+    if (found != command.args[0]) return CommandResult::Fail(fmt::format("expected phase {0}, found {1}", command.args[0], found));
+    return CommandResult::Ok();
+}
+
+CommandResult OpenGame(const ScriptCommand& command, Engine::HeadlessDriver&) {
+    constexpr const char* USAGE = "usage: open-game renshuu|kakunin|yomigana|test|tsuika LESSON [KANJI]";
+    if (command.args.size() < 2 || command.args.size() > 3) return CommandResult::Fail(USAGE);
+    const GameName* game = nullptr;
+    for (const GameName& name : GameNames())
+        if (command.args[0] == name.word) game = &name;
+    const std::optional<double> lesson = command.Number(1);
+    const bool isTest = game && (game->type == GameType::Test || game->type == GameType::Tsuika);
+    const std::optional<double> kanji = command.args.size() == 3 ? command.Number(2) : std::nullopt;
+    if (!game || !lesson || (command.args.size() == 3 && (!kanji || isTest))) return CommandResult::Fail(USAGE);
+
+    Managers::PlayDataManager* playData = Managers::PlayDataManager::instance();
+    GradeData::KanjiData* loader = playData->kanjiData();
+    if (!loader || !loader->hasInitialized) return CommandResult::Fail("the content loader has not been set up (start-up did not run)");
+    const int kanjiCount = static_cast<int>(loader->drillDatas[playData->currentGradeId()].size());
+    const int lessons = (kanjiCount + GradeData::KanjiData::KANJI_PER_LESSON - 1) / GradeData::KanjiData::KANJI_PER_LESSON;
+    const int lessonId = static_cast<int>(*lesson);
+    if (lessonId < 0 || lessonId >= lessons) return CommandResult::Fail(fmt::format("lesson {0} is not one of 0–{1}", lessonId, lessons - 1));
+    const int inLesson = std::min(GradeData::KanjiData::KANJI_PER_LESSON, kanjiCount - lessonId * GradeData::KanjiData::KANJI_PER_LESSON);
+    const int kanjiId = kanji ? static_cast<int>(*kanji) : (isTest ? -1 : 0);
+    if (!isTest && (kanjiId < 0 || kanjiId >= inLesson))
+        return CommandResult::Fail(fmt::format("lesson {0} has kanji 0–{1}, not {2}", lessonId, inLesson - 1, kanjiId));
+
+    std::string failure;
+    GameSelectManager* main = MainPage(failure);
+    if (!main) return CommandResult::Fail(failure);
+    if (main->phase == MainPagePhase::Mainpage) main->OpenContent(static_cast<int>(game->type));
+    if (!main->LaunchGame(game->type, lessonId, kanjiId))
+        return CommandResult::Fail(fmt::format("the launch was dropped (phase {0})", UI::MainPagePhaseName(main->phase)));
+    const auto deadline = std::chrono::steady_clock::now() + LAUNCH_DEADLINE;
+    auto arrived = [&] {
+        Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+        return main->phase == MainPagePhase::InGame && !main->isLoading() && active && active->name() == *game->scene;
+    };
+    while (!arrived()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return CommandResult::Fail(fmt::format("{0} did not open within {1} s", *game->scene, LAUNCH_DEADLINE.count()));
+        if (!main->isLaunching() && main->phase != MainPagePhase::InGame)
+            return CommandResult::Fail(fmt::format("the launch was given up (phase {0})", UI::MainPagePhaseName(main->phase)));
+        Engine::HeadlessDriver::StepFrames(1);
+        if (!arrived()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return CommandResult::Ok();
+}
+
+}  // namespace
+
+void RegisterGameSelectCommands() {
+    Engine::HeadlessDriver::Register("expect-phase", ExpectPhase);
+    Engine::HeadlessDriver::Register("open-game", OpenGame);
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::DebugTools

@@ -1,0 +1,15 @@
+#pragma once
+// Driver commands that play the home scene through its real paths:
+//
+//   expect-phase NAME                the main page's phase (Mainpage, KanjiSelect, InGame,
+//                                    PopupComplete, InLoading, InPrivacy)
+//   open-game GAME LESSON [KANJI]    starts a game the way a tap in the lesson tabs does (from the
+//                                    grade page it first opens the content's tabs): GAME is
+//                                    renshuu, kakunin, yomigana, test or tsuika; LESSON 0–20;
+//                                    KANJI 0–9, left out for the tests. Returns once the game's
+//                                    scene is loaded and active (loading overlay included).
+namespace Tarvesk::Omblen::Stelvane::DebugTools {
+
+void RegisterGameSelectCommands();
+
+}  // namespace Tarvesk::Omblen::Stelvane::DebugTools

@@ -1,0 +1,34 @@
+#pragma once
+// The single place that gives memory back, called by the games at fixed moments: the end of a
+// game view's slide-out, every second page turn, every third test problem and each game launch.
+// Placed in the first scene and kept for the whole run; it does not create itself.
+//
+// A collection hands the heap's freed pages back to the system, logs "Garbage Collected..." and
+// raises OndoneCollectingGarbage, where owners of caches can let go of what they no longer show.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Tarvesk::Omblen::Stelvane::Managers {
+
+class GarbageCollectorManager : public Engine::Component {
+public:
+    Engine::Event<> OndoneCollectingGarbage;
+
+    // The registered manager; null with the warning "Garbage Collector haven't initialized yet..."
+    // before the first scene placed it.
+    static GarbageCollectorManager* instance();
+    // Collects when the manager exists (a missing one only warns): for callers that must not care.
+    static void Collect();
+
+    void CollectGarbage();
+    int collections() const { return _collections; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    int _collections = 0;
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::Managers

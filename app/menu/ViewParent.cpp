@@ -1,0 +1,69 @@
+#include "app/menu/ViewParent.h"
+
+#include "engine/core/CanvasSpace.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace Tarvesk::Omblen::Stelvane::UI {
+
+void ViewParent::ToggleView(bool isActive) {
+    _isOpen = isActive;
+    if (isActive) {
+        OnViewActive.Raise();
+    } else {
+        OnViewDeactive.Raise();
+    }
+}
+
+void ViewParent::ToggleView() {
+    const bool wasOpen = _isOpen;
+    _isOpen = !_isOpen;
+    if (wasOpen) {
+        OnViewDeactive.Raise();
+    } else {
+        OnViewActive.Raise();
+    }
+}
+
+Engine::Vector2 ViewParent::initPosition() const {
+    return _centerPosition ? _centerPosition->transform().anchoredPosition : Engine::Vector2{};
+}
+
+float ViewParent::SlideDistance() { return 2.0f * Engine::CanvasSpace::REFERENCE_HEIGHT; }
+
+Engine::GameObject& ViewParent::view() const { return viewObject ? *viewObject : *gameObject(); }
+
+void ViewParent::SlideIn(Engine::Ease ease) {
+    Engine::GameObject* object = &view();
+    Engine::Tweens::MoveY(object->transform(), initPosition().y, animDuration)
+        .SetEase(ease)
+        .OnStart([this, object] {
+            OnStartAnim.Raise();
+            object->SetActive(true);
+        })
+        .OnComplete([this] { OnEndAnim.Raise(); });
+}
+
+void ViewParent::SlideOut(SlideDirection direction, Engine::Ease ease, std::function<void()> atEnd) {
+    Engine::RectTransform& placement = view().transform();
+    const float to = placement.anchoredPosition.y + static_cast<float>(direction) * SlideDistance();
+    Engine::Tweens::MoveY(placement, to, animDuration)
+        .SetEase(ease)
+        .OnStart([this] { OnStartAnim.Raise(); })
+        .OnComplete([this, atEnd = std::move(atEnd)] {
+            OnEndAnim.Raise();
+            if (atEnd) atEnd();
+        });
+}
+
+void ViewParent::PlaceOffScreen(float screenHeights) {
+    const Engine::Vector2 open = initPosition();
+    view().transform().anchoredPosition = {open.x, open.y + screenHeights * Engine::CanvasSpace::REFERENCE_HEIGHT};
+}
+
+void ViewParent::OnDestroy() {
+    OnViewActive.Clear();
+    OnViewDeactive.Clear();
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::UI
