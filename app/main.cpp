@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
 
+    // expect-log counts the lines of the whole run, from the first one on.
+    if (!options.script.empty()) Engine::HeadlessDriver::BeginRunLog();
+
     Engine::RuntimeOptions runtime;
     runtime.headless = options.headless;
     runtime.fullscreen = options.fullscreen;

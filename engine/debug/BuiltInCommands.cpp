@@ -7,16 +7,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/HeadlessDriver.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMarkup.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferencesStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -204,6 +209,115 @@ CommandResult ExpectPref(const ScriptCommand& command, HeadlessDriver&) {
     return CommandResult::Ok();
 }
 
+// A whole-number count argument at `index`; nullopt when there is none, -1 when it is not one.
+std::optional<int> CountArg(const ScriptCommand& command, size_t index) {
+    if (command.args.size() <= index) return std::nullopt;
+    const std::string& word = command.args[index];
+    int count = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
+    if (error != std::errc() || end != word.data() + word.size() || count < 0) return -1;
+    return count;
+}
+
+// "at least one" when no count is asked for, else exactly the count.
+CommandResult CompareCount(std::string_view what, size_t found, std::optional<int> expected) {
+    if (!expected ? found == 0 : found != static_cast<size_t>(*expected)) {
+        return CommandResult::Fail(fmt::format("expected {0} {1}, found {2}", expected ? std::to_string(*expected) : "at least one",
+                                               what, found));
+    }
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectInactive(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 1, "NAME"); !usage.ok) return usage;
+    const std::string name = command.Joined(0);
+    GameObject* object = HeadlessDriver::FindAny(name);
+    if (!object) return CommandResult::Fail(fmt::format("there is no object \"{0}\", active or not", name));
+    if (object->activeInHierarchy()) return CommandResult::Fail(fmt::format("\"{0}\" is active", name));
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectInteractable(const ScriptCommand& command, HeadlessDriver&) {
+    if (command.args.size() < 2 || (command.args.back() != "yes" && command.args.back() != "no"))
+        return CommandResult::Fail("usage: expect-interactable NAME yes|no");
+    std::string name = command.args[0];
+    for (size_t i = 1; i + 1 < command.args.size(); ++i) name += " " + command.args[i];
+    std::string failure;
+    GameObject* object = HeadlessDriver::FindActive(name, failure);
+    if (!object) return CommandResult::Fail(failure);
+    UI::Button* button = object->GetComponentInChildren<UI::Button>();
+    if (!button) return CommandResult::Fail(fmt::format("\"{0}\" has no button", name));
+    const bool expected = command.args.back() == "yes";
+    if (button->IsInteractable() != expected)
+        return CommandResult::Fail(fmt::format("\"{0}\" is {1}interactable", name, expected ? "not " : ""));
+    return CommandResult::Ok();
+}
+
+// expect-log TEXT [COUNT]: a count is the last word when there are two or more.
+CommandResult ExpectLog(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 1, "TEXT [COUNT]"); !usage.ok) return usage;
+    std::optional<int> count = command.args.size() >= 2 ? CountArg(command, command.args.size() - 1) : std::nullopt;
+    if (count && *count < 0) count.reset();
+    std::string text = command.args[0];
+    for (size_t i = 1; i < command.args.size() - (count ? 1 : 0); ++i) text += " " + command.args[i];
+    return CompareCount(fmt::format("log lines holding \"{0}\"", text), HeadlessDriver::runLog().Count(text), count);
+}
+
+CommandResult ExpectNoFile(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 1, "PATH"); !usage.ok) return usage;
+    const std::filesystem::path file = DataPaths::persistentDataPath() / command.Joined(0);
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) return CommandResult::Fail(fmt::format("there is a file {0}", file.string()));
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectNoPref(const ScriptCommand& command, HeadlessDriver&) {
+    if (command.args.size() != 1) return CommandResult::Fail("usage: expect-no-pref KEY");
+    PreferencesStore& store = PreferencesStore::Default();
+    if (store.HasKey(command.args[0]))
+        return CommandResult::Fail(fmt::format("there is a preference \"{0}\" = {1}", command.args[0], store.GetString(command.args[0], "")));
+    return CommandResult::Ok();
+}
+
+CommandResult SetPref(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 2, "KEY VALUE"); !usage.ok) return usage;
+    PreferencesStore& store = PreferencesStore::Default();
+    const std::string value = command.Joined(1);
+    int number = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error == std::errc() && end == value.data() + value.size()) {
+        store.SetInt(command.args[0], number);
+    } else {
+        store.SetString(command.args[0], value);
+    }
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectSound(const ScriptCommand& command, HeadlessDriver&) {
+    const std::optional<int> count = CountArg(command, 1);
+    if (command.args.empty() || command.args.size() > 2 || (count && *count < 0))
+        return CommandResult::Fail("usage: expect-sound CLIP|any [COUNT]");
+    const std::string& clip = command.args[0];
+    size_t found = 0;
+    for (const auto& [name, started] : AudioSource::startedClips())
+        if (clip == "any" || name == clip) found += static_cast<size_t>(started);
+    return CompareCount(clip == "any" ? std::string("sounds started") : fmt::format("starts of \"{0}\"", clip), found, count);
+}
+
+CommandResult ExpectUrl(const ScriptCommand& command, HeadlessDriver&) {
+    if (auto usage = NeedArgs(command, 1, "URL"); !usage.ok) return usage;
+    const std::string expected = command.Joined(0);
+    const std::string& found = Platform::lastOpenedUrl();
+    if (found != expected)
+        return CommandResult::Fail(fmt::format("expected the link {0}, found {1}", expected, found.empty() ? "none opened" : found));
+    return CommandResult::Ok();
+}
+
+CommandResult ExpectQuit(const ScriptCommand&, HeadlessDriver&) {
+    if (!Application::isQuitRequested()) return CommandResult::Fail("the app has not asked to quit");
+    return CommandResult::Ok();
+}
+
 CommandResult LogTo(const ScriptCommand& command, HeadlessDriver& driver) {
     if (auto usage = NeedArgs(command, 1, "FILE"); !usage.ok) return usage;
     driver.StartLog(command.Joined(0));
@@ -234,6 +348,15 @@ void HeadlessDriver::RegisterBuiltIns() {
         add("expect-text", ExpectText);
         add("expect-pixel", ExpectPixel);
         add("log", LogTo);
+        add("expect-inactive", ExpectInactive);
+        add("expect-interactable", ExpectInteractable);
+        add("expect-log", ExpectLog);
+        add("expect-no-file", ExpectNoFile);
+        add("expect-no-pref", ExpectNoPref);
+        add("set-pref", SetPref);
+        add("expect-sound", ExpectSound);
+        add("expect-url", ExpectUrl);
+        add("expect-quit", ExpectQuit);
         return true;
     }();
     (void)registered;

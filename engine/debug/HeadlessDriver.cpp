@@ -7,6 +7,8 @@
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 
@@ -15,6 +17,7 @@ namespace Engine {
 namespace {
 
 constexpr int64_t DRIVER_FINGER = 1;
+constexpr std::string_view QUIT_COMMAND = "expect-quit";
 
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -32,7 +35,28 @@ std::map<std::string, HeadlessDriver::Command, std::less<>>& HeadlessDriver::Com
     return commands;
 }
 
+namespace {
+
+// Kept to the very end of the process: never destroyed, so it cannot outlive the log's own
+// list of captures during static destruction.
+LogCapture*& RunLogSlot() {
+    static LogCapture* capture = nullptr;
+    return capture;
+}
+
+}  // namespace
+
+void HeadlessDriver::BeginRunLog() {
+    if (!RunLogSlot()) RunLogSlot() = new LogCapture();
+}
+
+const LogCapture& HeadlessDriver::runLog() {
+    BeginRunLog();
+    return *RunLogSlot();
+}
+
 HeadlessDriver::HeadlessDriver() {
+    BeginRunLog();
     RegisterBuiltIns();
 }
 
@@ -56,6 +80,31 @@ GameObject* HeadlessDriver::FindActive(std::string_view nameOrPath, std::string&
     GameObject* object = GameObject::Find(nameOrPath);
     if (!object) failure = fmt::format("no active object \"{0}\"", nameOrPath);
     return object;
+}
+
+GameObject* HeadlessDriver::FindAny(std::string_view nameOrPath) {
+    if (GameObject* active = GameObject::Find(nameOrPath)) return active;
+    const size_t slash = nameOrPath.find('/');
+    const std::string_view rootName = nameOrPath.substr(0, slash);
+    std::vector<Scene*> scenes;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i));
+    scenes.push_back(SceneManager::survivingScene());
+    for (Scene* scene : scenes) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (slash != std::string_view::npos) {
+                if (root->name() == rootName)
+                    if (GameObject* found = root->FindChild(nameOrPath.substr(slash + 1))) return found;
+                continue;
+            }
+            GameObject* found = nullptr;
+            root->VisitHierarchy(true, [&](const GameObject& object) {
+                if (object.name() == nameOrPath) found = const_cast<GameObject*>(&object);
+                return found == nullptr;
+            });
+            if (found) return found;
+        }
+    }
+    return nullptr;
 }
 
 Vector2 HeadlessDriver::ToScreen(Vector2 canvas) {
@@ -121,10 +170,13 @@ int HeadlessDriver::Run(std::string_view script, std::string_view scriptName) {
         for (const std::string& error : parsed.errors) Log::Error("{0}: {1}", scriptName, error);
         return 1;
     }
+    bool quitExpected = false;
     for (const ScriptCommand& command : parsed.commands) {
-        if (Application::isQuitRequested()) {
-            Log::Info("{0}: the app quit before line {1}", scriptName, command.line);
-            break;
+        if (Application::isQuitRequested() && command.name != QUIT_COMMAND) {
+            Log::Error("{0}: the app quit before line {1} ({2}); a script that ends the app says expect-quit", scriptName,
+                       command.line, command.name);
+            FlushLog();
+            return 1;
         }
         const CommandResult result = Commands().find(command.name)->second(command, *this);
         if (!result.ok) {
@@ -132,6 +184,15 @@ int HeadlessDriver::Run(std::string_view script, std::string_view scriptName) {
             FlushLog();
             return 1;
         }
+        if (command.name == QUIT_COMMAND) {
+            quitExpected = true;
+            break;
+        }
+    }
+    if (Application::isQuitRequested() && !quitExpected) {
+        Log::Error("{0}: the app quit at the end of the script, where no expect-quit stands", scriptName);
+        FlushLog();
+        return 1;
     }
     if (_pointer) PointerUp();
     Log::Info("{0}: {1} commands done", scriptName, parsed.commands.size());

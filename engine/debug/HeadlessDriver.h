@@ -19,8 +19,20 @@
 //   expect-file PATH        a file of the persistent data directory (PATH relative to it)
 //   expect-pref KEY VALUE   a preference holding that integer or text
 //   log FILE                write every log line from here on to FILE
+//   expect-inactive NAME    an object of that name or path that exists but is not active
+//   expect-interactable NAME yes|no   whether the button on that active object can be pressed
+//   expect-log TEXT [COUNT] log lines holding TEXT since the run began: at least one, or
+//                           exactly COUNT (COUNT 0: none)
+//   expect-no-file PATH     no file PATH in the persistent data directory
+//   expect-no-pref KEY      no preference KEY
+//   set-pref KEY VALUE      stores VALUE, as an integer when it reads as one, else as text
+//   expect-sound CLIP [COUNT]  clips started since the run began, by file name without
+//                           extension: at least one, or exactly COUNT; CLIP "any" counts all
+//   expect-url URL          the link the app opened last
+//   expect-quit             the app has asked to quit; the run ends here with success
 //
-// A failing expect-… (or a bad command) ends the run with exit code 1 and says what was found.
+// A failing expect-… (or a bad command) ends the run with exit code 1 and says what was found;
+// so does a run the app ends by quitting before an expect-quit is reached.
 // The app adds its own commands with Register (app/debugtools/):
 //
 //   load-all [LESSONS]              every lesson's material loads and fills its records
@@ -64,8 +76,15 @@ public:
     int RunFile(const std::string& path);
     int Run(std::string_view script, std::string_view scriptName = "script");
 
+    // Starts keeping every log line for expect-log; called as the process starts, so the run's
+    // first frames count too (a driver made without it starts keeping lines when it is made).
+    static void BeginRunLog();
+    static const LogCapture& runLog();
+
     // Helpers for commands.
     static void StepFrames(int frames);
+    // An object of that name or path in any loaded scene, active or not; null when none.
+    static GameObject* FindAny(std::string_view nameOrPath);
     // The active object of that name or path; null with a failure message when there is none.
     static GameObject* FindActive(std::string_view nameOrPath, std::string& failure);
     // Canvas point → screen point of the current canvas placement.

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +12,7 @@
 #include "engine/debug/HeadlessDriver.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Runtime.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
@@ -190,4 +194,61 @@ TEST(HeadlessDriverDataTest, ChecksFilesOfTheDataDirectoryAndPreferences) {
     EXPECT_EQ(driver.Run("expect-pref initLoad 2"), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "expected preference \"initLoad\" = 2, found 1"));
     EXPECT_EQ(driver.Run("expect-pref missing 1"), 1);
+
+    EXPECT_EQ(driver.Run("expect-no-file 3_grade_progress.txt\nexpect-no-pref missing\nset-pref count 7\nset-pref word 7 days"
+                         "\nexpect-pref count 7\nexpect-pref word 7 days"), 0);
+    EXPECT_EQ(PreferencesStore::Default().GetInt("count", 0), 7);
+    EXPECT_EQ(PreferencesStore::Default().GetString("word", ""), "7 days");
+    EXPECT_EQ(driver.Run("expect-no-file data_train/kanji.model"), 1);
+    EXPECT_EQ(driver.Run("expect-no-pref initLoad"), 1);
+}
+
+TEST_F(HeadlessDriverTest, InactiveObjectsButtonsAndTheLogAreChecked) {
+    GameObject* hidden = GameObject::Find("Panel/Start Button");
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("expect-interactable \"Start Button\" yes"), 0);
+    hidden->GetComponent<UI::Button>()->interactable = false;
+    EXPECT_EQ(driver.Run("expect-interactable \"Start Button\" no"), 0);
+    EXPECT_EQ(driver.Run("expect-interactable \"Start Button\" yes"), 1);
+    hidden->SetActive(false);
+    EXPECT_EQ(driver.Run("expect-inactive \"Start Button\"\nexpect-inactive Panel/Start Button"), 0);
+    EXPECT_EQ(driver.Run("expect-inactive Panel"), 1);
+    EXPECT_EQ(driver.Run("expect-inactive Nowhere"), 1);
+
+    Log::Info("Garbage Collected...");
+    Log::Info("Garbage Collected...");
+    EXPECT_EQ(driver.Run("expect-log \"Garbage Collected...\"\nexpect-log \"Garbage Collected...\" 2\nexpect-log never 0"), 0);
+    LogCapture log;
+    EXPECT_EQ(driver.Run("expect-log \"Garbage Collected...\" 1"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "expected 1 log lines holding \"Garbage Collected...\", found 2"));
+}
+
+TEST_F(HeadlessDriverTest, SoundsAndLinksAreCountedFromTheStartOfTheRun) {
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("expect-sound ding 0"), 0);
+    source->PlayOneShot(AudioClip::Beep(440.0f, 0.1f, "sound/ding.ogg"));
+    source->PlayOneShot(AudioClip::Beep(440.0f, 0.1f, "ding"));
+    EXPECT_EQ(driver.Run("expect-sound ding\nexpect-sound ding 2\nexpect-sound any"), 0);
+    EXPECT_EQ(driver.Run("expect-sound ding 3"), 1);
+    EXPECT_EQ(driver.Run("expect-url https://example.org/privacy"), 1);
+    Platform::OpenURL("https://example.org/privacy");
+    EXPECT_EQ(driver.Run("expect-url https://example.org/privacy"), 0);
+}
+
+TEST_F(HeadlessDriverTest, AQuitMustBeExpected) {
+    GameObject::Find("Start Button")->GetComponent<UI::Button>()->onClick += [] { Application::Quit(); };
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.Run("expect-quit"), 1);
+    LogCapture log;
+    EXPECT_EQ(driver.Run("tap \"Start Button\"\nwait 1"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the app quit before line 2 (wait)"));
+    EXPECT_EQ(driver.Run("expect-scene Driver"), 1);
+    EXPECT_EQ(driver.Run("expect-quit\nwait 1"), 0);
+    Application::ClearQuitRequest();
+    EXPECT_EQ(driver.Run("tap \"Start Button\""), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the app quit at the end of the script, where no expect-quit stands"));
+    Application::ClearQuitRequest();
+    EXPECT_EQ(driver.Run("tap \"Start Button\"\nexpect-quit"), 0);
+    Application::ClearQuitRequest();
 }
