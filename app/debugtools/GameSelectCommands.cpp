@@ -3,18 +3,22 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <thread>
 #include <utility>
 
 #include "app/content/KanjiData.h"
 #include "app/menu/GameSelectManager.h"
+#include "app/menu/GoalPopupManager.h"
+#include "app/progress/Kanji.h"
 #include "app/progress/Constant.h"
 #include "app/progress/PlayDataManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/debug/HeadlessDriver.h"
+#include "engine/log/Log.h"
 
 namespace Tarvesk::Omblen::Stelvane::DebugTools {
 
@@ -108,9 +112,52 @@ CommandResult OpenGame(const ScriptCommand& command, Engine::HeadlessDriver&) {
     return CommandResult::Ok();
 }
 
+CommandResult ExpectKanji(const ScriptCommand& command, Engine::HeadlessDriver&) {
+    constexpr const char* USAGE = "usage: expect-kanji CONTENT LESSON KANJI cleared|not-cleared|pinned|not-pinned|tries=N...";
+    const std::optional<double> content = command.Number(0);
+    const std::optional<double> lesson = command.Number(1);
+    const std::optional<double> kanji = command.Number(2);
+    if (command.args.size() < 4 || !content || !lesson || !kanji || *content < 0 || *content > 2) return CommandResult::Fail(USAGE);
+    Engine::LogCapture quiet;  // a missing kanji is reported here, not as the manager's log line
+    GradeProgress::Kanji* record = Managers::PlayDataManager::instance()->GetKanjiAt(
+        static_cast<int>(*content), static_cast<int>(*lesson), static_cast<int>(*kanji));
+    if (!record)
+        return CommandResult::Fail(fmt::format("there is no kanji {0} in lesson {1} of content {2}", *kanji, *lesson, *content));
+    for (size_t i = 3; i < command.args.size(); ++i) {
+        const std::string& state = command.args[i];
+        std::optional<bool> holds;
+        if (state == "cleared" || state == "not-cleared") holds = record->isCleared == (state == "cleared");
+        if (state == "pinned" || state == "not-pinned") holds = record->isPinned == (state == "pinned");
+        if (state.starts_with("tries=")) {
+            int tries = 0;
+            const char* first = state.data() + 6;
+            auto [end, error] = std::from_chars(first, state.data() + state.size(), tries);
+            if (error == std::errc() && end == state.data() + state.size() && end != first) holds = record->totalClear == tries;
+        }
+        if (!holds) return CommandResult::Fail(fmt::format("\"{0}\" is not a state; {1}", state, USAGE));
+        if (!*holds)
+            return CommandResult::Fail(fmt::format("kanji {0} of lesson {1}, content {2}: expected {3}, found {4}, {5}, tries={6}", *kanji,
+                                                   *lesson, *content, state, record->isCleared ? "cleared" : "not-cleared",
+                                                   record->isPinned ? "pinned" : "not-pinned", record->totalClear));
+    }
+    return CommandResult::Ok();
+}
+
+CommandResult QueueGoal(const ScriptCommand& command, Engine::HeadlessDriver&) {
+    const std::optional<double> lesson = command.Number(0);
+    if (command.args.size() != 1 || !lesson || *lesson < 0) return CommandResult::Fail("usage: queue-goal LESSON");
+    UI::GoalPopupManager* popup = Engine::Singleton<UI::GoalPopupManager>::Get();
+    if (!popup) return CommandResult::Fail("there is no goal popup (the home scene is not loaded)");
+    Managers::PlayDataManager::instance()->SetCurrentLessonId(static_cast<int>(*lesson));
+    popup->EnQueueGoal(true);
+    return CommandResult::Ok();
+}
+
 }  // namespace
 
 void RegisterGameSelectCommands() {
+    Engine::HeadlessDriver::Register("expect-kanji", ExpectKanji);
+    Engine::HeadlessDriver::Register("queue-goal", QueueGoal);
     Engine::HeadlessDriver::Register("expect-phase", ExpectPhase);
     Engine::HeadlessDriver::Register("open-game", OpenGame);
 }

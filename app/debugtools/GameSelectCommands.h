@@ -8,6 +8,12 @@
 //                                    renshuu, kakunin, yomigana, test or tsuika; LESSON 0–20;
 //                                    KANJI 0–9, left out for the tests. Returns once the game's
 //                                    scene is loaded and active (loading overlay included).
+//   expect-kanji CONTENT LESSON KANJI STATE...
+//                                    the play-data manager's record of a kanji (CONTENT 0
+//                                    practice, 1 kanji check, 2 reading check): each STATE one of
+//                                    cleared, not-cleared, pinned, not-pinned, tries=N
+//   queue-goal LESSON                queues the goal popup as a finished lesson would (the
+//                                    lesson becomes the current one); it shows on the next return
 namespace Tarvesk::Omblen::Stelvane::DebugTools {
 
 void RegisterGameSelectCommands();

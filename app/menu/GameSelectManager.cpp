@@ -2,6 +2,7 @@
 
 #include "app/drill/SoundManager.h"
 #include "app/menu/GarbageCollectorManager.h"
+#include "app/menu/GoalPopupManager.h"
 #include "app/menu/GradeSelectManager.h"
 #include "app/menu/LoadingScreenManager.h"
 #include "app/menu/ViewParent.h"
@@ -46,6 +47,11 @@ void GameSelectManager::Update() {
 }
 
 void GameSelectManager::OnBackKey() {
+    // A shown goal popup takes the back key as it takes a tap, whatever the phase under it.
+    if (goalPopup && goalPopup->isActive()) {
+        goalPopup->OnPopUpClicked();
+        return;
+    }
     switch (phase) {
         case MainPagePhase::Mainpage:
             PlayDataManager::instance()->ForceUnloadAsset();
@@ -56,6 +62,7 @@ void GameSelectManager::OnBackKey() {
             phase = MainPagePhase::Mainpage;
             break;
         case MainPagePhase::PopupComplete:
+            if (goalPopup) goalPopup->OnPopUpClicked();
             phase = MainPagePhase::KanjiSelect;
             break;
         case MainPagePhase::InPrivacy:

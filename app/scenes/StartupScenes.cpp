@@ -11,6 +11,7 @@
 #include "app/menu/GameSelectManager.h"
 #include "app/menu/GameSelectViewManager.h"
 #include "app/menu/GarbageCollectorManager.h"
+#include "app/menu/GoalPopupManager.h"
 #include "app/menu/GradeSelectManager.h"
 #include "app/menu/GradeSelectViewManager.h"
 #include "app/menu/LoadingScreenManager.h"
@@ -19,6 +20,7 @@
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/SaveDataManager.h"
+#include "app/scenes/GoalPopupLayout.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -69,6 +71,7 @@ void AddManagers() {
     UI::ContentManager::RegisterTemplate();
     Managers::SoundManager::RegisterTemplate();
     RegisterLoadingCharacter();
+    RegisterGoalTemplates();
     GradeData::RegisterContentDecoders();
 
     GameObject::Create("Asset Bundle Manager")->AddComponent<Managers::AssetBundleManager>();
@@ -127,7 +130,7 @@ GameObject* BuildMainPage(GameObject* canvas) {
 }
 
 // The grade page: title, one button per content, settings.
-GameObject* BuildGradePage(GameObject* canvas, UI::GradeSelectManager& grade) {
+GameObject* BuildGradePage(GameObject* canvas) {
     GameObject* page = FillParent("Grade Page", canvas);
     AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER, page);
     AddLabel("Title", {0.0f, 840.0f, 1600.0f, 120.0f}, fmt::format("{0}年生の かん字", Constant::CURRENT_GRADE + 1), 72, page)->color = INK;
@@ -182,7 +185,7 @@ void BuildGradeSelect(Engine::Scene&) {
     GameObject* mainPage = BuildMainPage(canvas);
     auto* mainView = mainPage->AddComponent<UI::GameSelectViewManager>();
     mainView->manager = main;
-    GameObject* gradePage = BuildGradePage(canvas, *grade);
+    GameObject* gradePage = BuildGradePage(canvas);
     auto* gradeView = gradePage->AddComponent<UI::GradeSelectViewManager>();
     gradeView->animDuration = GRADE_PAGE_SLIDE;
 
@@ -192,6 +195,8 @@ void BuildGradeSelect(Engine::Scene&) {
     grade->gameSelectView = mainView;
     main->gradePageView = gradeView;
     main->mainPageView = mainView;
+    main->goalPopup = BuildGoalPopup(canvas);
+    main->goalPopup->gameSelectManager = main;
     main->loadingScreen = BuildLoadingScreen(canvas);
     main->settingButton = gradePage->FindChild("Settings Button")->GetComponent<Engine::UI::Button>();
     main->settingButton->onClick += [main] { main->LoadSettingMenu(); };

@@ -38,6 +38,8 @@
 //   load-all [LESSONS]              every lesson's material loads and fills its records
 //   expect-phase NAME               the main page's phase (Mainpage, KanjiSelect, InGame, ...)
 //   open-game GAME LESSON [KANJI]   a game started through the lesson tabs' launch path
+//   expect-kanji CONTENT LESSON KANJI STATE...   a kanji's progress (cleared, pinned, tries=N)
+//   queue-goal LESSON               the goal popup queued as a finished lesson would
 #include <functional>
 #include <map>
 #include <memory>
