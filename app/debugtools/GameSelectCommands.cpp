@@ -67,43 +67,69 @@ CommandResult ExpectPhase(const ScriptCommand& command, Engine::HeadlessDriver&)
     return CommandResult::Ok();
 }
 
-CommandResult OpenGame(const ScriptCommand& command, Engine::HeadlessDriver&) {
-    constexpr const char* USAGE = "usage: open-game renshuu|kakunin|yomigana|test|tsuika LESSON [KANJI]";
-    if (command.args.size() < 2 || command.args.size() > 3) return CommandResult::Fail(USAGE);
+// Starts the launch that open-game and launch-game ask for; the game's scene, or a failure.
+const std::string* StartLaunch(const ScriptCommand& command, GameSelectManager*& main, std::string& failure) {
+    const std::string usage = fmt::format("usage: {0} renshuu|kakunin|yomigana|test|tsuika LESSON [KANJI]", command.name);
+    failure = usage;
+    if (command.args.size() < 2 || command.args.size() > 3) return nullptr;
     const GameName* game = nullptr;
     for (const GameName& name : GameNames())
         if (command.args[0] == name.word) game = &name;
     const std::optional<double> lesson = command.Number(1);
     const bool isTest = game && (game->type == GameType::Test || game->type == GameType::Tsuika);
     const std::optional<double> kanji = command.args.size() == 3 ? command.Number(2) : std::nullopt;
-    if (!game || !lesson || (command.args.size() == 3 && (!kanji || isTest))) return CommandResult::Fail(USAGE);
+    if (!game || !lesson || (command.args.size() == 3 && (!kanji || isTest))) return nullptr;
 
     Managers::PlayDataManager* playData = Managers::PlayDataManager::instance();
     GradeData::KanjiData* loader = playData->kanjiData();
-    if (!loader || !loader->hasInitialized) return CommandResult::Fail("the content loader has not been set up (start-up did not run)");
+    if (!loader || !loader->hasInitialized) {
+        failure = "the content loader has not been set up (start-up did not run)";
+        return nullptr;
+    }
     const int kanjiCount = static_cast<int>(loader->drillDatas[playData->currentGradeId()].size());
-    const int lessons = (kanjiCount + GradeData::KanjiData::KANJI_PER_LESSON - 1) / GradeData::KanjiData::KANJI_PER_LESSON;
+    const int perLesson = GradeData::KanjiData::KANJI_PER_LESSON;
+    const int lessons = (kanjiCount + perLesson - 1) / perLesson;
     const int lessonId = static_cast<int>(*lesson);
-    if (lessonId < 0 || lessonId >= lessons) return CommandResult::Fail(fmt::format("lesson {0} is not one of 0–{1}", lessonId, lessons - 1));
-    const int inLesson = std::min(GradeData::KanjiData::KANJI_PER_LESSON, kanjiCount - lessonId * GradeData::KanjiData::KANJI_PER_LESSON);
+    if (lessonId < 0 || lessonId >= lessons) {
+        failure = fmt::format("lesson {0} is not one of 0–{1}", lessonId, lessons - 1);
+        return nullptr;
+    }
+    const int inLesson = std::min(perLesson, kanjiCount - lessonId * perLesson);
     const int kanjiId = kanji ? static_cast<int>(*kanji) : (isTest ? -1 : 0);
-    if (!isTest && (kanjiId < 0 || kanjiId >= inLesson))
-        return CommandResult::Fail(fmt::format("lesson {0} has kanji 0–{1}, not {2}", lessonId, inLesson - 1, kanjiId));
-
-    std::string failure;
-    GameSelectManager* main = MainPage(failure);
-    if (!main) return CommandResult::Fail(failure);
+    if (!isTest && (kanjiId < 0 || kanjiId >= inLesson)) {
+        failure = fmt::format("lesson {0} has kanji 0–{1}, not {2}", lessonId, inLesson - 1, kanjiId);
+        return nullptr;
+    }
+    main = MainPage(failure);
+    if (!main) return nullptr;
     if (main->phase == MainPagePhase::Mainpage) main->OpenContent(static_cast<int>(game->type));
-    if (!main->LaunchGame(game->type, lessonId, kanjiId))
-        return CommandResult::Fail(fmt::format("the launch was dropped (phase {0})", UI::MainPagePhaseName(main->phase)));
+    if (!main->LaunchGame(game->type, lessonId, kanjiId)) {
+        failure = fmt::format("the launch was dropped (phase {0})", UI::MainPagePhaseName(main->phase));
+        return nullptr;
+    }
+    return game->scene;
+}
+
+CommandResult LaunchGame(const ScriptCommand& command, Engine::HeadlessDriver&) {
+    GameSelectManager* main = nullptr;
+    std::string failure;
+    if (!StartLaunch(command, main, failure)) return CommandResult::Fail(failure);
+    return CommandResult::Ok();
+}
+
+CommandResult OpenGame(const ScriptCommand& command, Engine::HeadlessDriver&) {
+    GameSelectManager* main = nullptr;
+    std::string failure;
+    const std::string* scene = StartLaunch(command, main, failure);
+    if (!scene) return CommandResult::Fail(failure);
     const auto deadline = std::chrono::steady_clock::now() + LAUNCH_DEADLINE;
     auto arrived = [&] {
         Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-        return main->phase == MainPagePhase::InGame && !main->isLoading() && active && active->name() == *game->scene;
+        return main->phase == MainPagePhase::InGame && !main->isLoading() && active && active->name() == *scene;
     };
     while (!arrived()) {
         if (std::chrono::steady_clock::now() > deadline)
-            return CommandResult::Fail(fmt::format("{0} did not open within {1} s", *game->scene, LAUNCH_DEADLINE.count()));
+            return CommandResult::Fail(fmt::format("{0} did not open within {1} s", *scene, LAUNCH_DEADLINE.count()));
         if (!main->isLaunching() && main->phase != MainPagePhase::InGame)
             return CommandResult::Fail(fmt::format("the launch was given up (phase {0})", UI::MainPagePhaseName(main->phase)));
         Engine::HeadlessDriver::StepFrames(1);
@@ -160,6 +186,7 @@ void RegisterGameSelectCommands() {
     Engine::HeadlessDriver::Register("queue-goal", QueueGoal);
     Engine::HeadlessDriver::Register("expect-phase", ExpectPhase);
     Engine::HeadlessDriver::Register("open-game", OpenGame);
+    Engine::HeadlessDriver::Register("launch-game", LaunchGame);
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::DebugTools

@@ -8,6 +8,8 @@
 //                                    renshuu, kakunin, yomigana, test or tsuika; LESSON 0–20;
 //                                    KANJI 0–9, left out for the tests. Returns once the game's
 //                                    scene is loaded and active (loading overlay included).
+//   launch-game GAME LESSON [KANJI]  the same launch, returning at once (phase InLoading): for
+//                                    what happens while the lesson loads
 //   expect-kanji CONTENT LESSON KANJI STATE...
 //                                    the play-data manager's record of a kanji (CONTENT 0
 //                                    practice, 1 kanji check, 2 reading check): each STATE one of

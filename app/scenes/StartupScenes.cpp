@@ -7,6 +7,7 @@
 #include "app/content/KanjiData.h"
 #include "app/handwrite/DataTrainReader.h"
 #include "app/drill/SoundManager.h"
+#include "app/menu/ContentLayoutScaler.h"
 #include "app/menu/ContentManager.h"
 #include "app/menu/GameSelectManager.h"
 #include "app/menu/GameSelectViewManager.h"
@@ -117,6 +118,8 @@ namespace {
 constexpr float LOADING_PROGRESS_DURATION = 0.25f;
 constexpr float LOADING_FADE_OUT = 1.0f;
 constexpr float GRADE_PAGE_SLIDE = 0.6f;
+// Narrower than 4:3 the main page is widened.
+constexpr float MIN_ASPECT_RATIO = 1.3f;
 constexpr unsigned CONTENT_COLORS[Constant::TOTAL_CONTENT] = {0xE8663D, 0x3FA34D, 0x2F80C8, 0x8A5CC7, 0xD9577F};
 
 // The main page under the grade page (the lesson tabs are laid over it).
@@ -199,8 +202,17 @@ void BuildGradeSelect(Engine::Scene&) {
     main->goalPopup->gameSelectManager = main;
     main->loadingScreen = BuildLoadingScreen(canvas);
     main->settingButton = gradePage->FindChild("Settings Button")->GetComponent<Engine::UI::Button>();
-    main->settingButton->onClick += [main] { main->LoadSettingMenu(); };
-    mainPage->FindChild("Menu Button")->GetComponent<Engine::UI::Button>()->onClick += [main] { main->CallMainMenu(); };
+    main->settingButton->onClick += [main, grade] {
+        grade->PlaySFXButton(0);
+        main->LoadSettingMenu();
+    };
+    mainPage->FindChild("Menu Button")->GetComponent<Engine::UI::Button>()->onClick += [main, grade] {
+        grade->PlaySFXButton(0);
+        main->CallMainMenu();
+    };
+    auto* scaler = canvas->AddComponent<UI::ContentLayoutScaler>();
+    scaler->minAspectRatio = MIN_ASPECT_RATIO;
+    scaler->contentParent = &mainPage->transform();
     for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
         gradePage->FindChild(fmt::format("Progress/Progress Button {0}", content))->GetComponent<Engine::UI::Button>()->onClick +=
             [main, content] { main->OpenContent(content); };

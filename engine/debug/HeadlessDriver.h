@@ -38,6 +38,7 @@
 //   load-all [LESSONS]              every lesson's material loads and fills its records
 //   expect-phase NAME               the main page's phase (Mainpage, KanjiSelect, InGame, ...)
 //   open-game GAME LESSON [KANJI]   a game started through the lesson tabs' launch path
+//   launch-game GAME LESSON [KANJI] the same, returning while the lesson loads
 //   expect-kanji CONTENT LESSON KANJI STATE...   a kanji's progress (cleared, pinned, tries=N)
 //   queue-goal LESSON               the goal popup queued as a finished lesson would
 #include <functional>
