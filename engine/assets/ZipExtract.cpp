@@ -14,6 +14,10 @@ namespace Engine {
 
 namespace {
 
+// What one extraction may unpack in all: several times the training data, far below what a
+// tablet can hold in memory at once.
+constexpr uint64_t MAX_ARCHIVE_BYTES = 256ull << 20;
+
 // Why the entry may not be unpacked; empty when it may.
 std::string RefusalReason(const ZipFile& zip, uint64_t index, const std::string& name) {
     switch (zip.TypeOf(index)) {
@@ -36,6 +40,7 @@ bool ExtractZip(const std::filesystem::path& zipFile, const std::filesystem::pat
     // damaged archive writes nothing.
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
     std::vector<std::string> folders;
+    uint64_t total = 0;
     for (uint64_t index = 0; index < zip->EntryCount(); ++index) {
         std::string name = zip->EntryName(index);
         if (std::string reason = RefusalReason(*zip, index, name); !reason.empty()) {
@@ -48,12 +53,19 @@ bool ExtractZip(const std::filesystem::path& zipFile, const std::filesystem::pat
             folders.push_back(name);
             continue;
         }
+        if (total + zip->ClaimedSize(index) > MAX_ARCHIVE_BYTES) {
+            Log::Error("There's an error:\nRefusing to unpack {0}: its entries claim more than {1} bytes in all; "
+                       "nothing was unpacked",
+                       zipFile.string(), MAX_ARCHIVE_BYTES);
+            return false;
+        }
         std::optional<std::vector<uint8_t>> bytes = zip->Read(index, error);
         if (!bytes) {
             Log::Error("There's an error:\nCould not read \"{0}\" from the zip {1}: {2}; nothing was unpacked", name,
                        zipFile.string(), error);
             return false;
         }
+        total += bytes->size();
         files.emplace_back(std::move(name), std::move(*bytes));
     }
     for (const std::string& folder : folders) {

@@ -1,5 +1,6 @@
 #include "engine/assets/ZipFile.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -50,13 +51,25 @@ ZipFile::EntryType ZipFile::TypeOf(uint64_t index) const {
     return EntryName(index).ends_with('/') ? EntryType::Folder : EntryType::File;
 }
 
-std::optional<std::vector<uint8_t>> ZipFile::Read(uint64_t index, std::string& error) const {
+uint64_t ZipFile::ClaimedSize(uint64_t index) const {
+    zip_stat_t status;
+    zip_stat_init(&status);
+    if (zip_stat_index(_archive, index, 0, &status) != 0 || !(status.valid & ZIP_STAT_SIZE)) return 0;
+    return status.size;
+}
+
+std::optional<std::vector<uint8_t>> ZipFile::Read(uint64_t index, std::string& error, uint64_t maxBytes) const {
     zip_stat_t status;
     zip_stat_init(&status);
     if (zip_stat_index(_archive, index, 0, &status) != 0) {
         error = zip_strerror(_archive);
         return std::nullopt;
     }
+    const auto tooLarge = [&](uint64_t size) {
+        error = fmt::format("the entry claims {0} bytes, more than the {1} allowed", size, maxBytes);
+        return std::nullopt;
+    };
+    if ((status.valid & ZIP_STAT_SIZE) && status.size > maxBytes) return tooLarge(status.size);
     zip_file_t* entry = zip_fopen_index(_archive, index, 0);
     if (!entry) {
         error = zip_strerror(_archive);
@@ -73,6 +86,10 @@ std::optional<std::vector<uint8_t>> ZipFile::Read(uint64_t index, std::string& e
             return std::nullopt;
         }
         if (count == 0) break;
+        if (content.size() + static_cast<uint64_t>(count) > maxBytes) {
+            zip_fclose(entry);
+            return tooLarge(content.size() + static_cast<uint64_t>(count));
+        }
         content.insert(content.end(), buffer, buffer + count);
     }
     zip_fclose(entry);

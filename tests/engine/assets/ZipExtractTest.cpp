@@ -80,6 +80,27 @@ TEST_F(ZipExtractTest, ADamagedEntryWritesNothing) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Could not read \"b.txt\""));
 }
 
+TEST_F(ZipExtractTest, AnEntryClaimingATerabyteIsRefusedUnread) {
+    Engine::Testing::WriteZipClaimingSize(zip, "data_train/kanji.model", 1ull << 40);
+    ASSERT_LT(std::filesystem::file_size(zip), 400u);
+    LogCapture capture;
+    EXPECT_FALSE(ExtractZip(zip, target));
+    EXPECT_TRUE(TargetIsEmpty());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "nothing was unpacked"));
+}
+
+TEST_F(ZipExtractTest, EntriesClaimingTooMuchInAllAreRefused) {
+    // Each entry is below the per-entry cap; together they are not.
+    const std::string big(1 << 20, 'x');
+    std::vector<ZipEntry> entries;
+    for (int i = 0; i < 300; ++i) entries.push_back({"data_train/part" + std::to_string(i), big});
+    Engine::Testing::WriteZip(zip, entries);
+    LogCapture capture;
+    EXPECT_FALSE(ExtractZip(zip, target));
+    EXPECT_TRUE(TargetIsEmpty());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "bytes in all; nothing was unpacked"));
+}
+
 TEST_F(ZipExtractTest, MissingOrGarbageZipsFail) {
     ASSERT_TRUE(Engine::Files::WriteAtomic(dir / "garbage.zip", std::string_view("PK but not really")));
     for (const auto& path : {dir / "absent.zip", dir / "garbage.zip"}) {

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,59 @@ inline void WriteZip(const std::filesystem::path& file, const std::vector<ZipEnt
                                          static_cast<zip_uint32_t>(entry.mode) << 16);
     }
     ASSERT_EQ(zip_close(archive), 0) << zip_strerror(archive);
+}
+
+// A zip of one deflated, empty entry whose headers claim `claimedSize` bytes once unpacked (with
+// the zip64 fields, so the claim may be far beyond 4 GB): what a damaged or hostile file looks like.
+inline void WriteZipClaimingSize(const std::filesystem::path& file, const std::string& name, uint64_t claimedSize) {
+    std::string bytes;
+    auto put = [&bytes](uint64_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    const std::string deflated("\x03\x00", 2);  // an empty deflate stream
+    auto zip64Extra = [&] {
+        put(0x0001, 2);
+        put(16, 2);
+        put(claimedSize, 8);
+        put(deflated.size(), 8);
+    };
+    auto common = [&] {
+        put(45, 2);         // version needed: zip64
+        put(0, 2);          // flags
+        put(8, 2);          // deflate
+        put(0, 4);          // time and date
+        put(0, 4);          // crc of nothing
+        put(0xFFFFFFFF, 4); // sizes in the zip64 field
+        put(0xFFFFFFFF, 4);
+        put(name.size(), 2);
+        put(20, 2);         // extra length
+    };
+    put(0x04034b50, 4);
+    common();
+    bytes += name;
+    zip64Extra();
+    bytes += deflated;
+    const size_t central = bytes.size();
+    put(0x02014b50, 4);
+    put(45, 2);  // made by
+    common();
+    put(0, 2);  // comment
+    put(0, 2);  // disk
+    put(0, 2);  // internal attributes
+    put(0, 4);  // external attributes
+    put(0, 4);  // local header offset
+    bytes += name;
+    zip64Extra();
+    const size_t centralSize = bytes.size() - central;
+    put(0x06054b50, 4);
+    put(0, 2);
+    put(0, 2);
+    put(1, 2);
+    put(1, 2);
+    put(centralSize, 4);
+    put(central, 4);
+    put(0, 2);
+    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 }  // namespace Engine::Testing
