@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -150,7 +151,39 @@ std::optional<Image> Image::LoadFile(const std::string& path) {
     return Decode(source, path);
 }
 
+namespace {
+
+// The width and height a PNG's header claims, read without decoding; nullopt when the stream is
+// not a PNG. The stream is put back where it was.
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(SDL_RWops* source) {
+    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    uint8_t header[24];
+    const Sint64 start = SDL_RWtell(source);
+    const size_t read = SDL_RWread(source, header, 1, sizeof header);
+    SDL_RWseek(source, start, RW_SEEK_SET);
+    if (read != sizeof header || std::memcmp(header, SIGNATURE, sizeof SIGNATURE) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto bigEndian = [&](int at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+               uint32_t(header[at + 3]);
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
+
+}  // namespace
+
 std::optional<Image> Image::Decode(SDL_RWops* source, std::string_view name) {
+    if (source) {
+        if (auto size = PngHeaderSize(source);
+            size && (size->first > MAX_SIDE || size->second > MAX_SIDE ||
+                     uint64_t(size->first) * size->second > MAX_PIXELS)) {
+            Log::Warning("Picture \"{0}\" is refused: it claims {1} × {2} pixels, more than any picture of the app",
+                         name, size->first, size->second);
+            SDL_RWclose(source);
+            return std::nullopt;
+        }
+    }
     SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
     if (!surface) {
         Log::Warning("Picture \"{0}\" could not be decoded: {1}", name, IMG_GetError());

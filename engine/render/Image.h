@@ -18,6 +18,11 @@ namespace Engine {
 
 class Image {
 public:
+    // No picture the app ships, captures or writes comes near these; a PNG whose header claims
+    // more is refused before it is decoded (a small file can claim gigabytes of pixels).
+    static constexpr uint32_t MAX_SIDE = 8192;
+    static constexpr uint64_t MAX_PIXELS = 4096ull * 4096ull;
+
     Image() = default;
     Image(int width, int height, Color32 fill = {});
 
@@ -35,7 +40,8 @@ public:
 
     // PNG bytes; empty on failure (logged).
     std::vector<uint8_t> EncodePng() const;
-    // Decodes PNG (or any format SDL_image reads); on failure logs the name and returns nothing.
+    // Decodes PNG (or any format SDL_image reads); on failure, or for a PNG larger than MAX_SIDE /
+    // MAX_PIXELS, logs the name and returns nothing.
     static std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string_view name);
     // Reads a picture file; a missing or broken file is logged and gives nothing.
     static std::optional<Image> LoadFile(const std::string& path);

@@ -70,3 +70,32 @@ TEST(ImageTest, MissingFileGivesNothingAndWarns) {
     EXPECT_FALSE(Image::LoadFile("/nonexistent/picture.png"));
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "/nonexistent/picture.png"));
 }
+
+// A PNG whose header claims a size is refused before decoding when the size is beyond any
+// picture of the app (a few hundred bytes could otherwise cost gigabytes).
+TEST(ImageTest, PngClaimingHugeSizeIsRefusedUndecoded) {
+    struct Case {
+        uint32_t width, height;
+        bool refused;
+    };
+    const Image small(3, 2, Color32{10, 20, 30, 255});
+    const std::vector<uint8_t> png = small.EncodePng();
+    ASSERT_GT(png.size(), 24u);
+    for (const Case& c : {Case{20000, 20000, true}, Case{9000, 1, true}, Case{4096, 4097, true}, Case{3, 2, false}}) {
+        std::vector<uint8_t> claimed = png;
+        for (int i = 0; i < 4; ++i) {
+            claimed[16 + i] = static_cast<uint8_t>(c.width >> (24 - 8 * i));
+            claimed[20 + i] = static_cast<uint8_t>(c.height >> (24 - 8 * i));
+        }
+        Engine::LogCapture capture;
+        auto decoded = Image::DecodePng(claimed, "claimed.png");
+        EXPECT_EQ(capture.Contains(Engine::LogLevel::Warning, "Picture \"claimed.png\" is refused"), c.refused)
+            << c.width << "x" << c.height;
+        if (!c.refused) {
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(decoded->GetPixel(0, 0), (Color32{10, 20, 30, 255}));
+        } else {
+            EXPECT_FALSE(decoded);
+        }
+    }
+}
