@@ -170,6 +170,10 @@ Engine::Task KanjiData::FetchTable(std::string uri, std::string* body) {
     } else if (response.status < 200 || response.status >= 300) {
         // Only a 2xx answer carries a table; anything else keeps what the shipped file gave.
         Engine::Log::Warning("{0}: the server answered HTTP {1}; the table is left as it was", label, response.status);
+    } else if (std::optional<InaccurateKanji> table = InaccurateKanji::FromJson(response.body, label);
+               !table || table->inacurate_kanji.empty()) {
+        // An empty table would switch the look-alike rules off; only a usable one replaces the shipped.
+        Engine::Log::Warning("{0}: the answer is not a usable candidate table; the table is left as it was", label);
     } else {
         *body = response.body;
     }

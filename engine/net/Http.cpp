@@ -14,27 +14,24 @@ namespace Engine {
 namespace {
 
 constexpr double DEFAULT_TIMEOUT_SECONDS = 30.0;
-// Far beyond any table the app fetches; stops a runaway answer from filling memory.
-constexpr size_t MAX_BODY_BYTES = 64u * 1024 * 1024;
-
-bool HasWebScheme(std::string_view url) {
-    auto startsWithNoCase = [url](std::string_view prefix) {
-        return url.size() >= prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), url.begin(),
-                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    };
-    return startsWithNoCase("http://") || startsWithNoCase("https://");
+bool StartsWithNoCase(std::string_view url, std::string_view prefix) {
+    return url.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
+
+bool HasWebScheme(std::string_view url) { return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"); }
 
 struct Download {
     std::string& body;
+    size_t maxBytes;
     bool tooLarge = false;
 };
 
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
     auto* download = static_cast<Download*>(target);
     size_t bytes = size * count;
-    if (download->body.size() + bytes > MAX_BODY_BYTES) {
+    if (download->body.size() + bytes > download->maxBytes) {
         download->tooLarge = true;
         return 0;  // curl then fails the transfer
     }
@@ -49,7 +46,11 @@ void InitializeCurlOnce() {
 
 }  // namespace
 
-HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds) {
+std::string_view RedirectProtocolsFor(std::string_view url) {
+    return StartsWithNoCase(url, "https://") ? "https" : "http,https";
+}
+
+HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds, size_t maxBodyBytes) {
     HttpResponse response;
     if (!HasWebScheme(url)) {
         response.error = fmt::format("Only http:// and https:// addresses can be fetched, not \"{0}\"", url);
@@ -68,7 +69,8 @@ HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds) {
     char errorText[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const std::string redirects(RedirectProtocolsFor(url));
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirects.c_str());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
@@ -77,13 +79,13 @@ HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "kanji-drill");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-    Download download{response.body};
+    Download download{response.body, maxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
     CURLcode result = curl_easy_perform(curl);
     if (result == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     } else {
-        response.error = download.tooLarge ? fmt::format("the answer is larger than {0} bytes", MAX_BODY_BYTES)
+        response.error = download.tooLarge ? fmt::format("the answer is larger than {0} bytes", maxBodyBytes)
                          : errorText[0] != '\0' ? errorText
                                                 : curl_easy_strerror(result);
         response.body.clear();
@@ -92,10 +94,10 @@ HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds) {
     return response;
 }
 
-AsyncOperation<HttpResponse> HttpGet(std::string_view url, double timeoutSeconds) {
+AsyncOperation<HttpResponse> HttpGet(std::string_view url, double timeoutSeconds, size_t maxBodyBytes) {
     AsyncOperation<HttpResponse> operation;
-    std::thread([operation, address = std::string(url), timeoutSeconds] {
-        operation.Complete(HttpGetBlocking(address, timeoutSeconds));
+    std::thread([operation, address = std::string(url), timeoutSeconds, maxBodyBytes] {
+        operation.Complete(HttpGetBlocking(address, timeoutSeconds, maxBodyBytes));
     }).detach();
     return operation;
 }

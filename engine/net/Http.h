@@ -1,6 +1,8 @@
 #pragma once
 // HTTP GET over libcurl, run on a worker thread. Only http:// and https:// addresses (also for
-// redirects); certificates are checked.
+// redirects; an https address never redirects to plain http); certificates are checked; an answer
+// larger than its cap is refused whole.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,17 @@ struct HttpResponse {
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
+// Small tables are all the app fetches; a larger answer is an error, not a body to parse.
+inline constexpr size_t DEFAULT_MAX_BODY_BYTES = 1u << 20;
+
 // Awaitable from a task; completes when the answer, an error or the time-out arrives.
-AsyncOperation<HttpResponse> HttpGet(std::string_view url, double timeoutSeconds = 30.0);
+AsyncOperation<HttpResponse> HttpGet(std::string_view url, double timeoutSeconds = 30.0,
+                                     size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES);
 // The same on the calling thread (tools and tests).
-HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds = 30.0);
+HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds = 30.0,
+                             size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES);
+
+// The schemes a redirect from this address may lead to: an https address keeps to https.
+std::string_view RedirectProtocolsFor(std::string_view url);
 
 }  // namespace Engine

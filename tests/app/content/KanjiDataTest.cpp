@@ -186,4 +186,25 @@ TEST_F(KanjiDataTest, AFetchedTableReplacesTheShippedOneOnlyWhenItArrivesWhole) 
     EXPECT_EQ(loader->inacurateKanjiData.size(), 1u);
 }
 
+TEST_F(KanjiDataTest, AFetchedEmptyTableLeavesTheShippedOne) {
+    WriteResource("forced_candidates.json", R"({"inacurate_kanji": [{"kanji": "末", "grade": 3, "id": 179}]})");
+    WriteResource("inacurate_kanji.json", R"({"inacurate_kanji": [{"kanji": "輪", "grade": 3, "id": 193}]})");
+    Engine::Testing::LoopbackServer server;
+    LogCapture log;
+    KanjiData* loader = Engine::GameObject::Instantiate([&] {
+        Engine::GameObject* object = Engine::GameObject::Create("Loader");
+        KanjiData* data = object->AddComponent<KanjiData>();
+        data->isFromServer = true;
+        data->forcedDataURI = server.Url("/empty-table");
+        data->inaccurateDataURI = server.Url("/big");
+        return object;
+    })->GetComponent<KanjiData>();
+    // The tables are fetched one after the other: the second answer ends the fetch.
+    StepUntil([&] { return log.Count("big: Error") > 0; });
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "empty-table: the answer is not a usable candidate table"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "big: Error: the answer is larger than"));
+    EXPECT_EQ(loader->forcedCandidateUseKanjiData.size(), 1u);
+    EXPECT_EQ(loader->inacurateKanjiData.size(), 1u);
+}
+
 }  // namespace

@@ -35,6 +35,23 @@ TEST_F(HttpTest, AnAnswerGivesItsStatusAndBody) {
     EXPECT_EQ(missing.error, "");
 }
 
+TEST_F(HttpTest, AnAnswerOverItsCapIsRefusedWhole) {
+    HttpResponse big = HttpGetBlocking(server.Url("/big"), 5);
+    EXPECT_FALSE(big.ok());
+    EXPECT_EQ(big.body, "");
+    EXPECT_NE(big.error.find("larger than 1048576 bytes"), std::string::npos) << big.error;
+
+    HttpResponse allowed = HttpGetBlocking(server.Url("/big"), 5, 2u << 20);
+    EXPECT_TRUE(allowed.ok());
+    EXPECT_EQ(allowed.body.size(), Engine::Testing::LoopbackServer::BIG_BODY_BYTES);
+}
+
+TEST(HttpRedirects, AnHttpsAddressNeverRedirectsToPlainHttp) {
+    EXPECT_EQ(Engine::RedirectProtocolsFor("https://example.invalid/t.json"), "https");
+    EXPECT_EQ(Engine::RedirectProtocolsFor("HTTPS://example.invalid/t.json"), "https");
+    EXPECT_EQ(Engine::RedirectProtocolsFor("http://example.invalid/t.json"), "http,https");
+}
+
 TEST_F(HttpTest, NetworkFailuresGiveAnErrorAndNoStatus) {
     HttpResponse refused =
         HttpGetBlocking("http://127.0.0.1:" + std::to_string(Engine::Testing::LoopbackServer::UnusedPort()) + "/x", 5);

@@ -1,6 +1,7 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 with a port of the system's choosing, one request at a time,
 // for the tests. Paths: "/hello" → 200 "hello", "/redirect-to-file" → 302 to a file:// address,
+// "/big" → 200 with a body just over 1 MiB, "/empty-table" → 200 "{}",
 // "/slow" → never answers (until the server stops), anything else → 404 "not here".
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@ public:
     }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // The size of the answer to "/big": over the default cap of an HTTP answer.
+    static constexpr size_t BIG_BODY_BYTES = (1u << 20) + 1;
 
     std::string Url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(_port) + std::string(path); }
 
@@ -77,6 +81,11 @@ private:
                 answer = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
             else if (path == "/redirect-to-file")
                 answer = "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            else if (path == "/big")
+                answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(BIG_BODY_BYTES) +
+                         "\r\nConnection: close\r\n\r\n" + std::string(BIG_BODY_BYTES, 'x');
+            else if (path == "/empty-table")
+                answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
             else if (path == "/slow")
                 WaitReadable(-1);  // until the server stops
             else
