@@ -56,12 +56,15 @@ void ImageDataManager::OnEnable() {
 
 void ImageDataManager::OnDestroy() {
     if (Engine::Singleton<ImageDataManager>::Get() != this) return;
+    // Only what the files lack is written: an image whose write failed, or whose file is gone.
     for (const auto& [name, cached] : _drillDictionary) {
         const std::filesystem::path file = FileOf(name);
         std::error_code error;
         const auto writtenAt = std::filesystem::last_write_time(file, error);
+        const bool fileThere = !error;
+        if (fileThere && cached.written) continue;
         // A file written after the image was cached is newer than the cache: keep it.
-        if (!error && writtenAt > cached.cachedAt) continue;
+        if (fileThere && writtenAt > cached.cachedAt) continue;
         WritePng(file, *cached.image);
     }
 }
@@ -87,17 +90,15 @@ bool ImageDataManager::WritePng(const std::filesystem::path& file, const Engine:
     return true;
 }
 
-void ImageDataManager::Cache(const std::string& name, HandwritingImage image) {
-    _drillDictionary[name] = Cached{std::move(image), Now()};
+void ImageDataManager::Cache(const std::string& name, HandwritingImage image, bool written) {
+    _drillDictionary[name] = Cached{std::move(image), Now(), written};
 }
 
 bool ImageDataManager::SaveTexture(HandwritingImage txt, int grade, int kanji, int kanjiTry) {
     if (!txt) return false;
     const std::string name = ImageName(grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
-    Cache(name, txt);
     const bool written = WritePng(FileOf(name), *txt);
-    // The cache entry dates from after the write, so the final write-back does not redo it.
-    _drillDictionary[name].cachedAt = Now();
+    Cache(name, txt, written);
     return written;
 }
 
@@ -122,7 +123,7 @@ HandwritingImage ImageDataManager::Lookup(const std::string& name) {
     std::optional<Engine::Image> decoded = Engine::Image::DecodePng(*bytes, file.string());
     if (!decoded) return _defTexture;
     auto image = std::make_shared<const Engine::Image>(std::move(*decoded));
-    Cache(name, image);
+    Cache(name, image, true);
     return image;
 }
 

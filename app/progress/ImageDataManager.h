@@ -48,12 +48,14 @@ private:
         HandwritingImage image;
         // When the image was cached; the final write-back skips files written after it.
         std::filesystem::file_time_type cachedAt;
+        // The file holds this image (it was read from it or written from it).
+        bool written = false;
     };
 
     int CurrentContent() const;
     int CurrentLesson() const;
     HandwritingImage Lookup(const std::string& name);
-    void Cache(const std::string& name, HandwritingImage image);
+    void Cache(const std::string& name, HandwritingImage image, bool written);
     bool WritePng(const std::filesystem::path& file, const Engine::Image& image);
     void LogError(const std::string& message, const std::string& prefix) const;
     // Grade ids 0–5; any other is logged.

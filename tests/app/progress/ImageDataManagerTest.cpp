@@ -121,6 +121,18 @@ TEST_F(ImageDataManagerTest, TheFinalWriteBackKeepsAFileWrittenAfterTheImageWasC
     EXPECT_EQ(Image::LoadFile(file.string())->GetPixel(0, 0).r, 200);
 }
 
+TEST_F(ImageDataManagerTest, TheFinalWriteBackLeavesFilesThatHoldTheirImage) {
+    EXPECT_TRUE(_store->SaveTexture(Ink(4), 3, 1, 0));
+    ASSERT_TRUE(Engine::Files::WriteAtomic(_dir / "kanji_3_2_00.png", Ink(5)->EncodePng()));
+    ASSERT_NE(_store->GetTexture(3, 0, 0, 2, 0), _store->defaultTexture());  // cached from its file
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"kanji_3_1_00.png", "kanji_3_2_00.png"}) std::filesystem::last_write_time(_dir / name, old);
+    Engine::Object::Destroy(_store->gameObject());
+    Engine::FrameLoop::StepFrames(1);
+    for (const char* name : {"kanji_3_1_00.png", "kanji_3_2_00.png"})
+        EXPECT_EQ(std::filesystem::last_write_time(_dir / name), old) << name << " was written again";
+}
+
 TEST_F(ImageDataManagerTest, TheFinalWriteBackRestoresAnImageWhoseFileIsGone) {
     EXPECT_TRUE(_store->SaveTexture(Ink(3), 3, 6, 0));
     const std::filesystem::path file = _dir / "kanji_3_6_00.png";
