@@ -332,20 +332,17 @@ std::optional<Grade> PlayData::ReadProgressFile(const std::string& path) {
 }
 
 void PlayData::KeepAside(const std::string& path, const std::string& reason) {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::string stem = path + fmt::format(".unreadable-{0:%Y%m%d-%H%M%S}", now);
-    std::string aside = stem;
-    for (int n = 1; Engine::Files::Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
-    if (!Engine::Files::Move(path, aside)) {
+    const std::optional<std::filesystem::path> aside = Engine::Files::KeepAside(path);
+    if (!aside) {
         _progressFileLocked = true;
         Engine::Log::Error(
-            "The progress file {0} is not progress ({1}) and could not be kept aside as {2}; it is left as it is, and "
+            "The progress file {0} is not progress ({1}) and could not be kept aside; it is left as it is, and "
             "the progress of this run is not saved",
-            path, reason, aside);
+            path, reason);
         return;
     }
     Engine::Log::Error("The progress file {0} is not progress ({1}); it is kept as {2} and a fresh progress is started",
-                       path, reason, aside);
+                       path, reason, aside->string());
 }
 
 void PlayData::InitSettingData() {

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+
+#include <fmt/chrono.h>
 
 #include "engine/log/Log.h"
 
@@ -184,6 +187,15 @@ bool Move(const std::filesystem::path& from, const std::filesystem::path& to) {
         return false;
     }
     return true;
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::string stem = file.string() + fmt::format(".unreadable-{0:%Y%m%d-%H%M%S}", now);
+    std::filesystem::path aside = stem;
+    for (int n = 1; Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
+    if (!Move(file, aside)) return std::nullopt;
+    return aside;
 }
 
 void SetBeforeRenameHook(std::function<void(const std::filesystem::path& temporary)> hook) {

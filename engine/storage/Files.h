@@ -27,6 +27,11 @@ bool Exists(const std::filesystem::path& file);
 // Renames, or copies and deletes across file systems; replaces an existing target.
 bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Keeps a damaged file for a person to look at: renames it to FILE.unreadable-YYYYMMDD-HHMMSS
+// (with -N when that is taken) beside itself. The new path, or nullopt (logged) when it could not
+// be moved.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);
+
 // Test seam: called with the finished temporary file just before it is renamed over the target,
 // so a test can stop the process there as a crash would. Empty by default.
 void SetBeforeRenameHook(std::function<void(const std::filesystem::path& temporary)> hook);

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
 
 namespace Engine {
 
@@ -191,6 +192,20 @@ void PreferencesStore::Open(const std::filesystem::path& file) {
     if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), folderError);
     std::string error;
     _database = Database::Open(file.c_str(), error);
+    if (!_database && std::filesystem::is_regular_file(file)) {
+        // A damaged file would cost every later run its settings and results: it is kept for a
+        // person to look at, with its journal, and a fresh store starts in its place.
+        if (std::optional<std::filesystem::path> aside = Files::KeepAside(file)) {
+            for (const char* journal : {"-wal", "-shm"}) {
+                std::filesystem::path part = file.string() + journal;
+                if (std::filesystem::exists(part)) Files::Move(part, aside->string() + journal);
+            }
+            Log::Error("The preferences store {0} could not be opened ({1}); it is kept as {2} and a fresh store is "
+                       "started",
+                       file.string(), error, aside->string());
+            _database = Database::Open(file.c_str(), error);
+        }
+    }
     if (_database) {
         _persistent = true;
         return;

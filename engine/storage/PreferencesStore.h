@@ -6,9 +6,10 @@
 // write-ahead log the moment the call returns); only a power loss may cost the last few writes,
 // never the consistency of the file.
 //
-// A database that cannot be opened (unreadable, not a database, a folder in its place) is left
-// untouched: the store logs the path and SQLite's message and keeps working in memory
-// (IsPersistent() is false), so the app runs on and nothing stored is overwritten.
+// A file that cannot serve as the store (damaged, not a database, a table of another shape) is
+// kept aside as FILE.unreadable-… and a fresh store starts on disk, so later runs keep what they
+// store. When even that fails (a folder in its place, a read-only folder) the store logs the path
+// and SQLite's message and keeps working in memory (IsPersistent() is false).
 //
 // Thread-safe: every call takes the store's lock.
 #include <filesystem>

@@ -95,51 +95,66 @@ TEST_F(PreferencesStoreTest, AValueSetIsKeptWhenTheProcessDiesRightAfter) {
     EXPECT_EQ(store.GetString("exam_random_index:1"), "3,1,2");
 }
 
-// A file that cannot serve as the store is never touched; the app goes on in memory.
-struct UnopenableCase {
+// A folder where the file should be cannot be kept aside: the app goes on in memory.
+TEST_F(PreferencesStoreTest, AFolderInItsPlaceKeepsTheStoreInMemory) {
+    std::filesystem::create_directories(file / "inside");
+    LogCapture capture;
+    PreferencesStore store(file);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string()));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "in memory"));
+    EXPECT_TRUE(store.SetInt("skip_anim_grade3", 1));
+    EXPECT_EQ(store.GetInt("skip_anim_grade3"), 1);
+    EXPECT_TRUE(store.DeleteKey("skip_anim_grade3"));
+    EXPECT_FALSE(store.HasKey("skip_anim_grade3"));
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+}
+
+// A damaged file is kept aside untouched and a fresh store on disk serves this run and the next.
+struct DamagedCase {
     const char* name;
     void (*make)(const std::filesystem::path&);
 };
 
-class UnopenableStoreTest : public PreferencesStoreTest, public ::testing::WithParamInterface<UnopenableCase> {};
+class DamagedStoreTest : public PreferencesStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(UnopenableStoreTest, KeepsWorkingInMemoryAndLeavesTheFileAlone) {
+TEST_P(DamagedStoreTest, IsKeptAsideAndAFreshStoreKeepsLaterValues) {
     GetParam().make(file);
-    auto before = std::filesystem::is_regular_file(file) ? Engine::Files::ReadBytes(file) : std::nullopt;
+    const auto before = Engine::Files::ReadBytes(file);
     {
         LogCapture capture;
         PreferencesStore store(file);
-        EXPECT_FALSE(store.IsPersistent());
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string()));
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "in memory"));
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "a fresh store is started"));
         EXPECT_TRUE(store.SetInt("skip_anim_grade3", 1));
-        EXPECT_EQ(store.GetInt("skip_anim_grade3"), 1);
-        EXPECT_TRUE(store.DeleteKey("skip_anim_grade3"));
-        EXPECT_FALSE(store.HasKey("skip_anim_grade3"));
     }
-    if (before) EXPECT_EQ(Engine::Files::ReadBytes(file), before);
-    else EXPECT_TRUE(std::filesystem::is_directory(file));
-    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".unreadable-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Engine::Files::ReadBytes(aside.front()), before);
+    PreferencesStore reopened(file);
+    EXPECT_TRUE(reopened.IsPersistent());
+    EXPECT_EQ(reopened.GetInt("skip_anim_grade3"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, UnopenableStoreTest,
+    Files, DamagedStoreTest,
     ::testing::Values(
-        UnopenableCase{"FolderInItsPlace",
-                       [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inside"); }},
-        UnopenableCase{"Garbage",
-                       [](const std::filesystem::path& f) {
-                           std::filesystem::create_directories(f.parent_path());
-                           std::ofstream(f) << std::string(5000, 'x') << "not a database";
-                       }},
-        UnopenableCase{"ForeignTable",
-                       [](const std::filesystem::path& f) {
-                           std::filesystem::create_directories(f.parent_path());
-                           sqlite3* other = nullptr;
-                           sqlite3_open(f.c_str(), &other);
-                           sqlite3_exec(other, "CREATE TABLE preferences (name TEXT)", nullptr, nullptr, nullptr);
-                           sqlite3_close(other);
-                       }}),
+        DamagedCase{"Garbage",
+                    [](const std::filesystem::path& f) {
+                        std::filesystem::create_directories(f.parent_path());
+                        std::ofstream(f) << std::string(5000, 'x') << "not a database";
+                    }},
+        DamagedCase{"ForeignTable",
+                    [](const std::filesystem::path& f) {
+                        std::filesystem::create_directories(f.parent_path());
+                        sqlite3* other = nullptr;
+                        sqlite3_open(f.c_str(), &other);
+                        sqlite3_exec(other, "CREATE TABLE preferences (name TEXT)", nullptr, nullptr, nullptr);
+                        sqlite3_close(other);
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesStoreTest, DefaultStoreFollowsItsFile) {
