@@ -155,6 +155,23 @@ public:
 
     bool DeleteAll() { return Run(_statements->removeAll, "delete all preferences", {}); }
 
+    bool InTransaction(const std::function<bool()>& writes) {
+        if (_inTransaction) {
+            const bool ok = writes();
+            _transactionFailed = _transactionFailed || !ok;
+            return ok;
+        }
+        if (!Exec("BEGIN IMMEDIATE")) return false;
+        _inTransaction = true;
+        _transactionFailed = false;
+        const bool ok = writes() && !_transactionFailed;
+        _inTransaction = false;
+        if (ok && Exec("COMMIT")) return true;
+        Exec("ROLLBACK");
+        Log::Error("A group of preference writes was not stored; none of it was kept");
+        return false;
+    }
+
 private:
     struct Statements {
         Statement get, set, has, remove, removeAll;
@@ -166,8 +183,15 @@ private:
         sqlite3_bind_text(statement.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     }
 
+    bool Exec(const char* sql) {
+        if (sqlite3_exec(_connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        Log::Error("Could not {0} a group of preference writes: {1}", sql, sqlite3_errmsg(_connection));
+        return false;
+    }
+
     bool Run(const Statement& statement, std::string_view action, std::string_view key) {
         int result = sqlite3_step(statement.get());
+        if (result != SQLITE_DONE && _inTransaction) _transactionFailed = true;
         if (result != SQLITE_DONE && key.empty())
             Log::Error("Could not {0}: {1}", action, sqlite3_errmsg(_connection));
         else if (result != SQLITE_DONE)
@@ -178,6 +202,8 @@ private:
 
     sqlite3* _connection = nullptr;
     std::unique_ptr<Statements> _statements;
+    bool _inTransaction = false;
+    bool _transactionFailed = false;
 };
 
 PreferencesStore::PreferencesStore(const std::filesystem::path& file) { Open(file); }
@@ -310,6 +336,11 @@ bool PreferencesStore::DeleteKey(std::string_view key) {
 bool PreferencesStore::DeleteAll() {
     std::lock_guard guard(_lock);
     return _database && _database->DeleteAll();
+}
+
+bool PreferencesStore::InTransaction(const std::function<bool()>& writes) {
+    std::lock_guard guard(_lock);
+    return _database && _database->InTransaction(writes);
 }
 
 bool PreferencesStore::IsPersistent() const {

@@ -13,6 +13,7 @@
 //
 // Thread-safe: every call takes the store's lock.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,11 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
+    // Runs `writes` as one transaction: what it sets and deletes is committed together when it
+    // returns true and every write in it succeeded, else none of it is (and false is returned).
+    // Other threads wait meanwhile; a transaction inside another joins the outer one.
+    bool InTransaction(const std::function<bool()>& writes);
+
     bool HasKey(std::string_view key) const;
     // True when the key is gone afterwards (also when it was never there).
     bool DeleteKey(std::string_view key);
@@ -61,7 +67,8 @@ private:
     class Database;
     void Open(const std::filesystem::path& file);
 
-    mutable std::mutex _lock;
+    // Recursive: the writes of a transaction take it again.
+    mutable std::recursive_mutex _lock;
     std::filesystem::path _file;
     std::unique_ptr<Database> _database;
     bool _persistent = false;

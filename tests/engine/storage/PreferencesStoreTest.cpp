@@ -170,3 +170,25 @@ TEST_F(PreferencesStoreTest, DefaultStoreFollowsItsFile) {
 }
 
 }  // namespace
+
+TEST_F(PreferencesStoreTest, ATransactionKeepsAllOfItsWritesOrNone) {
+    PreferencesStore store(file);
+    ASSERT_TRUE(store.SetInt("qavelo-clear:3_0_0_0", 5));
+    EXPECT_TRUE(store.InTransaction([&] {
+        return store.DeleteKey("qavelo-clear:3_0_0_0") && store.SetInt("lesson_date:3_0_0:day", 24) &&
+               store.InTransaction([&] { return store.SetString("exam_random_index:x", "1,2"); });
+    }));
+    EXPECT_FALSE(store.HasKey("qavelo-clear:3_0_0_0"));
+    EXPECT_EQ(store.GetInt("lesson_date:3_0_0:day"), 24);
+
+    LogCapture capture;
+    EXPECT_FALSE(store.InTransaction([&] {
+        store.SetInt("lesson_date:3_0_0:day", 1);
+        store.DeleteKey("exam_random_index:x");
+        return false;
+    }));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "none of it was kept"));
+    PreferencesStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("lesson_date:3_0_0:day"), 24);
+    EXPECT_EQ(reopened.GetString("exam_random_index:x"), "1,2");
+}
