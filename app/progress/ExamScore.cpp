@@ -51,6 +51,12 @@ void ExamScore::LoadProgress() {
     }
     _day = store.GetInt(stem + ":day", 0);
     _month = store.GetInt(stem + ":month", 0);
+    if (_day < 0 || _day > 31 || _month < 0 || _month > 12) {
+        Engine::Log::Warning("The stored day {0} and month {1} under \"{2}\" are not a date; the attempt is read as undated",
+                             _day, _month, stem);
+        _day = 0;
+        _month = 0;
+    }
 }
 
 void ExamScore::SetProgress() {
