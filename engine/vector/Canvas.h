@@ -38,6 +38,9 @@ public:
 
     int width() const { return _width; }
     int height() const { return _height; }
+    // The cairo context, for pictures drawn with cairo's own calls (the app's art, UI shapes); the
+    // box does not apply to it.
+    cairo_t* context() { return _cairo; }
 
     // Unit-box coordinates (0..1, y down) map onto the square at (left, top) of side `size` pixels.
     void SetBox(double left, double top, double size);

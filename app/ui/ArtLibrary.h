@@ -1,0 +1,26 @@
+#pragma once
+// The shipped pictures (ArtKeys) as sprites, each loaded once from the shipped resources and kept
+// for the run. Pictures are shipped at twice their canvas size; on a screen that shows the canvas
+// at its own size or smaller (the headless driver, small windows) a picture is halved once when it
+// is loaded with a 2 × 2 average, so it is shown near 1 : 1 and never scaled up.
+//
+// For every screen that shows the app's art; main thread only.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine::UI {
+struct Sprite;
+}
+
+namespace Tarvesk::Omblen::Stelvane::UI {
+
+class ArtLibrary {
+public:
+    // The picture of a key; nullptr (logged once with the key) when it is not shipped or broken.
+    static std::shared_ptr<Engine::UI::Sprite> Get(std::string_view key);
+    // Forgets every loaded picture (a later Get loads again).
+    static void Clear();
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::UI

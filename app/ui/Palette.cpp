@@ -1,0 +1,33 @@
+#include "app/ui/Palette.h"
+
+#include "engine/log/Log.h"
+
+namespace Tarvesk::Omblen::Stelvane::UI {
+
+namespace {
+
+constexpr float DARK_AMOUNT = -0.28f;
+constexpr float PALE_AMOUNT = 0.86f;
+
+}  // namespace
+
+Engine::Color Palette::Content(int content) {
+    if (content < 0 || content >= CONTENT_COUNT) {
+        Engine::Log::Warning("There is no content colour for content id {0}; using the text colour", content);
+        return TEXT;
+    }
+    return CONTENT_COLORS[static_cast<size_t>(content)];
+}
+
+Engine::Color Palette::ContentDark(int content) { return Shade(Content(content), DARK_AMOUNT); }
+
+Engine::Color Palette::ContentPale(int content) { return Shade(Content(content), PALE_AMOUNT); }
+
+Engine::Color Palette::Shade(Engine::Color color, float amount) {
+    const Engine::Color target = amount < 0.0f ? Engine::Color::Black() : Engine::Color::White();
+    Engine::Color mixed = Engine::Color::Lerp(color, target, amount < 0.0f ? -amount : amount);
+    mixed.a = color.a;
+    return mixed;
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::UI
