@@ -23,6 +23,9 @@
 #include "app/progress/SaveDataManager.h"
 #include "app/scenes/GoalPopupLayout.h"
 #include "app/scenes/LayoutHelpers.h"
+#include "app/ui/ArtKeys.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
@@ -98,11 +101,14 @@ void AddManagers() {
 
 void BuildSplashScreen(Engine::Scene&) {
     AddManagers();
-    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER);
-    GameObject* splash = PlaceRect("Splash", {400.0f, 250.0f, 800.0f, 500.0f});
+    AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), UI::Palette::PAPER);
+    UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground());
+    // The logo is centred on its pivot, so the splash manager's slow growth keeps it in place.
+    GameObject* splash = PlaceRect("Splash", {320.0f, 240.0f, 960.0f, 520.0f});
+    splash->transform().pivot = {0.5f, 0.5f};
+    splash->transform().anchoredPosition = {800.0f, 500.0f};
     auto* group = splash->AddComponent<Engine::UI::CanvasGroup>();
-    AddLabel("Title", {0.0f, 200.0f, 800.0f, 220.0f}, "かん字ドリル", 120, splash)->color = INK;
-    AddLabel("Grade", {0.0f, 60.0f, 800.0f, 120.0f}, "4年生", 72, splash)->color = ACCENT;
+    UI::AddArt("Logo", {0.0f, 0.0f, 960.0f, 520.0f}, UI::ArtKeys::SplashLogo(), splash);
 
     auto* manager = GameObject::Create("Splash Screen Manager")->AddComponent<SplashScreen::SplashScreenManager>();
     manager->fadeInDuration = SPLASH_FADE_IN;

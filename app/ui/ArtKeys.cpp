@@ -78,6 +78,7 @@ std::string ArtKeys::TabLabel(int content) {
 }
 std::string ArtKeys::Header() { return Key("tabs/header"); }
 
+std::string ArtKeys::SplashLogo() { return Key("splash/logo"); }
 std::string ArtKeys::GradeBackground() { return Key("grade/background"); }
 std::string ArtKeys::GradeTitle() { return Key("grade/title"); }
 std::string ArtKeys::NameTagFrame() { return Key("grade/nametag_frame"); }
@@ -110,6 +111,7 @@ const std::vector<ArtItem>& ArtKeys::All() {
             add(TabLabel(c), LABEL_SIZE, LABEL_SIZE);
         }
         add(Header(), CANVAS_WIDTH, 112.0f);
+        add(SplashLogo(), 960.0f, 520.0f);
         add(GradeBackground(), CANVAS_WIDTH, CANVAS_HEIGHT);
         add(GradeTitle(), 760.0f, 150.0f);
         add(NameTagFrame(), 520.0f, 220.0f);

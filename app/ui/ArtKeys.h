@@ -60,6 +60,7 @@ public:
     static std::string TabLabel(int content);
     static std::string Header();  // the strip behind the tabs
 
+    static std::string SplashLogo();  // the app's name with the character, on the splash page
     static std::string GradeBackground();
     static std::string GradeTitle();
     static std::string NameTagFrame();

@@ -2,6 +2,7 @@
 //
 //   kanji-content [--source DIR] [--shipped DIR] [--work DIR]
 //   kanji-content [--source DIR] [--shipped DIR] --sheet LESSON OUT.png
+//   kanji-content --art-sheet OUT.png
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <cairo.h>
 
 #include "engine/log/Log.h"
+#include "tools/content/art/ArtStage.h"
 #include "tools/content/builder/ContentBuilder.h"
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 void PrintUsage() {
     std::fprintf(stderr,
                  "usage: kanji-content [--source DIR] [--shipped DIR] [--work DIR]\n"
-                 "       kanji-content [--source DIR] [--shipped DIR] --sheet LESSON OUT.png\n");
+                 "       kanji-content [--source DIR] [--shipped DIR] --sheet LESSON OUT.png\n"
+                 "       kanji-content --art-sheet OUT.png\n");
 }
 
 }  // namespace
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     Content::BuildOptions options{KD_DEFAULT_SOURCE_DIR, KD_DEFAULT_SHIPPED_DIR, KD_DEFAULT_WORK_DIR};
     std::optional<int> sheetLesson;
     std::filesystem::path sheetFile;
+    std::filesystem::path artSheetFile;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool hasValue = i + 1 < argc;
@@ -35,6 +39,8 @@ int main(int argc, char** argv) {
             options.shippedDir = argv[++i];
         } else if (argument == "--work" && hasValue) {
             options.workDir = argv[++i];
+        } else if (argument == "--art-sheet" && hasValue) {
+            artSheetFile = argv[++i];
         } else if (argument == "--sheet" && i + 2 < argc) {
             std::string_view lesson = argv[++i];
             int value = 0;
@@ -49,6 +55,11 @@ int main(int argc, char** argv) {
             PrintUsage();
             return 2;
         }
+    }
+    if (!artSheetFile.empty()) {
+        bool drawn = Content::ArtStage::RenderSheet(artSheetFile);
+        cairo_debug_reset_static_data();
+        return drawn ? 0 : 1;
     }
     bool ok = sheetLesson ? Content::ContentBuilder::RenderSheet(options, *sheetLesson, sheetFile)
                           : Content::ContentBuilder::Build(options);

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetArchive.h"
 #include "engine/log/Log.h"
 #include "tools/common/kanjidic/Kanjidic.h"
+#include "tools/content/art/ArtStage.h"
 #include "tools/content/builder/ArchiveAssembler.h"
 #include "tools/content/builder/ContactSheet.h"
 #include "tools/content/builder/ContentHash.h"
@@ -107,6 +108,29 @@ bool BuildStrokeMaterial(const BuildOptions& options, int gradeId, const std::ve
     return ok && assembler.WriteFiles(descFolder, desc);
 }
 
+// The app's own pictures under resources/art/, each remade only when the builder changed.
+bool BuildArt(const BuildOptions& options, const ArchiveAssembler& assembler) {
+    using Tarvesk::Omblen::Stelvane::UI::ArtKeys;
+    std::vector<ArtPiece> pieces = ArtStage::Pieces();
+    std::vector<std::string> faults = ArtStage::Mismatches(pieces);
+    for (const std::string& fault : faults) Engine::Log::Error("art: {0}", fault);
+    if (!faults.empty()) return false;
+    const std::string identity = BuilderIdentity();
+    std::map<std::filesystem::path, std::vector<EntryRecipe>> folders;
+    for (const ArtPiece& piece : pieces) {
+        const std::filesystem::path key(piece.item.key);
+        const std::string digest =
+            ContentHash().Add(identity).Add(piece.item.key).Add(piece.item.width).Add(piece.item.height).Hex();
+        folders[key.parent_path()].push_back({key.filename().string() + ".png", digest, [piece] {
+                                                  return ArtStage::Render(piece, ArtKeys::PIXELS_PER_UNIT)->EncodePng();
+                                              }});
+    }
+    for (const auto& [folder, recipes] : folders)
+        if (!assembler.WriteFiles(options.shippedDir / "resources" / folder, recipes)) return false;
+    Engine::Log::Info("art: {0} pictures in {1}", pieces.size(), (options.shippedDir / "resources" / ArtKeys::ROOT).string());
+    return true;
+}
+
 bool WriteCredits(const BuildOptions& options, const ArchiveAssembler& assembler) {
     std::string text = Credits::Text();
     return assembler.WriteFiles(options.shippedDir, {{Credits::FILE_NAME, ContentHash().Add(text).Hex(),
@@ -136,6 +160,7 @@ bool ContentBuilder::Build(const BuildOptions& options) {
                       grade->size(), gradeId + 1);
     if (!BuildStrokeMaterial(options, gradeId, *grade, assembler)) return false;
     if (!SoundStage::Build(options.shippedDir / "resources", options.workDir, stamps)) return false;
+    if (!BuildArt(options, assembler)) return false;
     if (!WriteCredits(options, assembler)) return false;
     bool textDone = RunTextStage({options.sourceDir, options.shippedDir, options.workDir / "text"});
 

@@ -23,6 +23,9 @@ time only; none of it is shipped.
 Fonts: BIZ UDGothic by Morisawa Inc., and Klee One by Fontworks Inc., both under the SIL Open
 Font License 1.1.
 
+Pictures of the app (the chick, marks, flags, medals, tabs, backgrounds, buttons): drawn from
+code by the content builder of this project; no outside pictures are used.
+
 Voices: synthesized with eSpeak NG (GPL 3 or later); the generated sound is not covered by it.
 Sounds and music: synthesized with SoX.
 )";

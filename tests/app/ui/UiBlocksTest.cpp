@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/ui/ArtKeys.h"
+#include "app/ui/ArtLibrary.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
+#include "app/ui/RoundButton.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Runtime.h"
+#include "engine/render/Image.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/storage/TempDir.h"
+
+namespace UI = Tarvesk::Omblen::Stelvane::UI;
+using Engine::Color32;
+using Engine::LogCapture;
+using Engine::LogLevel;
+
+namespace {
+
+class UiBlocksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::Reset();
+        Engine::DataPaths::SetShippedDataPath(_data / "shipped");
+        ASSERT_TRUE(Engine::Runtime::Start({.headless = true, .width = 160, .height = 100}));
+        UI::ArtLibrary::Clear();
+    }
+    void TearDown() override {
+        UI::ArtLibrary::Clear();
+        UI::RoundButton::playButtonSound = nullptr;
+        Engine::FrameLoop::Reset();
+        Engine::Runtime::Shutdown();
+    }
+    void ShipPicture(const std::string& key, const Engine::Image& image) {
+        ASSERT_TRUE(Engine::Files::WriteAtomic(_data / "shipped" / "resources" / (key + ".png"), image.EncodePng()));
+    }
+    // The pixel of a sprite's picture at (x, y) from the top-left, as the picture was drawn.
+    static Color32 PixelFromTop(const Engine::UI::Sprite& sprite, int x, int y) {
+        const Engine::Image* pixels = sprite.texture->pixels();
+        return pixels->GetPixel(x, pixels->height() - 1 - y);
+    }
+
+    Engine::Testing::TempDir _data;
+};
+
+TEST(ArtKeysTest, EveryPictureHasOneKeyAndASize) {
+    std::set<std::string> keys;
+    for (const UI::ArtItem& item : UI::ArtKeys::All()) {
+        EXPECT_TRUE(keys.insert(item.key).second) << item.key << " is listed twice";
+        EXPECT_GT(item.width, 0.0f) << item.key;
+        EXPECT_GT(item.height, 0.0f) << item.key;
+        EXPECT_EQ(item.key.rfind("art/", 0), 0u) << item.key;
+    }
+    for (const std::string& key : {UI::ArtKeys::CharaRun(3), UI::ArtKeys::LessonFlag(20), UI::ArtKeys::TestProgress(19),
+                                   UI::ArtKeys::Medal(3), UI::ArtKeys::Tab(4, false), UI::ArtKeys::Button(UI::ButtonArt::Privacy)})
+        EXPECT_TRUE(keys.contains(key)) << key << " is named but not listed";
+    EXPECT_EQ(UI::ArtKeys::LessonFlag(0), "art/flags/lesson_01");
+    EXPECT_EQ(UI::ArtKeys::Medal(0), "art/medals/none");
+}
+
+TEST(ArtKeysTest, AnIndexOutsideItsRangeShowsTheNearestPictureWithAWarning) {
+    LogCapture log;
+    EXPECT_EQ(UI::ArtKeys::PracticeFlag(7), UI::ArtKeys::PracticeFlag(4));
+    EXPECT_EQ(UI::ArtKeys::TestProgress(0), UI::ArtKeys::TestProgress(1));
+    EXPECT_EQ(UI::ArtKeys::Medal(-1), UI::ArtKeys::Medal(0));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "There is no practice flag picture 7; showing 4"), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "There is no medal picture -1; showing 0"), 1u);
+}
+
+TEST(PaletteTest, ContentColoursAndTheirShades) {
+    EXPECT_EQ(UI::Palette::Content(0), UI::HexColor(0xE8663D));
+    EXPECT_EQ(UI::Palette::Content(4), UI::HexColor(0xD9577F));
+    const Engine::Color dark = UI::Palette::ContentDark(2);
+    const Engine::Color pale = UI::Palette::ContentPale(2);
+    EXPECT_LT(dark.b, UI::Palette::Content(2).b);
+    EXPECT_GT(pale.r, 0.85f);
+    EXPECT_GT(pale.g, pale.r) << "a pale colour keeps its hue";
+    LogCapture log;
+    EXPECT_EQ(UI::Palette::Content(5), UI::Palette::TEXT);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "There is no content colour for content id 5; using the text colour"), 1u);
+}
+
+TEST_F(UiBlocksTest, APictureIsHalvedOnASmallScreenWithoutDarkeningItsEdges) {
+    // Left half opaque red, right half clear: the halved left pixel stays pure red, and a block
+    // half red, half clear becomes red at half alpha (not a darker red).
+    Engine::Image picture(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        picture.SetPixel(0, y, {255, 0, 0, 255});
+        picture.SetPixel(1, y, {255, 0, 0, 255});
+        picture.SetPixel(2, y, {255, 0, 0, 255});
+    }
+    ShipPicture(UI::ArtKeys::Medal(3), picture);
+    auto sprite = UI::ArtLibrary::Get(UI::ArtKeys::Medal(3));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture->width(), 2);
+    EXPECT_EQ(sprite->texture->height(), 1);
+    const Color32 left = PixelFromTop(*sprite, 0, 0);
+    const Color32 right = PixelFromTop(*sprite, 1, 0);
+    EXPECT_EQ(left.r, 255);
+    EXPECT_EQ(left.a, 255);
+    EXPECT_EQ(right.r, 255);
+    EXPECT_EQ(right.g, 0);
+    EXPECT_EQ(right.a, 128);
+    EXPECT_EQ(UI::ArtLibrary::Get(UI::ArtKeys::Medal(3)), sprite) << "a picture is loaded once";
+}
+
+TEST_F(UiBlocksTest, AMissingPictureIsReportedOnceAndLeavesAClearGap) {
+    LogCapture log;
+    Engine::UI::Image* first = UI::AddArt("Medal", {0, 0, 56, 56}, UI::ArtKeys::Medal(2));
+    Engine::UI::Image* second = UI::AddArt("Medal 2", {0, 0, 56, 56}, UI::ArtKeys::Medal(2));
+    EXPECT_EQ(first->sprite, nullptr);
+    EXPECT_EQ(second->color, Engine::Color::Clear());
+    EXPECT_EQ(log.Count(LogLevel::Error, "The picture \"art/medals/silver\" is not in the shipped data; it is left out"), 1u);
+}
+
+TEST_F(UiBlocksTest, TheRoundButtonSinksWhilePressedAndPlaysItsSoundOnTheClick) {
+    std::vector<int> sounds;
+    UI::RoundButton::playButtonSound = [&](int n) { sounds.push_back(n); };
+    UI::RoundButton* button = UI::AddRoundButton("OK Button", {100, 100, 300, 100}, "できた", UI::Palette::Content(1));
+    int clicks = 0;
+    button->onClick.Subscribe([&] { ++clicks; });
+    auto* face = button->gameObject()->GetComponent<Engine::UI::Image>();
+    Engine::GameObject* label = button->gameObject()->children().front();
+    const float labelY = label->transform().anchoredPosition.y;
+    const auto raised = face->sprite;
+
+    Engine::UI::PointerEventData pointer;
+    button->OnPointerDown(pointer);
+    Engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(face->sprite, button->sunkSprite);
+    EXPECT_FLOAT_EQ(label->transform().anchoredPosition.y, labelY - UI::BUTTON_LIP);
+    EXPECT_TRUE(sounds.empty()) << "the sound plays on the click, not on the touch";
+
+    button->OnPointerUp(pointer);
+    button->OnPointerClick(pointer);
+    Engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(face->sprite, raised);
+    EXPECT_FLOAT_EQ(label->transform().anchoredPosition.y, labelY);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sounds, std::vector<int>{1});
+
+    button->clickSound = 0;
+    button->OnPointerClick(pointer);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(sounds.size(), 1u) << "a button whose handler plays its own sound stays silent";
+    button->interactable = false;
+    button->OnPointerClick(pointer);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiBlocksTest, ThePanelHasItsWarmEdgeRoundCornersAndAWhiteMiddle) {
+    Engine::UI::Image* panel = UI::AddPanel("Card", {0, 0, 200, 120});
+    ASSERT_NE(panel->sprite, nullptr);
+    EXPECT_EQ(PixelFromTop(*panel->sprite, 0, 0).a, 0) << "the corner is cut round";
+    const Color32 edge = PixelFromTop(*panel->sprite, 100, 0);
+    EXPECT_NEAR(edge.r, 0xE6, 2);
+    EXPECT_NEAR(edge.g, 0xDC, 2);
+    EXPECT_NEAR(edge.b, 0xC8, 2);
+    const Color32 middle = PixelFromTop(*panel->sprite, 100, 60);
+    EXPECT_EQ(middle.r, 255);
+    EXPECT_EQ(middle.a, 255);
+}
+
+TEST_F(UiBlocksTest, ThePracticePaperHasItsDashedCrossThroughTheMiddle) {
+    Engine::UI::Image* paper = UI::AddPracticePaper("Writing Area", {0, 0, 420, 420});
+    ASSERT_NE(paper->sprite, nullptr);
+    const Color32 centre = PixelFromTop(*paper->sprite, 210, 210);
+    EXPECT_NEAR(centre.r, 0xE8, 3);
+    EXPECT_NEAR(centre.g, 0xB4, 3);
+    // Along the vertical arm there are dashes and gaps.
+    int dashPixels = 0;
+    for (int y = 10; y < 410; ++y) dashPixels += PixelFromTop(*paper->sprite, 210, y).g < 240 ? 1 : 0;
+    EXPECT_GT(dashPixels, 150);
+    EXPECT_LT(dashPixels, 320);
+    EXPECT_EQ(PixelFromTop(*paper->sprite, 100, 100).g, 255) << "the quarters are white";
+}
+
+TEST_F(UiBlocksTest, TheTitleStripIsInTheContentColourWithAWhiteTitle) {
+    Engine::UI::Text* title = UI::AddTitleStrip("Title", {0, 880, 1600, 120}, "かんじかくにん", 1);
+    EXPECT_EQ(title->text, "かんじかくにん");
+    EXPECT_EQ(title->color, Engine::Color::White());
+    auto* strip = title->gameObject()->parent()->GetComponent<Engine::UI::Image>();
+    const Color32 fill = PixelFromTop(*strip->sprite, 800, 60);
+    EXPECT_NEAR(fill.r, 0x3F, 2);
+    EXPECT_NEAR(fill.g, 0xA3, 2);
+}
+
+}  // namespace
