@@ -5,6 +5,7 @@
 #include "app/ui/ArtKeys.h"
 #include "app/ui/ArtLibrary.h"
 #include "app/ui/Blocks.h"
+#include "app/ui/CharaAnimation.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
 #include "engine/core/FrameLoop.h"
@@ -193,6 +194,33 @@ TEST_F(UiBlocksTest, TheTitleStripIsInTheContentColourWithAWhiteTitle) {
     const Color32 fill = PixelFromTop(*strip->sprite, 800, 60);
     EXPECT_NEAR(fill.r, 0x3F, 2);
     EXPECT_NEAR(fill.g, 0xA3, 2);
+}
+
+TEST_F(UiBlocksTest, TheRunningChickLoopsAndTheCheerHoldsItsPicture) {
+    for (const UI::ArtItem& item : UI::ArtKeys::All())
+        if (item.key.find("/chara/") != std::string::npos) ShipPicture(item.key, Engine::Image(8, 8, {255, 210, 70, 255}));
+    Engine::UI::Animator* chick = UI::CharaAnimation::Add("Chara", {0, 0, 128, 128}, UI::CharaMotion::Run);
+    Engine::FrameLoop::StepFrames(1);
+    ASSERT_NE(chick->currentClip(), nullptr);
+    EXPECT_EQ(chick->currentClip()->name, "run");
+    const float runLength = chick->GetClipLength("run");
+    EXPECT_FLOAT_EQ(runLength, UI::ArtKeys::RUN_FRAMES / UI::CharaAnimation::RUN_FRAMES_PER_SECOND);
+    Engine::FrameLoop::AdvanceSeconds(runLength * 2.5f);
+    EXPECT_TRUE(chick->isPlaying()) << "the run goes on past the end of its clip";
+    EXPECT_EQ(chick->currentClip()->name, "run");
+
+    chick->SetTrigger("cheer");
+    Engine::FrameLoop::AdvanceSeconds(2.0f);
+    EXPECT_EQ(chick->currentClip()->name, "cheer");
+    EXPECT_FALSE(chick->isPlaying()) << "the cheer holds its picture";
+}
+
+TEST_F(UiBlocksTest, AChickWhosePicturesAreNotShippedHasEmptyClips) {
+    LogCapture log;
+    Engine::UI::AnimationClip clip = UI::CharaAnimation::Clip(UI::CharaMotion::Loading);
+    EXPECT_EQ(clip.name, "loading");
+    EXPECT_EQ(clip.frames, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "The picture \"art/chara/loading_0\" is not in the shipped data; it is left out"), 1u);
 }
 
 }  // namespace
