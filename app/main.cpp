@@ -12,6 +12,7 @@
 
 #include "app/debugtools/GameSelectCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
+#include "app/debugtools/UiBlocksCommand.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/DemoScenes.h"
 #include "engine/core/FrameLoop.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     Scenes::RegisterAppScenes();
     DebugTools::RegisterLoadAllCommand();
     DebugTools::RegisterGameSelectCommands();
+    DebugTools::RegisterUiBlocksCommand();
     const bool demo = options.demo || !Engine::SceneManager::IsRegistered(FIRST_SCENE);
     Engine::SceneManager::LoadScene(std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE));
 

@@ -7,6 +7,7 @@
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/PlaceholderScenes.h"
 #include "app/scenes/StartupScenes.h"
+#include "app/scenes/UiBlocksScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace Tarvesk::Omblen::Stelvane::Scenes {
@@ -20,6 +21,7 @@ void RegisterAppScenes() {
     Engine::SceneManager::RegisterScene(Constant::KANJIKAKUNIN_SCENENAME, BuildKanjiKakuninPlaceholder);
     Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenuPlaceholder);
     Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettingsPlaceholder);
+    Engine::SceneManager::RegisterScene(std::string(UI_BLOCKS_SCENE), BuildUiBlocks);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SPLASH_SCENE), BuildDemoSplash);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SCENE), BuildDemoScene);
 }
