@@ -25,6 +25,8 @@ void MainMenuManager::Awake() {
     Engine::Object::DontDestroyOnLoad(gameObject());
 }
 
+void MainMenuManager::Start() { Managers::SoundManager::instance()->PlayBGM(); }
+
 void MainMenuManager::Update() {
     // Only on the title scene: once the home scene has replaced it, its own back key rules.
     if (!Engine::Input::backKeyUp() || Engine::SceneManager::GetSceneByName(Constant::GRADESELECT_SCENENAME)) return;

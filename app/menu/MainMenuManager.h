@@ -32,6 +32,8 @@ public:
 
 protected:
     void Awake() override;
+    // The title scene has its music too.
+    void Start() override;
     void Update() override;
 
 private:

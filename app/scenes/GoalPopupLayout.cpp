@@ -10,6 +10,7 @@
 #include "app/menu/GoalPositions.h"
 #include "app/menu/TitleText.h"
 #include "app/progress/Constant.h"
+#include "app/scenes/CharacterLayout.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
@@ -79,23 +80,16 @@ GameObject* BuildFlagRow(GameObject* parent) {
     return row;
 }
 
-// The grade's character standing on its flag: a round figure with a face.
-GameObject* BuildCharacter(GameObject* parent) {
-    GameObject* character = GameObject::Create(CHARACTER_TEMPLATE, parent);
-    character->transform().sizeDelta = {CHARACTER_SIZE, CHARACTER_SIZE};
-    character->transform().pivot = {0.5f, 0.0f};
-    AddPicture("Body", {0.0f, 0.0f, CHARACTER_SIZE, CHARACTER_SIZE}, ColorFromHex(0xE8663D), character);
-    AddPicture("Eye L", {18.0f, 36.0f, 8.0f, 10.0f}, ColorFromHex(0x2B2B33), character);
-    AddPicture("Eye R", {38.0f, 36.0f, 8.0f, 10.0f}, ColorFromHex(0x2B2B33), character);
-    AddPicture("Mouth", {24.0f, 18.0f, 16.0f, 5.0f}, ColorFromHex(0x2B2B33), character);
-    return character;
-}
-
 }  // namespace
 
 void RegisterGoalTemplates() {
     Engine::ObjectTemplates::Register(FLAG_ROW_TEMPLATE, BuildFlagRow);
-    Engine::ObjectTemplates::Register(CHARACTER_TEMPLATE, BuildCharacter);
+    Engine::ObjectTemplates::Register(CHARACTER_TEMPLATE, [](GameObject* parent) {
+        GameObject* character = BuildCharacter(CHARACTER_TEMPLATE, parent);
+        character->transform().sizeDelta = {CHARACTER_SIZE, CHARACTER_SIZE};
+        character->transform().pivot = {0.5f, 0.0f};
+        return character;
+    });
 }
 
 UI::GoalPopupManager* BuildGoalPopup(GameObject* canvas) {

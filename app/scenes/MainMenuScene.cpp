@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/drill/SoundManager.h"
+#include "app/menu/ContentManager.h"
 #include "app/menu/MainMenuManager.h"
 #include "app/progress/Constant.h"
 #include "app/scenes/LayoutHelpers.h"
@@ -31,6 +32,7 @@ void BuildMainMenu(Engine::Scene&) {
     auto* manager = GameObject::Create("Main Menu Manager")->AddComponent<UI::MainMenuManager>();
     manager->exitButton = exit;
     grade->onClick += [manager] {
+        UI::ContentManager::instance()->onGradeSelected.Raise(Constant::CURRENT_GRADE);
         manager->PlaySFXButton(0);
         manager->GoToGameMenu();
     };

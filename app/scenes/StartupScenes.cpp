@@ -21,6 +21,7 @@
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/SaveDataManager.h"
+#include "app/scenes/CharacterLayout.h"
 #include "app/scenes/GoalPopupLayout.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtKeys.h"
@@ -60,11 +61,11 @@ constexpr std::string_view LOADING_CHARACTER_TEMPLATE = "Loading Character";
 // The loading overlay's character: a round figure that bobs while the lesson loads.
 void RegisterLoadingCharacter() {
     Engine::ObjectTemplates::Register(std::string(LOADING_CHARACTER_TEMPLATE), [](GameObject* parent) {
-        GameObject* character = GameObject::Create(std::string(LOADING_CHARACTER_TEMPLATE), parent);
-        GameObject* body = FillParent("Body", character);
-        body->AddComponent<Engine::UI::Image>()->color = ACCENT;
-        Engine::Tweens::MoveY(body->transform(), 30.0f, 0.4f).SetEase(Engine::Ease::OutQuad).SetLoops(-1, Engine::LoopType::Yoyo);
-        return character;
+        GameObject* holder = GameObject::Create(std::string(LOADING_CHARACTER_TEMPLATE), parent);
+        GameObject* character = BuildCharacter("Body", holder);
+        character->transform().Stretch();
+        Engine::Tweens::MoveY(character->transform(), 30.0f, 0.4f).SetEase(Engine::Ease::OutQuad).SetLoops(-1, Engine::LoopType::Yoyo);
+        return holder;
     });
 }
 
@@ -161,7 +162,7 @@ UI::LoadingScreenManager* BuildLoadingScreen(GameObject* canvas) {
     GameObject* root = FillParent("Loading Screen", canvas);
     GameObject* parent = FillParent("Loading Parent", root);
     auto* group = parent->AddComponent<Engine::UI::CanvasGroup>();
-    AddPicture("Dim", Engine::CanvasSpace::ReferenceRect(), PAPER.WithAlpha(0.96f), parent);
+    AddPicture("Dim", Engine::CanvasSpace::ReferenceRect(), PAPER, parent);
     GameObject* character = PlaceRect("Character", {700.0f, 420.0f, 200.0f, 200.0f}, parent);
     GameObject* placeholder = FillParent("Loading Anim", character);
     AddPicture("Bar Back", {500.0f, 340.0f, 600.0f, 36.0f}, ColorFromHex(0xE6DCC8), parent);
@@ -169,7 +170,7 @@ UI::LoadingScreenManager* BuildLoadingScreen(GameObject* canvas) {
     bar->type = Engine::UI::ImageType::Filled;
     bar->fillAmount = 0.0f;
     Engine::UI::Text* percentage = AddLabel("Percentage", {500.0f, 280.0f, 600.0f, 50.0f}, "0%", 32, parent);
-    AddLabel("Loading Title", {0.0f, 640.0f, 1600.0f, 80.0f}, "よみこみちゅう…", 44, parent)->color = INK;
+    AddLabel("Loading Title", {0.0f, 700.0f, 1600.0f, 80.0f}, "よみこみちゅう…", 44, parent)->color = INK;
     auto* loading = root->AddComponent<UI::LoadingScreenManager>();
     loading->loadingAnim = placeholder;
     loading->animatorParent = character;

@@ -126,6 +126,10 @@ CommandResult Shot(const ScriptCommand& command, HeadlessDriver&) {
     std::optional<Image> frame = renderer ? renderer->ReadFrame() : std::nullopt;
     if (!frame) return CommandResult::Fail("there is no frame to take");
     const std::string path = command.Joined(0);
+    // Shots go to folders of their own (build/gallery/): made when missing.
+    std::error_code error;
+    if (const std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder, error);
     if (!frame->SavePng(path)) return CommandResult::Fail(fmt::format("\"{0}\" could not be written", path));
     return CommandResult::Ok();
 }
