@@ -13,16 +13,16 @@ int LessonRules::ClearListLength(int grade, int lessonId, int gradeKanjiCount) {
 
 int LessonRules::ShownStrokeCount(int tableValue) { return tableValue < 2 ? 1 : tableValue; }
 
-int LessonRules::TotalClear(std::span<const bool> cleared, int kanjiCount) {
+int LessonRules::TotalClear(const std::vector<bool>& cleared, int kanjiCount) {
     const size_t count = std::min(cleared.size(), static_cast<size_t>(std::max(0, kanjiCount)));
     return static_cast<int>(std::count(cleared.begin(), cleared.begin() + static_cast<long>(count), true));
 }
 
-bool LessonRules::IsAllClear(std::span<const bool> cleared) {
+bool LessonRules::IsAllClear(const std::vector<bool>& cleared) {
     return std::all_of(cleared.begin(), cleared.end(), [](bool c) { return c; });
 }
 
-FinishOutcome LessonRules::OnKanjiFinished(std::span<const bool> clearedBefore, int index) {
+FinishOutcome LessonRules::OnKanjiFinished(const std::vector<bool>& clearedBefore, int index) {
     bool othersCleared = true;
     for (size_t i = 0; i < clearedBefore.size(); ++i) {
         if (static_cast<int>(i) != index && !clearedBefore[i]) othersCleared = false;

@@ -2,7 +2,7 @@
 // The lesson-level rules of the practice drill, for the drill controller and its views: how many
 // kanji a lesson has in the clear list, what the stroke count shows, and what finishing a kanji
 // leads to (the next page, or the end of the lesson). Plain functions over plain values.
-#include <span>
+#include <vector>
 
 namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill {
 
@@ -26,11 +26,11 @@ public:
     // What the stroke-count label shows for a table value: at least 1.
     static int ShownStrokeCount(int tableValue);
     // Cleared entries among the first `kanjiCount`.
-    static int TotalClear(std::span<const bool> cleared, int kanjiCount);
-    static bool IsAllClear(std::span<const bool> cleared);
+    static int TotalClear(const std::vector<bool>& cleared, int kanjiCount);
+    static bool IsAllClear(const std::vector<bool>& cleared);
     // `clearedBefore` is the clear list as it stood before kanji `index` was finished. The lesson
     // is complete when every other kanji was cleared already; then no page is turned.
-    static FinishOutcome OnKanjiFinished(std::span<const bool> clearedBefore, int index);
+    static FinishOutcome OnKanjiFinished(const std::vector<bool>& clearedBefore, int index);
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill

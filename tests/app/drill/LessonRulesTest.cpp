@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -26,19 +25,18 @@ TEST(LessonRulesTest, StrokeCountShowsAtLeastOne) {
 }
 
 TEST(LessonRulesTest, CountsClearedWithinTheLesson) {
-    const bool cleared[] = {true, false, true, true};
+    const std::vector<bool> cleared{true, false, true, true};
     EXPECT_EQ(LessonRules::TotalClear(cleared, 4), 3);
     EXPECT_EQ(LessonRules::TotalClear(cleared, 2), 1);
     EXPECT_EQ(LessonRules::TotalClear(cleared, 20), 3);
     EXPECT_EQ(LessonRules::TotalClear(cleared, -1), 0);
     EXPECT_FALSE(LessonRules::IsAllClear(cleared));
-    const bool all[] = {true, true};
+    const std::vector<bool> all{true, true};
     EXPECT_TRUE(LessonRules::IsAllClear(all));
 }
 
 TEST(LessonRulesTest, FinishingTheLastUnfinishedKanjiEndsTheLessonWithoutAPageTurn) {
-    bool list[10];
-    std::fill(std::begin(list), std::end(list), true);
+    std::vector<bool> list(10, true);
     list[4] = false;
     FinishOutcome outcome = LessonRules::OnKanjiFinished(list, 4);
     EXPECT_TRUE(outcome.completesLesson);
@@ -50,7 +48,7 @@ TEST(LessonRulesTest, FinishingTheLastUnfinishedKanjiEndsTheLessonWithoutAPageTu
     EXPECT_TRUE(outcome.turnsPage);
 
     // Lesson 20 of two kanji: finishing the second with the first cleared ends it.
-    const bool shortLesson[] = {true, false};
+    const std::vector<bool> shortLesson{true, false};
     EXPECT_TRUE(LessonRules::OnKanjiFinished(shortLesson, 1).completesLesson);
 }
 
