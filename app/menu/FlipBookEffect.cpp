@@ -120,13 +120,10 @@ void FlipBookEffect::ScreenCapture(std::shared_ptr<const Engine::Image> txt) {
         _flippingPage = false;
         return;
     }
-    if (_capturedScreenShot) {
-        _capturedScreenShot->SetImage(*txt);
-    } else {
-        _capturedScreenShot = Engine::Texture::FromImage(*txt, "page flip");
-    }
-    rawLeft->texture = _capturedScreenShot;
     Init();
+    // The picture is shown where it is kept, not copied: a frame's worth of pixels.
+    _capturedScreenShot = Engine::Texture::FromShared(std::move(txt), "page flip");
+    rawLeft->texture = _capturedScreenShot;
     _flipTask = StartTask(FlipRightToLeft());
 }
 
@@ -262,6 +259,9 @@ void FlipBookEffect::Flip() {
 }
 
 void FlipBookEffect::HideSheet() {
+    // The picture of the old page is let go: the next capture can take its memory.
+    _capturedScreenShot.reset();
+    if (rawLeft) rawLeft->texture.reset();
     if (rawLeft) rawLeft->gameObject()->SetActive(false);
     if (right) right->gameObject()->SetActive(false);
     if (shadow) shadow->gameObject()->SetActive(false);

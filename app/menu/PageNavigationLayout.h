@@ -36,7 +36,7 @@ struct PageNavigationLayout {
     static constexpr float ICON_SIZE = 88.0f;
     static constexpr float ICON_SPACING = 8.0f;
     // The width of the shadows along the fold.
-    static constexpr float SHADOW_WIDTH = 90.0f;
+    static constexpr float SHADOW_WIDTH = 64.0f;
 };
 
 // The bar across the top of `view` (an object filling the canvas), tied to the page index.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/CanvasSpace.h"
@@ -16,6 +17,39 @@ namespace Engine {
 Renderer* Renderer::_instance = nullptr;
 
 namespace {
+
+// SDL's blend over an ARGB8888 pixel: colour by the source's alpha, alpha added over.
+inline void BlendPixel(Uint32& pixel, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    if (a == 255) {
+        pixel = 0xFF000000u | (r << 16) | (g << 8) | b;
+        return;
+    }
+    if (a == 0) return;
+    const Uint32 dst = pixel;
+    const Uint32 keep = 255 - a;
+    // x / 255 for x up to 255², exact to the nearest below: (x + 1 + x / 256) / 256.
+    auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };
+    const Uint32 nr = div255(r * a + ((dst >> 16) & 0xFF) * keep);
+    const Uint32 ng = div255(g * a + ((dst >> 8) & 0xFF) * keep);
+    const Uint32 nb = div255(b * a + (dst & 0xFF) * keep);
+    const Uint32 na = a + div255(((dst >> 24) & 0xFF) * keep);
+    pixel = (na << 24) | (nr << 16) | (ng << 8) | nb;
+}
+
+// RGBA8 bytes (as an Image keeps them) as one ARGB8888 pixel.
+// A row of RGBA8 texels (4-byte aligned, as an Image keeps them) over ARGB8888 pixels. Opaque
+// rows (screen captures) are a plain conversion, which the compiler turns into wide moves; a row
+// with any see-through texel is blended.
+void CopyRow(Uint32* __restrict out, const uint8_t* rgba, int count) {
+    const auto* __restrict in = reinterpret_cast<const Uint32*>(rgba);
+    Uint32 alpha = 0xFF000000u;
+    for (int i = 0; i < count; ++i) alpha &= in[i];
+    if (alpha == 0xFF000000u) {
+        for (int i = 0; i < count; ++i) out[i] = (in[i] & 0xFF00FF00u) | ((in[i] & 0xFFu) << 16) | ((in[i] >> 16) & 0xFFu);
+        return;
+    }
+    for (int i = 0; i < count; ++i, rgba += 4) BlendPixel(out[i], rgba[0], rgba[1], rgba[2], rgba[3]);
+}
 
 SDL_Color ToSdl(const Color& c) {
     return {ColorChannelToByte(c.r), ColorChannelToByte(c.g), ColorChannelToByte(c.b), ColorChannelToByte(c.a)};
@@ -263,6 +297,24 @@ std::optional<Image> Renderer::ReadFrame() const {
     }
     if (_frameTarget) return _frameTarget->ReadPixels();
     Image image(_screenWidth, _screenHeight);
+    if (_surface && _surface->format->format == SDL_PIXELFORMAT_ARGB8888 && _surface->w == _screenWidth &&
+        _surface->h == _screenHeight) {
+        // Headless: the frame's pixels converted here, several times faster than SDL's generic
+        // conversion (a page flip reads a whole frame).
+        SDL_RenderFlush(_renderer);
+        for (int y = 0; y < _screenHeight; ++y) {
+            const auto* __restrict in = reinterpret_cast<const Uint32*>(
+                static_cast<const uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch);
+            // Swapping red and blue turns ARGB8888 words into RGBA8 bytes (little-endian). The
+            // screen is opaque: SDL's blending leaves 254 in the alpha of some pixels, which
+            // would make a capture see-through where text was drawn.
+            auto* __restrict out = reinterpret_cast<Uint32*>(image.data() + static_cast<size_t>(y) * image.pitch());
+            for (int x = 0; x < _screenWidth; ++x) {
+                out[x] = 0xFF000000u | (in[x] & 0x0000FF00u) | ((in[x] & 0xFFu) << 16) | ((in[x] >> 16) & 0xFFu);
+            }
+        }
+        return image;
+    }
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(),
                              static_cast<int>(image.pitch())) != 0) {
         Log::Warning("The screen could not be read: {0}", SDL_GetError());
@@ -318,6 +370,102 @@ bool Renderer::FillSurface(const SDL_FRect& rect, SDL_Color color) {
     return true;
 }
 
+bool Renderer::FillPolygonSurface(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv,
+                                  std::span<const Vector2> polygon) {
+    const Image* texels = texture ? texture->pixels() : nullptr;
+    if (!_surface || !_targets.empty() || (texture && (!texels || texels->empty()))) return false;
+    if (_surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_RenderFlush(_renderer);  // what was queued before lands first
+    ++_drawCalls;
+    auto toPixel = [this](Vector2 p) { return Vector2{ToPixelX(p.x), ToPixelY(p.y)}; };
+    // The quad in pixels: origin at its top-left corner, e1 along its top edge (u), e2 down its
+    // left edge (v); a pixel centre p maps to (s, t) with p = origin + s·e1 + t·e2.
+    const Vector2 origin = toPixel(quad.corners[1]);
+    const Vector2 e1 = toPixel(quad.corners[2]) - origin;
+    const Vector2 e2 = toPixel(quad.corners[0]) - origin;
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::abs(det) < 1e-6f) return true;
+    const float dsdx = e2.y / det, dsdy = -e2.x / det;
+    const float dtdx = -e1.y / det, dtdy = e1.x / det;
+
+    int x0 = 0, y0 = 0, x1 = _surface->w, y1 = _surface->h;
+    if (_clipPixels) {
+        x0 = std::max(x0, _clipPixels->x);
+        y0 = std::max(y0, _clipPixels->y);
+        x1 = std::min(x1, _clipPixels->x + _clipPixels->w);
+        y1 = std::min(y1, _clipPixels->y + _clipPixels->h);
+    }
+    std::vector<Vector2> outline;
+    outline.reserve(polygon.size());
+    float top = 1e30f, bottom = -1e30f;
+    for (const Vector2& p : polygon) {
+        outline.push_back(toPixel(p));
+        top = std::min(top, outline.back().y);
+        bottom = std::max(bottom, outline.back().y);
+    }
+    const SDL_Color tint = ToSdl(color);
+    const int tw = texels ? texels->width() : 0;
+    const int th = texels ? texels->height() : 0;
+    const float su = (uv.u1 - uv.u0) * tw, sv = (uv.v1 - uv.v0) * th;
+    const float ou = uv.u0 * tw, ov = uv.v0 * th;
+    const Uint32 solid = (static_cast<Uint32>(tint.a) << 24) | (static_cast<Uint32>(tint.r) << 16) |
+                         (static_cast<Uint32>(tint.g) << 8) | tint.b;
+    const bool plainTexels = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // Within a twentieth of a pixel over the whole quad: a picture turned back upright under a
+    // turned parent keeps a rounding error in its corners.
+    constexpr float SKEW = 0.05f;
+    const bool upright = std::abs(e1.y) < SKEW && std::abs(e2.x) < SKEW && std::abs(e1.x - su) < SKEW;
+    for (int y = std::max(y0, static_cast<int>(std::ceil(top - 0.5f))); y < y1 && y + 0.5f <= bottom; ++y) {
+        const float yc = y + 0.5f;
+        // Where the row's centre line crosses the convex outline.
+        float left = 1e30f, right = -1e30f;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vector2 a = outline[i];
+            const Vector2 b = outline[(i + 1) % outline.size()];
+            if ((a.y <= yc) == (b.y <= yc)) continue;
+            const float x = a.x + (yc - a.y) / (b.y - a.y) * (b.x - a.x);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const int from = std::max(x0, static_cast<int>(std::ceil(left - 0.5f)));
+        const int to = std::min(x1, static_cast<int>(std::ceil(right - 0.5f)));
+        if (from >= to) continue;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch);
+        if (!texels && tint.a == 255) {
+            std::fill(row + from, row + to, solid);
+            continue;
+        }
+        const Vector2 d{from + 0.5f - origin.x, yc - origin.y};
+        float s = d.x * dsdx + d.y * dsdy;
+        float t = d.x * dtdx + d.y * dtdy;
+        if (texels && plainTexels && upright) {
+            // An upright picture at one texel per pixel (a screen capture shown where it was
+            // taken): one texel row, read in step.
+            const int ty = std::clamp(static_cast<int>(ov + t * sv), 0, th - 1);
+            const int tx = static_cast<int>(ou + s * su);
+            const int first = std::max(from, from - tx);
+            const int last = std::min(to, from + (tw - tx));
+            if (first < last) CopyRow(row + first, texels->data() + (static_cast<size_t>(ty) * tw + (tx + first - from)) * 4, last - first);
+            continue;
+        }
+        for (int x = from; x < to; ++x, s += dsdx, t += dtdx) {
+            Uint32 r = tint.r, g = tint.g, b = tint.b, a = tint.a;
+            if (texels) {
+                const int tx = std::clamp(static_cast<int>(ou + s * su), 0, tw - 1);
+                const int ty = std::clamp(static_cast<int>(ov + t * sv), 0, th - 1);
+                const uint8_t* texel = texels->data() + (static_cast<size_t>(ty) * tw + tx) * 4;
+                if (plainTexels) {
+                    r = texel[0], g = texel[1], b = texel[2], a = texel[3];
+                } else {
+                    r = r * texel[0] / 255, g = g * texel[1] / 255, b = b * texel[2] / 255, a = a * texel[3] / 255;
+                }
+            }
+            BlendPixel(row[x], r, g, b, a);
+        }
+    }
+    return true;
+}
+
 void Renderer::DrawQuad(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv) {
     if (quad.IsUprightRect()) {
         const Vector2& bl = quad.corners[0];
@@ -340,6 +488,14 @@ void Renderer::DrawQuadClipped(const Texture* texture, const RenderQuad& quad, C
     };
     if (!clipPolygon.empty()) polygon = ClipConvex(std::move(polygon), clipPolygon);
     if (polygon.size() < 3) return;
+    if (_surface && _targets.empty()) {
+        std::vector<Vector2> outline;
+        outline.reserve(polygon.size());
+        for (const RenderVertex& v : polygon) outline.push_back(v.position);
+        if (!_clipPolygon.empty()) outline = ClipConvex(std::move(outline), _clipPolygon);
+        if (outline.size() < 3) return;
+        if (FillPolygonSurface(texture, quad, color, uv, outline)) return;
+    }
     std::vector<int> indices;
     for (size_t i = 1; i + 1 < polygon.size(); ++i) {
         indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});

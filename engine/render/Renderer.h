@@ -115,6 +115,13 @@ private:
     // Headless, straight into the frame's surface: SDL's own fill uses non-temporal stores that
     // make many small rectangles many times slower.
     bool FillSurface(const SDL_FRect& rect, SDL_Color color);
+    // Headless, straight into the frame's surface: a parallelogram cut to a convex polygon
+    // (canvas units, anticlockwise), filled row by row with nearest texels of the picture's CPU
+    // pixels (or the colour alone). SDL's triangle rasterizer takes several times as long for
+    // the large rotated and masked quads of the page flip. False when it cannot serve (a render
+    // target is bound, or the picture has no CPU pixels).
+    bool FillPolygonSurface(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv,
+                            std::span<const Vector2> polygon);
     // Current space → SDL pixel coordinates (top-left origin).
     float ToPixelX(float x) const { return _offsetX + x * _scale; }
     float ToPixelY(float y) const { return _pixelHeight - (_offsetY + y * _scale); }

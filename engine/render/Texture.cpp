@@ -52,6 +52,16 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromShared(std::shared_ptr<const Image> image, std::string name) {
+    if (!image || image->empty()) {
+        Log::Warning("Picture \"{0}\" is empty", name);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture(std::move(name)));
+    texture->SetShared(std::move(image));
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height, std::string name) {
     std::shared_ptr<Texture> texture(new Texture(std::move(name)));
     if (width <= 0 || height <= 0) {
@@ -84,12 +94,34 @@ void Texture::SetImage(Image image) {
     _width = image.width();
     _height = image.height();
     _pixels = std::move(image);
+    _shared.reset();
     _dirty = true;
+}
+
+void Texture::SetShared(std::shared_ptr<const Image> image) {
+    if (_isTarget || !image) {
+        Log::Warning("Picture \"{0}\" cannot take these pixels", _name);
+        return;
+    }
+    _width = image->width();
+    _height = image->height();
+    _pixels.reset();
+    _shared = std::move(image);
+    _dirty = true;
+}
+
+Image* Texture::pixels() {
+    if (_shared) {
+        _pixels = *_shared;
+        _shared.reset();
+    }
+    return _pixels ? &*_pixels : nullptr;
 }
 
 SDL_Texture* Texture::sdl() const {
     if (_isTarget || !_dirty) return _texture;
-    if (!_pixels || _pixels->empty()) return nullptr;
+    const Image* source = pixels();
+    if (!source || source->empty()) return nullptr;
     if (!_texture || [&] {
             int w = 0;
             int h = 0;
@@ -99,9 +131,9 @@ SDL_Texture* Texture::sdl() const {
         if (!CreateSdl(_width, _height, false)) return nullptr;
     }
     // Converted to the texture's format here, once, so that drawing can use SDL's fast blitters.
-    std::vector<uint8_t> converted(_pixels->pitch() * static_cast<size_t>(_height));
-    const int pitch = static_cast<int>(_pixels->pitch());
-    if (SDL_ConvertPixels(_width, _height, SDL_PIXELFORMAT_RGBA32, _pixels->data(), pitch, TEXTURE_FORMAT,
+    std::vector<uint8_t> converted(source->pitch() * static_cast<size_t>(_height));
+    const int pitch = static_cast<int>(source->pitch());
+    if (SDL_ConvertPixels(_width, _height, SDL_PIXELFORMAT_RGBA32, source->data(), pitch, TEXTURE_FORMAT,
                           converted.data(), pitch) != 0 ||
         SDL_UpdateTexture(_texture, nullptr, converted.data(), pitch) != 0) {
         Log::Warning("Picture \"{0}\" could not be uploaded: {1}", _name, SDL_GetError());
@@ -112,7 +144,7 @@ SDL_Texture* Texture::sdl() const {
 }
 
 std::optional<Image> Texture::ReadPixels() const {
-    if (!_isTarget) return _pixels;
+    if (!_isTarget) return pixels() ? std::optional<Image>(*pixels()) : std::nullopt;
     Renderer* renderer = Renderer::instance();
     if (!_texture || !renderer || !renderer->PushTarget(const_cast<Texture*>(this))) {
         Log::Warning("Render target \"{0}\" cannot be read back", _name);

@@ -21,6 +21,9 @@ public:
 
     // A picture with these pixels; nullptr (logged with the name) when the image is empty.
     static std::shared_ptr<Texture> FromImage(Image image, std::string name = {});
+    // A picture showing pixels kept elsewhere (a screen capture handed to several users), without
+    // copying them; the first write through pixels() copies them. nullptr for no pixels.
+    static std::shared_ptr<Texture> FromShared(std::shared_ptr<const Image> image, std::string name = {});
     // A picture that can be drawn into (Renderer::PushTarget); nullptr without a renderer.
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
 
@@ -31,14 +34,15 @@ public:
     bool isTarget() const { return _isTarget; }
 
     // The CPU pixels (none for render targets). Call Apply after changing them.
-    Image* pixels() { return _pixels ? &*_pixels : nullptr; }
-    const Image* pixels() const { return _pixels ? &*_pixels : nullptr; }
-    Color32 GetPixel(int x, int y) const { return _pixels ? _pixels->GetPixel(x, y) : Color32{}; }
+    Image* pixels();
+    const Image* pixels() const { return _shared ? _shared.get() : _pixels ? &*_pixels : nullptr; }
+    Color32 GetPixel(int x, int y) const { return pixels() ? pixels()->GetPixel(x, y) : Color32{}; }
     void SetPixel(int x, int y, Color32 pixel) {
-        if (_pixels) _pixels->SetPixel(x, y, pixel);
+        if (Image* own = pixels()) own->SetPixel(x, y, pixel);
     }
     // Replaces the pixels (any size) and uploads them at the next draw.
     void SetImage(Image image);
+    void SetShared(std::shared_ptr<const Image> image);
     // Uploads changed pixels at the next draw.
     void Apply() { _dirty = true; }
 
@@ -56,6 +60,7 @@ private:
 
     std::string _name;
     std::optional<Image> _pixels;
+    std::shared_ptr<const Image> _shared;
     int _width = 0;
     int _height = 0;
     bool _isTarget = false;

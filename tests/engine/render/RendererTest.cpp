@@ -193,3 +193,52 @@ TEST(RendererFallbackTest, NoDisplayFallsBackToHeadlessWithAMessage) {
     renderer.Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// A rotated, masked picture (the turning page's shadow) is drawn with its own texels, blended
+// over what lies under it, only inside the mask.
+TEST_F(RendererTest, AMaskedTurnedPictureBlendsItsTexelsInsideTheMask) {
+    Image ramp(2, 1);
+    ramp.SetPixel(0, 0, Color32{0, 0, 0, 255});
+    ramp.SetPixel(1, 0, Color32{0, 0, 0, 0});
+    auto texture = Texture::FromImage(ramp, "ramp");
+    renderer.BeginFrame(Color::White());
+    const std::array<Vector2, 4> mask{{{0, 0}, {1600, 0}, {1600, 500}, {0, 500}}};
+    renderer.SetClipPolygon(mask);
+    // 200 × 800 turned a little: its left half is black, its right half lets the white through.
+    renderer.DrawQuad(texture.get(), RenderQuad::Rotated({700, 100, 200, 800}, {800, 500}, 1.0f), Color::White());
+    renderer.SetClipPolygon({});
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FramePixel(*frame, 750, 300), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(FramePixel(*frame, 850, 300), WHITE);
+    EXPECT_EQ(FramePixel(*frame, 750, 700), WHITE) << "outside the mask";
+    EXPECT_EQ(FramePixel(*frame, 650, 300), WHITE) << "outside the picture";
+}
+
+// The screen read back is opaque even where blending left less than full alpha behind.
+TEST_F(RendererTest, TheFrameReadBackIsOpaque) {
+    renderer.BeginFrame(Color::White());
+    renderer.DrawRect(nullptr, {100, 100, 200, 200}, Color{0, 0, 1, 0.5f});
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    const Color32 mixed = FramePixel(*frame, 200, 200);
+    EXPECT_EQ(mixed.a, 255);
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_EQ(mixed.b, 255);
+}
+
+// A picture over shared pixels shows them without a copy; writing to it copies them first, so
+// the other holders keep theirs.
+TEST(TextureTest, SharedPixelsAreCopiedOnTheFirstWrite) {
+    auto shared = std::make_shared<const Image>(2, 2, Color32{1, 2, 3, 255});
+    auto texture = Texture::FromShared(shared, "shared");
+    ASSERT_TRUE(texture);
+    const Texture& reader = *texture;
+    EXPECT_EQ(reader.pixels(), shared.get());
+    texture->SetPixel(0, 0, Color32{9, 9, 9, 255});
+    EXPECT_EQ(shared->GetPixel(0, 0), (Color32{1, 2, 3, 255}));
+    EXPECT_EQ(texture->GetPixel(0, 0), (Color32{9, 9, 9, 255}));
+    EXPECT_EQ(Texture::FromShared(nullptr, "none"), nullptr);
+}
