@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "app/drill/SoundManager.h"
+#include "app/menu/ContentManager.h"
 #include "app/menu/FlipBookEffect.h"
 #include "app/menu/PageControl.h"
+#include "app/menu/ViewParent.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/ScreenCapture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/core/WeakRef.h"
@@ -33,6 +37,18 @@ int TopButtonManager::kanjiCount() const {
 }
 
 void TopButtonManager::Start() {
+    // The grade's bar picture and the content's colour, when the app's content manager runs
+    // (a bar shown without one keeps its layout's look).
+    if (const ContentManager* content = Engine::Singleton<ContentManager>::Get()) {
+        if (topPanelImage) {
+            if (auto sprite = content->GetTopbar(-1)) topPanelImage->sprite = std::move(sprite);
+        }
+        const std::vector<Engine::Color>& colors = content->GetCurrentTabColor();
+        const int contentId = Managers::PlayDataManager::instance()->currentContentId();
+        if (lineSparator && contentId >= 0 && contentId < static_cast<int>(colors.size())) {
+            lineSparator->color = colors[static_cast<size_t>(contentId)];
+        }
+    }
     if (topPanelImage) topPanelImage->color = Engine::Color::White();
     const int count = kanjiCount();
     _cleared.assign(std::max<size_t>(iconSelects.size(), static_cast<size_t>(std::max(count, 0))), false);
@@ -143,7 +159,7 @@ bool TopButtonManager::IsPageCleared(int id) const {
 }
 
 bool TopButtonManager::ShownKanjiCleared() const {
-    return IsPageCleared(iconIndex());
+    return viewManager ? viewManager->currentKanjiClearStatus() : IsPageCleared(iconIndex());
 }
 
 void TopButtonManager::NextToUnfinishedPage() {
@@ -268,7 +284,7 @@ void TopButtonManager::FinishPageChange() {
 }
 
 void TopButtonManager::PlayFlipSFX() {
-    // The page-turn sound comes with the app's sound manager.
+    if (Managers::SoundManager* sound = Managers::SoundManager::instance()) sound->FlipBookSFX();
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

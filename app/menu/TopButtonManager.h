@@ -13,8 +13,9 @@
 // way is dropped, a run of turns waits for each flip to end before the next, and the buttons
 // come back only when the last flip of a run has ended.
 //
-// Whether the kanji shown is cleared is what the game last told CheckCompleteIcon (the drill and
-// the check call it every frame from their cleared lists).
+// Whether the kanji shown is cleared is the view's answer (ViewParent::currentKanjiClearStatus);
+// without a view it is what the game last told CheckCompleteIcon (the drill and the check call
+// it every frame from their cleared lists).
 #include <vector>
 
 #include "app/menu/Interfaces/IKanjiCounter.h"
@@ -41,12 +42,15 @@ namespace Tarvesk::Omblen::Stelvane::UI {
 
 class FlipBookEffect;
 class PageControl;
+class ViewParent;
 
 class TopButtonManager : public Engine::Component {
 public:
     // Set by the layout.
     Interfaces::ITotalCleared* totalClear = nullptr;
     Interfaces::IKanjiCounter* kanjiCounter = nullptr;
+    // The game's view: tells whether the kanji shown is cleared.
+    ViewParent* viewManager = nullptr;
     PageControl* pageControl = nullptr;
     FlipBookEffect* flipBook = nullptr;
     Screenshot::ScreenCapture* screenCapture = nullptr;
