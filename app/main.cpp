@@ -12,6 +12,7 @@
 
 #include "app/debugtools/GameSelectCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
+#include "app/debugtools/PageCommands.h"
 #include "app/debugtools/UiBlocksCommand.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/DemoScenes.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     DebugTools::RegisterLoadAllCommand();
     DebugTools::RegisterGameSelectCommands();
     DebugTools::RegisterUiBlocksCommand();
+    DebugTools::RegisterPageCommands();
     const bool demo = options.demo || !Engine::SceneManager::IsRegistered(FIRST_SCENE);
     Engine::SceneManager::LoadScene(std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE));
 

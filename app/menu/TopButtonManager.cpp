@@ -85,7 +85,7 @@ void TopButtonManager::Start() {
             _isFlipping = false;
             _isTurning = false;
             // Inside a run of turns the run switches the buttons back on after its last flip.
-            if (!_isRunning) SetButtonsFor(true);
+            if (!_isRunning) EndOfTurns();
         };
     }
 }
@@ -196,6 +196,11 @@ Engine::Task TopButtonManager::RunToUnfinishedPage(bool forward) {
         co_await Engine::WaitWhile([this] { return _isTurning; });
     } while (notCleared && ShownKanjiCleared() && count < limit);
     _isRunning = false;
+    EndOfTurns();
+}
+
+void TopButtonManager::EndOfTurns() {
+    // At once, so that a touch in the very next frame reaches the page.
     SetBlocker(false);
     SetButtonsFor(true);
 }
@@ -279,7 +284,7 @@ void TopButtonManager::FinishPageChange() {
     // Without a running flip (no picture came) the turn ends here; otherwise at the flip's end.
     if (!flipBook || !flipBook->isAnimating()) {
         _isTurning = false;
-        if (!_isRunning) SetButtonsFor(true);
+        if (!_isRunning) EndOfTurns();
     }
 }
 

@@ -123,6 +123,8 @@ private:
     void FinishPageChange();
     Engine::Task RunToUnfinishedPage(bool forward);
     void SetButtonsFor(bool isActive);
+    // The last turn has ended: buttons on, touches through.
+    void EndOfTurns();
     void SetBlocker(bool on);
 
     std::vector<bool> _cleared;

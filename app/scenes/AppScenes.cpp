@@ -5,6 +5,8 @@
 #include "app/progress/Constant.h"
 #include "app/scenes/DemoScenes.h"
 #include "app/scenes/MainMenuScene.h"
+#include "app/scenes/PageTurnTestManager.h"
+#include "app/scenes/PageTurnTestScene.h"
 #include "app/scenes/PlaceholderScenes.h"
 #include "app/scenes/StartupScenes.h"
 #include "app/scenes/UiBlocksScene.h"
@@ -22,6 +24,7 @@ void RegisterAppScenes() {
     Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenuPlaceholder);
     Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettingsPlaceholder);
     Engine::SceneManager::RegisterScene(std::string(UI_BLOCKS_SCENE), BuildUiBlocks);
+    Engine::SceneManager::RegisterScene(std::string(PageTurnTestManager::SCENE_NAME), BuildPageTurnTest);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SPLASH_SCENE), BuildDemoSplash);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SCENE), BuildDemoScene);
 }

@@ -41,6 +41,9 @@
 //   launch-game GAME LESSON [KANJI] the same, returning while the lesson loads
 //   expect-kanji CONTENT LESSON KANJI STATE...   a kanji's progress (cleared, pinned, tries=N)
 //   queue-goal LESSON               the goal popup queued as a finished lesson would
+//   open-page-test [PAGE...]        the developer page of the page navigation, pages cleared
+//   expect-page N                   the navigation bar shows page N (0-based)
+//   wait-flip                       steps frames until no page turn or flip is under way
 #include <functional>
 #include <map>
 #include <memory>

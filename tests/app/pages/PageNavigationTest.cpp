@@ -172,6 +172,8 @@ TEST_F(PagesFixture, AnIconTapTakesOnePictureAndFlipsOnce) {
     EXPECT_EQ(visited, std::vector<int>{6});
     EXPECT_EQ(captures, 1);
     EXPECT_EQ(begun, 1);
+    // Touches reach the page again in the first frame after the flip.
+    EXPECT_FALSE(bar->inputBlocker->activeSelf());
     EXPECT_EQ(bar->iconSelects[6]->color, bar->activeColor);
     EXPECT_EQ(bar->iconSelects[0]->color, bar->inactiveColor);
 }
