@@ -11,6 +11,7 @@
 #include "tools/content/text/ArchiveWriter.h"
 #include "tools/content/text/PngBytes.h"
 #include "tools/content/text/SentencePicture.h"
+#include "tests/engine/storage/TempDir.h"
 
 namespace Content::Text {
 namespace {
@@ -132,9 +133,8 @@ TEST(PngBytes, CompactPicturesUseAPaletteAndManyColoursFallBackToRgba) {
 }
 
 TEST(ArchiveWriter, WritesNamedEntriesThatReadBack) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kd-archive-writer-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    Engine::Testing::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     std::ofstream(dir / "a.bin") << "first";
     std::ofstream(dir / "b.bin") << "second!";
     const std::filesystem::path zipFile = Engine::AssetArchive::PathForKey("4_sample_ren", dir);
@@ -152,7 +152,6 @@ TEST(ArchiveWriter, WritesNamedEntriesThatReadBack) {
     // A missing source fails and leaves the old archive in place.
     EXPECT_FALSE(ArchiveWriter::Write(zipFile, {{"x.png", dir / "missing.bin"}}));
     EXPECT_TRUE(std::filesystem::exists(zipFile));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

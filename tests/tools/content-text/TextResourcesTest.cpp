@@ -5,6 +5,7 @@
 
 #include "app/progress/Utf8.h"
 #include "tools/content/text/TextResources.h"
+#include "tests/engine/storage/TempDir.h"
 
 namespace Content::Text {
 namespace {
@@ -63,8 +64,8 @@ TEST(TextResources, CandidateTableLayout) {
 }
 
 TEST(TextResources, WritesOnlyWhenTheTextChanged) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kd-text-resources-test";
-    std::filesystem::remove_all(dir);
+    Engine::Testing::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     const std::filesystem::path file = dir / "4_Grade" / "yomi_data.json";
     ASSERT_TRUE(TextResources::WriteIfChanged(file, {{"a", 1}}));
     const auto first = std::filesystem::last_write_time(file);
@@ -75,7 +76,6 @@ TEST(TextResources, WritesOnlyWhenTheTextChanged) {
     std::ifstream in(file);
     nlohmann::json back = nlohmann::json::parse(in);
     EXPECT_EQ(back["a"], 2);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

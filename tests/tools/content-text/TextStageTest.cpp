@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "tools/content/text/TextBuild.h"
 #include "tools/content/text/TextStage.h"
+#include "tests/engine/storage/TempDir.h"
 
 namespace Content {
 namespace {
@@ -39,15 +40,14 @@ protected:
     void SetUp() override {
         const char* source = std::getenv("KD_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
-        root = fs::temp_directory_path() / "kd-text-stage-test";
-        fs::remove_all(root);
+        root = temp.path();
         fs::create_directories(root / "src/content/grade4/lessons");
         fs::copy_file(fs::path(source) / "content/grade4/lessons/lesson00.txt", root / "src/content/grade4/lessons/lesson00.txt");
         fs::copy_file(fs::path(source) / "content/grade4/lookalikes.txt", root / "src/content/grade4/lookalikes.txt");
         context = {root / "src", root / "shipped", root / "work"};
     }
-    void TearDown() override { fs::remove_all(root); }
     fs::path Archive(const std::string& key) const { return Engine::AssetArchive::PathForKey(key, context.shippedDir); }
+    Engine::Testing::TempDir temp;
     fs::path root;
     TextStageContext context;
 };
