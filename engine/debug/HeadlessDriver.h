@@ -44,6 +44,7 @@
 //   open-page-test [PAGE...]        the developer page of the page navigation, pages cleared
 //   expect-page N                   the navigation bar shows page N (0-based)
 //   wait-flip                       steps frames until no page turn or flip is under way
+//   ui-blocks show|hide             the page of every UI block and picture, over the scene
 #include <functional>
 #include <map>
 #include <memory>
