@@ -269,16 +269,18 @@ void PageArt::NameTagFrame(cairo_t* cr, double w, double h) {
     ArtStyle::SetColor(cr, ArtStyle::OUTLINE);
     cairo_set_line_width(cr, line);
     cairo_stroke(cr);
-    // Nails in the corners and a small flower on top.
-    const std::array<std::array<double, 2>, 4> corners{{{border / 2.0 + line, border / 2.0 + line},
-                                                        {w - border / 2.0 - line, border / 2.0 + line},
-                                                        {border / 2.0 + line, h - border / 2.0 - line},
-                                                        {w - border / 2.0 - line, h - border / 2.0 - line}}};
+    // Nails on the top and bottom bands, in from the rounded corners.
+    const double band = border / 2.0 + line * 0.5;
+    const std::array<std::array<double, 2>, 4> corners{{{border * 1.8, band},
+                                                        {w - border * 1.8, band},
+                                                        {border * 1.8, h - band},
+                                                        {w - border * 1.8, h - band}}};
     for (const auto& c : corners) {
         cairo_new_path(cr);
         cairo_arc(cr, c[0], c[1], border * 0.22, 0.0, 2.0 * M_PI);
         ArtStyle::FillOutlined(cr, WOOD_DARK, line * 0.7);
     }
+    // A small flower on the top band.
     for (int p = 0; p < 5; ++p) {
         const double a = -M_PI / 2.0 + p * 2.0 * M_PI / 5.0;
         cairo_new_path(cr);
