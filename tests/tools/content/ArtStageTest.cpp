@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ui/ArtKeys.h"
@@ -41,6 +42,20 @@ TEST(ArtStageTest, PicturesAreDrawnAtTwiceTheirCanvasSizeAndKeepTheirCornersClea
         const bool standsFree = piece.item.key.find("/bars/") == std::string::npos &&
                                 piece.item.key != ArtKeys::GradeBackground() && piece.item.key != ArtKeys::Header();
         if (standsFree) EXPECT_LT(canvas->PixelAt(0, 0).a, 0.05) << piece.item.key << " is cut off at its corner";
+    }
+}
+
+// The chick hops and waves: in no frame may its tuft, a wing or its shadow leave the picture.
+TEST(ArtStageTest, TheChickStaysInsideItsPictureInEveryFrame) {
+    for (const ArtPiece& piece : ArtStage::Pieces()) {
+        if (piece.item.key.find("/chara/") == std::string::npos) continue;
+        auto canvas = ArtStage::Render(piece, 1.0);
+        const int w = canvas->width();
+        const int h = canvas->height();
+        double edge = 0.0;
+        for (int x = 0; x < w; ++x) edge = std::max({edge, canvas->PixelAt(x, 0).a, canvas->PixelAt(x, h - 1).a});
+        for (int y = 0; y < h; ++y) edge = std::max({edge, canvas->PixelAt(0, y).a, canvas->PixelAt(w - 1, y).a});
+        EXPECT_LT(edge, 0.05) << piece.item.key << " is cut off at an edge of its picture";
     }
 }
 

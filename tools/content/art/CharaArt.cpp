@@ -54,7 +54,10 @@ void Sparkle(cairo_t* cr, double x, double y, double r, Color color, double line
 }  // namespace
 
 void CharaArt::Draw(cairo_t* cr, double w, double h, const ChickPose& pose) {
-    const double s = std::min(w, h);
+    // From the ground to the top of the tuft the chick stands FIGURE_HEIGHT of its size, plus its bob.
+    constexpr double FIGURE_HEIGHT = 0.875;
+    constexpr double ROOM = 0.9;  // the share of the picture's height the figure may take
+    const double s = std::min(w, h * ROOM / (FIGURE_HEIGHT + pose.headroom));
     const double line = ArtStyle::LineFor(s) * 0.9;
     const double ground = h * 0.93;
     const double cx = w * 0.5;
@@ -190,6 +193,7 @@ ChickPose CharaArt::Loading(int frame) {
     const double height = std::sin(t * M_PI);
     ChickPose pose;
     pose.bob = 0.14 * height;
+    pose.headroom = 0.14;
     pose.squash = height < 0.25 ? 0.08 * (1.0 - height * 4.0) : -0.04 * height;
     pose.footLift = 0.14 * height;
     pose.frontWing = 0.9 * height;

@@ -18,6 +18,9 @@ struct ChickPose {
     bool openMouth = false;
     bool sparkles = false;
     double shadowScale = 1.0;
+    // The highest bob of the pose's clip: the chick is drawn small enough for it to stay inside
+    // the picture, and the same size in every frame of the clip.
+    double headroom = 0.07;
 };
 
 class CharaArt {
