@@ -10,12 +10,15 @@
 #include "app/menu/GoalPositions.h"
 #include "app/menu/TitleText.h"
 #include "app/progress/Constant.h"
-#include "app/scenes/CharacterLayout.h"
 #include "app/scenes/LayoutHelpers.h"
+#include "app/ui/ArtKeys.h"
+#include "app/ui/ArtLibrary.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/CharaAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
-#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,8 +34,8 @@ namespace {
 
 constexpr const char* FLAG_ROW_TEMPLATE = "Goal Flag Row";
 constexpr const char* CHARACTER_TEMPLATE = "Goal Character";
-// One flag per lesson of the grade (202 kanji in lessons of ten).
-constexpr int FLAG_COUNT = 21;
+// One flag per lesson of the grade (202 kanji in lessons of ten), each with its number.
+constexpr int FLAG_COUNT = UI::ArtKeys::LESSON_FLAGS;
 constexpr float FLAG_WIDTH = 40.0f;
 constexpr float FLAG_HEIGHT = 56.0f;
 constexpr float CHARACTER_SIZE = 64.0f;
@@ -42,24 +45,6 @@ constexpr float POPUP_FADE = 0.75f;
 constexpr float POPUP_MOVE = 1.0f;
 constexpr float POPUP_MIN_SHOWN = 2.0f;
 constexpr float HIDDEN_RISE = 1100.0f;
-
-// A pennant on a pole, in the flag's colour.
-std::shared_ptr<Engine::Texture> FlagPicture(Color color) {
-    constexpr int W = 40;
-    constexpr int H = 56;
-    Engine::Image image(W, H);
-    const Engine::Color32 pole{90, 80, 70, 255};
-    const Engine::Color32 cloth = Engine::Color32::From(color);
-    for (int y = 0; y < H; ++y) {
-        for (int x = 2; x < 6; ++x) image.SetPixel(x, y, pole);
-    }
-    // A triangle from the top of the pole, pointing right.
-    for (int y = H - 26; y < H - 2; ++y) {
-        const int reach = 6 + (W - 8) * (12 - std::abs(y - (H - 14))) / 12;
-        for (int x = 6; x < reach; ++x) image.SetPixel(x, y, cloth);
-    }
-    return Engine::Texture::FromImage(std::move(image), "goal-flag");
-}
 
 // Flags along a gentle wave across the row, each at a point anchor of the row.
 GameObject* BuildFlagRow(GameObject* parent) {
@@ -85,7 +70,7 @@ GameObject* BuildFlagRow(GameObject* parent) {
 void RegisterGoalTemplates() {
     Engine::ObjectTemplates::Register(FLAG_ROW_TEMPLATE, BuildFlagRow);
     Engine::ObjectTemplates::Register(CHARACTER_TEMPLATE, [](GameObject* parent) {
-        GameObject* character = BuildCharacter(CHARACTER_TEMPLATE, parent);
+        GameObject* character = UI::CharaAnimation::Add(CHARACTER_TEMPLATE, {}, UI::CharaMotion::Stand, parent)->gameObject();
         character->transform().sizeDelta = {CHARACTER_SIZE, CHARACTER_SIZE};
         character->transform().pivot = {0.5f, 0.0f};
         return character;
@@ -105,8 +90,7 @@ UI::GoalPopupManager* BuildGoalPopup(GameObject* canvas) {
     card->transform().anchorMax = {0.875f, 0.82f};
     card->transform().sizeDelta = {};
     auto* group = card->AddComponent<Engine::UI::CanvasGroup>();
-    AddPicture("Edge", {-3.0f, -3.0f, 1206.0f, 646.0f}, ColorFromHex(0xE6DCC8), card);
-    AddPicture("Card", {0.0f, 0.0f, 1200.0f, 640.0f}, Color::White(), card);
+    UI::AddPanel("Card", {0.0f, 0.0f, 1200.0f, 640.0f}, card);
     Engine::UI::Text* titleLabel = AddLabel("Title", {0.0f, 480.0f, 1200.0f, 120.0f}, "", 64, card);
     titleLabel->color = ColorFromHex(0x2B2B33);
     auto* title = titleLabel->gameObject()->AddComponent<UI::TitleText>();
@@ -118,8 +102,10 @@ UI::GoalPopupManager* BuildGoalPopup(GameObject* canvas) {
     rowParent->transform().sizeDelta = {};
     GameObject* area = FillParent("Flag Area", rowParent);
     auto* chara = rowParent->AddComponent<UI::CharaProgressManager>();
-    for (int i = 0; i < FLAG_COUNT; ++i)
-        chara->flagSprites.push_back(FlagPicture(i % 2 == 0 ? ColorFromHex(0xE8663D) : ColorFromHex(0x3FA34D)));
+    for (int i = 0; i < FLAG_COUNT; ++i) {
+        std::shared_ptr<Engine::UI::Sprite> flag = UI::ArtLibrary::Get(UI::ArtKeys::LessonFlag(i));
+        chara->flagSprites.push_back(flag ? flag->texture : nullptr);
+    }
 
     GameObject* shown = GameObject::Create("Active Pos", root);
     GameObject* hidden = GameObject::Create("Inactive Pos", root);

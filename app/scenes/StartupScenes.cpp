@@ -21,18 +21,17 @@
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/SaveDataManager.h"
-#include "app/scenes/CharacterLayout.h"
 #include "app/scenes/GoalPopupLayout.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
+#include "app/ui/CharaAnimation.h"
 #include "app/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 #include "engine/core/ObjectTemplates.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -58,13 +57,11 @@ const Color INK{0.15f, 0.15f, 0.2f, 1.0f};
 const Color ACCENT{0.86f, 0.33f, 0.25f, 1.0f};
 constexpr std::string_view LOADING_CHARACTER_TEMPLATE = "Loading Character";
 
-// The loading overlay's character: a round figure that bobs while the lesson loads.
+// The loading overlay's character: the chick hopping while the lesson loads.
 void RegisterLoadingCharacter() {
     Engine::ObjectTemplates::Register(std::string(LOADING_CHARACTER_TEMPLATE), [](GameObject* parent) {
         GameObject* holder = GameObject::Create(std::string(LOADING_CHARACTER_TEMPLATE), parent);
-        GameObject* character = BuildCharacter("Body", holder);
-        character->transform().Stretch();
-        Engine::Tweens::MoveY(character->transform(), 30.0f, 0.4f).SetEase(Engine::Ease::OutQuad).SetLoops(-1, Engine::LoopType::Yoyo);
+        UI::CharaAnimation::Add("Body", {}, UI::CharaMotion::Loading, holder)->gameObject()->transform().Stretch();
         return holder;
     });
 }
