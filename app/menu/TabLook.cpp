@@ -22,6 +22,13 @@ int TabLook::TestProgressPicture(int answered) {
     return answered >= 1 && answered <= TEST_PROGRESS_PICTURES ? answered - 1 : -1;
 }
 
+int TabLook::MedalRank(float score) {
+    if (score >= 100.0f) return 3;
+    if (score >= 90.0f) return 2;
+    if (score >= 80.0f) return 1;
+    return 0;
+}
+
 std::string TabLook::ScoreText(const std::string& score, int fontSize) {
     if (score.empty()) return {};
     return fmt::format("{0}<size={1}>{2}</size>", score, fontSize - SCORE_SUFFIX_SHRINK, SCORE_SUFFIX);

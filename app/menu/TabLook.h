@@ -27,6 +27,8 @@ public:
     // A score line's score: the points, then "点" in a font SCORE_SUFFIX_SHRINK smaller; an empty
     // score (no attempt in that line) stays empty.
     static std::string ScoreText(const std::string& score, int fontSize);
+    // The medal of a test's best score: 0 none, 1 bronze (80+), 2 silver (90+), 3 gold (100).
+    static int MedalRank(float score);
     // Every tab is offered except test 2's while the grade's hide-test-2 setting is on.
     static bool IsTabOffered(int tab, bool hideTest2) { return tab != TEST2_TAB || !hideTest2; }
 };

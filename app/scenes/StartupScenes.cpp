@@ -22,6 +22,7 @@
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/SaveDataManager.h"
 #include "app/scenes/GoalPopupLayout.h"
+#include "app/scenes/HomePages.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
@@ -124,35 +125,6 @@ constexpr float LOADING_FADE_OUT = 1.0f;
 constexpr float GRADE_PAGE_SLIDE = 0.6f;
 // Narrower than 4:3 the main page is widened.
 constexpr float MIN_ASPECT_RATIO = 1.3f;
-constexpr unsigned CONTENT_COLORS[Constant::TOTAL_CONTENT] = {0xE8663D, 0x3FA34D, 0x2F80C8, 0x8A5CC7, 0xD9577F};
-
-// The main page under the grade page (the lesson tabs are laid over it).
-GameObject* BuildMainPage(GameObject* canvas) {
-    GameObject* page = FillParent("Main Page", canvas);
-    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER, page);
-    AddPicture("Header", {0.0f, 880.0f, 1600.0f, 120.0f}, ColorFromHex(0xE6DCC8), page);
-    AddLabel("Header Title", {140.0f, 880.0f, 1320.0f, 120.0f}, "ドリルを えらぼう", 52, page)->color = INK;
-    AddButton("Menu Button", {24.0f, 896.0f, 96.0f, 88.0f}, "もどる", ACCENT, page);
-    return page;
-}
-
-// The grade page: title, one button per content, settings.
-GameObject* BuildGradePage(GameObject* canvas) {
-    GameObject* page = FillParent("Grade Page", canvas);
-    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER, page);
-    AddLabel("Title", {0.0f, 840.0f, 1600.0f, 120.0f}, fmt::format("{0}年生の かん字", Constant::CURRENT_GRADE + 1), 72, page)->color = INK;
-    GameObject* progress = PlaceRect("Progress", {300.0f, 100.0f, 1000.0f, 680.0f}, page);
-    for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
-        const float y = 560.0f - content * 135.0f;
-        AddButton(fmt::format("Progress Button {0}", content), {0.0f, y, 1000.0f, 110.0f}, "", ColorFromHex(CONTENT_COLORS[content]),
-                  progress);
-        AddLabel(fmt::format("Progress Title {0}", content), {40.0f, y, 920.0f, 110.0f}, Constant::GetMenuTitle(Constant::CURRENT_GRADE, content),
-                 48, progress, Engine::TextAnchor::MiddleLeft)
-            ->color = Color::White();
-    }
-    AddButton("Settings Button", {1460.0f, 860.0f, 112.0f, 112.0f}, "せってい", ColorFromHex(0x7A8899), page);
-    return page;
-}
 
 // The loading overlay: a dimmed page, the character and the progress bar.
 UI::LoadingScreenManager* BuildLoadingScreen(GameObject* canvas) {
@@ -189,10 +161,11 @@ void BuildGradeSelect(Engine::Scene&) {
     auto* grade = GameObject::Create("Grade Select Manager")->AddComponent<UI::GradeSelectManager>();
     auto* main = GameObject::Create("Game Select Manager")->AddComponent<UI::GameSelectManager>();
 
-    GameObject* mainPage = BuildMainPage(canvas);
+    UI::MultitabManager* tabs = nullptr;
+    GameObject* mainPage = BuildMainPage(canvas, tabs);
     auto* mainView = mainPage->AddComponent<UI::GameSelectViewManager>();
     mainView->manager = main;
-    GameObject* gradePage = BuildGradePage(canvas);
+    GameObject* gradePage = BuildGradePage(canvas, *grade, tabs);
     auto* gradeView = gradePage->AddComponent<UI::GradeSelectViewManager>();
     gradeView->animDuration = GRADE_PAGE_SLIDE;
 
@@ -217,10 +190,6 @@ void BuildGradeSelect(Engine::Scene&) {
     auto* scaler = canvas->AddComponent<UI::ContentLayoutScaler>();
     scaler->minAspectRatio = MIN_ASPECT_RATIO;
     scaler->contentParent = &mainPage->transform();
-    for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
-        gradePage->FindChild(fmt::format("Progress/Progress Button {0}", content))->GetComponent<Engine::UI::Button>()->onClick +=
-            [main, content] { main->OpenContent(content); };
-    }
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

@@ -105,6 +105,13 @@ TEST(TabLookTest, TestItemsShowProgressPicturesScoresAndTitles) {
     EXPECT_EQ(TabLook::TestProgressPicture(20), -1);
     EXPECT_EQ(TabLook::TestProgressPicture(-3), -1);
 
+    EXPECT_EQ(TabLook::MedalRank(0.0f), 0);
+    EXPECT_EQ(TabLook::MedalRank(79.99f), 0);
+    EXPECT_EQ(TabLook::MedalRank(80.0f), 1);
+    EXPECT_EQ(TabLook::MedalRank(90.0f), 2);
+    EXPECT_EQ(TabLook::MedalRank(95.0f), 2);
+    EXPECT_EQ(TabLook::MedalRank(100.0f), 3);
+
     EXPECT_EQ(TabLook::ScoreText("85", 30), "85<size=26>点</size>");
     EXPECT_EQ(TabLook::ScoreText("", 30), "");
     EXPECT_EQ(TabLook::LessonTitle(0), "ドリル 1");

@@ -1,0 +1,358 @@
+#include "app/scenes/HomePages.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "app/menu/GradeButtonManager.h"
+#include "app/menu/GradeSelectManager.h"
+#include "app/menu/KakuninGridButton.h"
+#include "app/menu/LabelPanel.h"
+#include "app/menu/LessonItem.h"
+#include "app/menu/MultitabManager.h"
+#include "app/menu/ProgressButton.h"
+#include "app/menu/ProgressManager.h"
+#include "app/menu/RenshuuGridButton.h"
+#include "app/menu/ScoreInfoView.h"
+#include "app/menu/TabButton.h"
+#include "app/menu/TabPanel.h"
+#include "app/menu/TestItem.h"
+#include "app/progress/Constant.h"
+#include "app/scenes/LayoutHelpers.h"
+#include "app/ui/ArtLibrary.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
+#include "app/ui/RoundButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace Tarvesk::Omblen::Stelvane::Scenes {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Rect;
+using Engine::TextAnchor;
+using UI::ArtKeys;
+using UI::Palette;
+using Utilities::Constant;
+
+namespace {
+
+// Layout values of the grade page.
+constexpr Rect TITLE_RECT{40.0f, 830.0f, 760.0f, 150.0f};
+constexpr Rect NAMETAG_FRAME_RECT{100.0f, 430.0f, 520.0f, 220.0f};
+constexpr Rect NAMETAG_RECT{40.0f, 30.0f, 440.0f, 160.0f};  // in the frame
+constexpr float PROGRESS_X = 700.0f;
+constexpr float PROGRESS_TOP = 800.0f;
+constexpr float PROGRESS_WIDTH = 860.0f;
+constexpr float PROGRESS_HEIGHT = 140.0f;
+constexpr float PROGRESS_GAP = 20.0f;
+constexpr float PROGRESS_TITLE_WIDTH = 280.0f;
+constexpr Rect PROGRESS_BAR_RECT{320.0f, 24.0f, 460.0f, 30.0f};  // in the button
+constexpr float CHARA_SIZE = 96.0f;
+constexpr float GOAL_OFFSET = 20.0f;
+constexpr Rect SETTINGS_RECT{40.0f, 40.0f, 96.0f, 96.0f};
+constexpr Rect PRIVACY_RECT{160.0f, 40.0f, 96.0f, 96.0f};
+
+// Layout values of the main page.
+constexpr Rect HEADER_RECT{0.0f, 888.0f, 1600.0f, 112.0f};
+constexpr Rect MENU_RECT{16.0f, 896.0f, 96.0f, 96.0f};
+constexpr float TAB_X = 124.0f;
+constexpr float TAB_STEP = 294.0f;
+constexpr Rect TAB_RECT{0.0f, 892.0f, 284.0f, 90.0f};
+constexpr int TAB_FONT_SIZE = 32;
+constexpr Rect LINE_RECT{0.0f, 876.0f, 1600.0f, 14.0f};
+constexpr Rect LIST_RECT{0.0f, 0.0f, 1600.0f, 876.0f};
+constexpr int CARDS_PER_ROW = 5;
+constexpr float CARD_SPACING = 24.0f;
+constexpr float LIST_PADDING = 40.0f;
+constexpr float LABEL_HEIGHT = 100.0f;
+constexpr Engine::Vector2 LESSON_CARD{280.0f, 700.0f};
+constexpr Engine::Vector2 TEST_CARD{280.0f, 460.0f};
+constexpr float CARD_TITLE_HEIGHT = 64.0f;
+constexpr int CARD_TITLE_SIZE = 36;
+constexpr int LESSON_KANJI = 10;
+constexpr Engine::Vector2 KANJI_BUTTON{116.0f, 108.0f};
+constexpr float KANJI_ROW_STEP = 115.5f;
+constexpr int KANJI_FONT_SIZE = 68;
+constexpr int SCORE_LINES = 4;
+
+// The texture of a shipped picture for a list indexed by grade id (the same for every grade).
+std::vector<std::shared_ptr<Engine::Texture>> PerGrade(const std::string& key) {
+    std::shared_ptr<Engine::UI::Sprite> sprite = UI::ArtLibrary::Get(key);
+    return std::vector<std::shared_ptr<Engine::Texture>>(Constant::TOTAL_GRADE, sprite ? sprite->texture : nullptr);
+}
+
+Engine::UI::Text* Label(const std::string& name, Rect rect, const std::string& text, int size, Color color, GameObject* parent,
+                        TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Engine::UI::Text* label = AddLabel(name, rect, text, size, parent, alignment);
+    label->color = color;
+    return label;
+}
+
+// ---- grade page ----
+
+UI::ProgressButton* BuildProgressButton(int content, GameObject* parent) {
+    const float y = PROGRESS_TOP - PROGRESS_HEIGHT - content * (PROGRESS_HEIGHT + PROGRESS_GAP);
+    Engine::UI::Image* card = UI::AddPanel(fmt::format("Progress Button {0}", content), {PROGRESS_X, y, PROGRESS_WIDTH, PROGRESS_HEIGHT}, parent);
+    GameObject* object = card->gameObject();
+    object->AddComponent<Engine::UI::Button>();
+    auto* button = object->AddComponent<UI::ProgressButton>();
+    button->titleBG = AddPicture("Title Strip", {0.0f, 0.0f, PROGRESS_TITLE_WIDTH, PROGRESS_HEIGHT}, Palette::Content(content), object);
+    button->titleBG->raycastTarget = false;
+    button->titleText = Label("Title", {0.0f, 64.0f, PROGRESS_TITLE_WIDTH, 70.0f}, "", 34, Color::White(), object);
+    button->progressText = Label(fmt::format("Progress Percent {0}", content), {0.0f, 6.0f, PROGRESS_TITLE_WIDTH, 64.0f}, "", 50,
+                                 Color::White(), object);
+    Engine::UI::Image* track = AddPicture("Bar Track", PROGRESS_BAR_RECT, Palette::PAPER_DEEP, object);
+    track->raycastTarget = false;
+    Engine::UI::Image* bar = AddPicture("Bar", PROGRESS_BAR_RECT, Palette::Content(content), object);
+    bar->type = Engine::UI::ImageType::Filled;
+    bar->fillAmount = 0.0f;
+    bar->raycastTarget = false;
+    button->progressImage = bar;
+    // The character stands on the bar, its feet on the bar's top edge, centred on its place.
+    Engine::UI::Image* chara = UI::AddArt("Character", {0.0f, 0.0f, CHARA_SIZE, CHARA_SIZE}, ArtKeys::CharaRun(0), bar->gameObject());
+    auto& t = chara->transform();
+    t.anchorMin = t.anchorMax = {0.5f, 1.0f};
+    t.pivot = {0.5f, 0.0f};
+    t.anchoredPosition = {-PROGRESS_BAR_RECT.width * 0.5f, -4.0f};
+    chara->raycastTarget = false;
+    button->charaImage = chara;
+    button->goalOffset = GOAL_OFFSET;
+    return button;
+}
+
+void BuildNameTag(GameObject* page, UI::GradeSelectManager& grade) {
+    Engine::UI::Image* frame = UI::AddArt("Name Tag Button", NAMETAG_FRAME_RECT, ArtKeys::NameTagFrame(), page);
+    frame->raycastTarget = true;
+    auto* button = frame->gameObject()->AddComponent<UI::RoundButton>();
+    button->pressLook = UI::PressLook::Shrink;
+    button->clickSound = 0;  // the manager plays it
+    auto* hint = Label("Name Tag Hint", NAMETAG_RECT, "タップして なまえを かこう", 34, Palette::TEXT_SOFT, frame->gameObject());
+    GameObject* tag = PlaceRect("Name Tag", NAMETAG_RECT, frame->gameObject());
+    auto* raw = tag->AddComponent<Engine::UI::RawImage>();
+    raw->raycastTarget = false;
+    tag->SetActive(false);  // shown when the child has drawn one
+    auto* manager = frame->gameObject()->AddComponent<UI::GradeButtonManager>();
+    manager->nameTagButton = button;
+    manager->nameTagHint = hint->gameObject();
+    manager->nameTag = tag;
+    grade.rawNameTag = raw;
+    grade.NametagMenu = frame;
+    grade.spriteNametagMenu = PerGrade(ArtKeys::NameTagFrame());
+}
+
+// ---- main page ----
+
+GameObject* KanjiSlot(const std::string& name, Rect rect, GameObject* column, bool check) {
+    Engine::UI::Image* face = UI::AddPanel(name, rect, column);
+    GameObject* slot = face->gameObject();
+    slot->AddComponent<UI::RoundButton>()->pressLook = UI::PressLook::Shrink;
+    const Rect whole{0.0f, 0.0f, KANJI_BUTTON.x, KANJI_BUTTON.y};
+    Engine::UI::Image* highlight = AddPicture("Highlight", whole, Palette::GOLD.WithAlpha(0.0f), slot);
+    highlight->raycastTarget = false;
+    highlight->gameObject()->SetActive(false);
+    Engine::UI::Text* text = Label("Kanji", whole, "", KANJI_FONT_SIZE, Palette::TEXT, slot);
+    GameObject* writingObject = PlaceRect("Writing", {10.0f, 8.0f, KANJI_BUTTON.x - 20.0f, KANJI_BUTTON.y - 16.0f}, slot);
+    auto* writing = writingObject->AddComponent<Engine::UI::Image>();
+    writing->preserveAspect = true;
+    writing->raycastTarget = false;
+    writingObject->SetActive(false);
+    Engine::UI::Image* cleared = UI::AddArt("Cleared", {KANJI_BUTTON.x - 42.0f, KANJI_BUTTON.y - 42.0f, 40.0f, 40.0f}, ArtKeys::ClearedSign(), slot);
+    Engine::UI::Image* pinned = UI::AddArt("Pinned", {2.0f, KANJI_BUTTON.y - 38.0f, 36.0f, 36.0f}, ArtKeys::PinnedSign(), slot);
+    cleared->raycastTarget = pinned->raycastTarget = false;
+    cleared->gameObject()->SetActive(false);
+    pinned->gameObject()->SetActive(false);
+    UI::GridButton* button = nullptr;
+    if (check) {
+        Engine::UI::Image* question = UI::AddArt("Question", {26.0f, 22.0f, 64.0f, 64.0f}, ArtKeys::QuestionMark(), slot);
+        question->raycastTarget = false;
+        auto* kakunin = slot->AddComponent<UI::KakuninGridButton>();
+        kakunin->questionMark = question->gameObject();
+        button = kakunin;
+    } else {
+        Engine::UI::Image* flag = UI::AddArt("Flag", {KANJI_BUTTON.x - 44.0f, 2.0f, 42.0f, 42.0f}, ArtKeys::PracticeFlag(1), slot);
+        flag->raycastTarget = false;
+        flag->gameObject()->SetActive(false);
+        auto* renshuu = slot->AddComponent<UI::RenshuuGridButton>();
+        renshuu->totalClearedSign = flag;
+        for (int tries = 1; tries <= ArtKeys::PRACTICE_FLAGS; ++tries) renshuu->flags.flags.push_back(UI::ArtLibrary::Get(ArtKeys::PracticeFlag(tries)));
+        button = renshuu;
+    }
+    button->hightlightBackground = highlight;
+    button->kanjiText = text;
+    button->kanjiRaw = writing;
+    button->clearedSign = cleared->gameObject();
+    button->pinnedSign = pinned->gameObject();
+    button->textColor = Palette::TEXT;
+    return slot;
+}
+
+// A lesson card: title strip, two columns of five kanji buttons (the right one first), the date.
+GameObject* BuildLessonCard(GameObject* parent, int content) {
+    const bool check = content != static_cast<int>(GameType::Renshuu);
+    Engine::UI::Image* card = UI::AddPanel("Lesson Card", {0.0f, 0.0f, LESSON_CARD.x, LESSON_CARD.y}, parent);
+    GameObject* object = card->gameObject();
+    auto* item = object->AddComponent<UI::LessonItem>();
+    AddPicture("Title Strip", {0.0f, LESSON_CARD.y - CARD_TITLE_HEIGHT, LESSON_CARD.x, CARD_TITLE_HEIGHT}, Palette::Content(content), object)
+        ->raycastTarget = false;
+    item->titleText = Label("Title", {16.0f, LESSON_CARD.y - CARD_TITLE_HEIGHT, 200.0f, CARD_TITLE_HEIGHT}, "", CARD_TITLE_SIZE,
+                            Color::White(), object, TextAnchor::MiddleLeft);
+    Engine::UI::Image* cleared = UI::AddArt("Lesson Cleared", {LESSON_CARD.x - 60.0f, LESSON_CARD.y - 60.0f, 56.0f, 56.0f},
+                                            ArtKeys::ClearedSign(), object);
+    cleared->raycastTarget = false;
+    item->clearedIcon = cleared->gameObject();
+    GameObject* right = PlaceRect("Right Column", {148.0f, 60.0f, KANJI_BUTTON.x, 570.0f}, object);
+    GameObject* left = PlaceRect("Left Column", {16.0f, 60.0f, KANJI_BUTTON.x, 570.0f}, object);
+    for (int i = 0; i < LESSON_KANJI; ++i) {
+        GameObject* column = i < LESSON_KANJI / 2 ? right : left;
+        const int row = i % (LESSON_KANJI / 2);
+        KanjiSlot(fmt::format("Kanji Slot {0}", i + 1), {0.0f, 570.0f - KANJI_BUTTON.y - row * KANJI_ROW_STEP, KANJI_BUTTON.x, KANJI_BUTTON.y},
+                  column, check);
+    }
+    item->rightGridItemParent = right;
+    item->leftGridItemParent = left;
+    item->totalGridItem = LESSON_KANJI;
+    item->day = Label("Day", {40.0f, 10.0f, 90.0f, 44.0f}, "", 32, Palette::TEXT_SOFT, object, TextAnchor::MiddleRight);
+    item->dateSeparator = Label("Date Separator", {130.0f, 10.0f, 20.0f, 44.0f}, "/", 32, Palette::TEXT_SOFT, object)->gameObject();
+    item->month = Label("Month", {150.0f, 10.0f, 90.0f, 44.0f}, "", 32, Palette::TEXT_SOFT, object, TextAnchor::MiddleLeft);
+    item->dateSeparator->SetActive(false);
+    return object;
+}
+
+// A test card: title strip with the test's number, its medal, the last scores and its progress.
+GameObject* BuildTestCard(GameObject* parent, int content) {
+    Engine::UI::Image* card = UI::AddPanel("Test Card", {0.0f, 0.0f, TEST_CARD.x, TEST_CARD.y}, parent);
+    GameObject* object = card->gameObject();
+    auto* button = object->AddComponent<UI::RoundButton>();
+    button->pressLook = UI::PressLook::Shrink;
+    auto* item = object->AddComponent<UI::TestItem>();
+    item->button = button;
+    AddPicture("Title Strip", {0.0f, TEST_CARD.y - CARD_TITLE_HEIGHT, TEST_CARD.x, CARD_TITLE_HEIGHT}, Palette::Content(content), object)
+        ->raycastTarget = false;
+    Label("Title Word", {16.0f, TEST_CARD.y - CARD_TITLE_HEIGHT, 120.0f, CARD_TITLE_HEIGHT}, "ドリル", CARD_TITLE_SIZE - 4, Color::White(),
+          object, TextAnchor::MiddleLeft);
+    item->titleText = Label("Title", {130.0f, TEST_CARD.y - CARD_TITLE_HEIGHT, 130.0f, CARD_TITLE_HEIGHT}, "", CARD_TITLE_SIZE + 8,
+                            Color::White(), object, TextAnchor::MiddleLeft);
+    item->medalImage = UI::AddArt("Medal", {30.0f, 270.0f, 112.0f, 112.0f}, ArtKeys::Medal(0), object);
+    item->medalImage->raycastTarget = false;
+    for (int rank = 0; rank < ArtKeys::MEDALS; ++rank) item->medals.push_back(UI::ArtLibrary::Get(ArtKeys::Medal(rank)));
+    item->progressIcon = UI::AddArt("Test Progress", {170.0f, 290.0f, 72.0f, 72.0f}, ArtKeys::TestProgress(1), object);
+    item->progressIcon->raycastTarget = false;
+    item->progressIcon->gameObject()->SetActive(false);
+    for (int answered = 1; answered <= ArtKeys::TEST_PROGRESS; ++answered)
+        item->progressSprites.push_back(UI::ArtLibrary::Get(ArtKeys::TestProgress(answered)));
+    for (int line = 0; line < SCORE_LINES; ++line) {
+        GameObject* row = PlaceRect(fmt::format("Score Line {0}", line + 1), {16.0f, 196.0f - line * 56.0f, TEST_CARD.x - 32.0f, 52.0f}, object);
+        auto* view = row->AddComponent<UI::ScoreInfoView>();
+        view->dateText = Label("Date", {0.0f, 0.0f, 120.0f, 52.0f}, "", 28, Palette::TEXT_SOFT, row, TextAnchor::MiddleLeft);
+        view->scoreText = Label("Score", {110.0f, 0.0f, TEST_CARD.x - 142.0f, 52.0f}, "", 40, Palette::TEXT, row, TextAnchor::MiddleRight);
+        item->scoreInfoViews.push_back(view);
+    }
+    return object;
+}
+
+GameObject* BuildLabel(GameObject* parent, int content) {
+    GameObject* label = PlaceRect("Label Panel", {0.0f, 0.0f, 1520.0f, LABEL_HEIGHT}, parent);
+    auto* panel = label->AddComponent<UI::LabelPanel>();
+    panel->iconImage = UI::AddArt("Icon", {0.0f, 2.0f, 96.0f, 96.0f}, ArtKeys::TabLabel(content), label);
+    panel->stepText = Label("Step", {0.0f, 2.0f, 96.0f, 96.0f}, "", 44, Color::White(), label);
+    panel->titleText = Label("Title", {120.0f, 0.0f, 700.0f, LABEL_HEIGHT}, "", 48, Palette::ContentDark(content), label, TextAnchor::MiddleLeft);
+    const bool test = content >= static_cast<int>(GameType::Test);
+    Label("Hint", {820.0f, 0.0f, 700.0f, LABEL_HEIGHT}, test ? "テストを えらぼう" : "かん字を えらぼう", 36, Palette::TEXT_SOFT, label,
+          TextAnchor::MiddleRight);
+    return label;
+}
+
+UI::TabButton* BuildTab(int content, GameObject* parent) {
+    const Rect rect{TAB_X + content * TAB_STEP, TAB_RECT.y, TAB_RECT.width, TAB_RECT.height};
+    Engine::UI::Image* face = UI::AddArt(fmt::format("Tab {0}", content + 1), rect, ArtKeys::Tab(content, false), parent);
+    face->raycastTarget = true;
+    face->preserveAspect = false;
+    face->gameObject()->AddComponent<Engine::UI::Button>();
+    auto* tab = face->gameObject()->AddComponent<UI::TabButton>();
+    tab->type = static_cast<GameType>(content);
+    tab->selectedSprite = UI::ArtLibrary::Get(ArtKeys::Tab(content, true));
+    tab->deselectedSPrite = UI::ArtLibrary::Get(ArtKeys::Tab(content, false));
+    tab->btnText = Label("Label", {0.0f, 0.0f, rect.width, rect.height - 6.0f}, "", TAB_FONT_SIZE, Color::White(), face->gameObject());
+    Engine::UI::Image* shade = AddPicture("Shade", {0.0f, 0.0f, rect.width, rect.height}, Palette::PAPER.WithAlpha(0.35f), face->gameObject());
+    shade->raycastTarget = false;
+    tab->shadeImage = shade->gameObject();
+    return tab;
+}
+
+}  // namespace
+
+GameObject* BuildMainPage(GameObject* canvas, UI::MultitabManager*& tabs) {
+    GameObject* page = FillParent("Main Page", canvas);
+    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, page);
+    UI::AddArt("Header", HEADER_RECT, ArtKeys::Header(), page)->preserveAspect = false;
+    UI::AddArtButton("Menu Button", MENU_RECT, UI::ButtonArt::Menu, page);
+    tabs = page->AddComponent<UI::MultitabManager>();
+    tabs->fontSize = TAB_FONT_SIZE;
+    tabs->fontColor = Color::White();
+    tabs->tabColors.assign(Palette::CONTENT_COLORS.begin(), Palette::CONTENT_COLORS.end());
+    tabs->lineSeparator = AddPicture("Line Separator", LINE_RECT, Palette::Content(0), page);
+
+    Engine::UI::Image* list = AddPicture("Lesson List", LIST_RECT, Color::Clear(), page);  // takes drags in the gaps
+    list->gameObject()->AddComponent<Engine::UI::RectMask2D>();
+    auto* scroll = list->gameObject()->AddComponent<Engine::UI::ScrollView>();
+    scroll->movementType = Engine::UI::ScrollView::MovementType::Elastic;
+    tabs->scrollRect = scroll;
+    for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
+        tabs->tabButtons.push_back(BuildTab(content, page));
+        GameObject* panelObject = GameObject::Create(fmt::format("Tab Panel {0}", content + 1), list->gameObject());
+        auto& t = panelObject->transform();
+        t.anchorMin = {0.0f, 1.0f};
+        t.anchorMax = {1.0f, 1.0f};
+        t.pivot = {0.5f, 1.0f};
+        t.sizeDelta = {0.0f, LIST_RECT.height};
+        auto* panel = panelObject->AddComponent<UI::TabPanel>();
+        const bool test = content >= static_cast<int>(GameType::Test);
+        panel->columns = CARDS_PER_ROW;
+        panel->itemSize = test ? TEST_CARD : LESSON_CARD;
+        panel->spacing = {CARD_SPACING, CARD_SPACING};
+        panel->padding = LIST_PADDING;
+        panel->labelHeight = LABEL_HEIGHT;
+        panel->panelRenshuuItemClone = [content](GameObject* parent) { return BuildLessonCard(parent, content); };
+        panel->panelKakuninItemClone = panel->panelRenshuuItemClone;
+        panel->panelTestItemClone = [content](GameObject* parent) { return BuildTestCard(parent, content); };
+        panel->labelClone = [content](GameObject* parent) { return BuildLabel(parent, content); };
+        tabs->tabPanels.push_back(panel);
+    }
+    return page;
+}
+
+GameObject* BuildGradePage(GameObject* canvas, UI::GradeSelectManager& grade, UI::MultitabManager* tabs) {
+    GameObject* page = FillParent("Grade Page", canvas);
+    AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, page);
+    Engine::UI::Image* background = UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), ArtKeys::GradeBackground(), page);
+    background->preserveAspect = false;
+    Engine::UI::Image* title = UI::AddArt("Title", TITLE_RECT, ArtKeys::GradeTitle(), page);
+    grade.bgMenu = background;
+    grade.titleImage = title;
+    grade.spriteBgMenu = PerGrade(ArtKeys::GradeBackground());
+    grade.title = PerGrade(ArtKeys::GradeTitle());
+    BuildNameTag(page, grade);
+
+    GameObject* progress = FillParent("Progress", page);
+    auto* manager = progress->AddComponent<UI::ProgressManager>();
+    manager->multitabManager = tabs;
+    manager->tabColors.assign(Palette::CONTENT_COLORS.begin(), Palette::CONTENT_COLORS.end());
+    for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) manager->progressButtons.push_back(BuildProgressButton(content, progress));
+    UI::ProgressAssetData character{UI::ArtLibrary::Get(ArtKeys::CharaRun(0)), UI::ArtLibrary::Get(ArtKeys::CharaCheer())};
+    manager->progressDatas.assign(Constant::TOTAL_GRADE, character);
+
+    UI::AddArtButton("Settings Button", SETTINGS_RECT, UI::ButtonArt::Settings, page);
+    UI::AddArtButton("Privacy Button", PRIVACY_RECT, UI::ButtonArt::Privacy, page);
+    return page;
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Scenes
