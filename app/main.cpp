@@ -13,6 +13,7 @@
 #include "app/debugtools/GameSelectCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
 #include "app/debugtools/PageCommands.h"
+#include "app/debugtools/TabsCommands.h"
 #include "app/debugtools/UiBlocksCommand.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/DemoScenes.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     DebugTools::RegisterGameSelectCommands();
     DebugTools::RegisterUiBlocksCommand();
     DebugTools::RegisterPageCommands();
+    DebugTools::RegisterTabsCommands();
     const bool demo = options.demo || !Engine::SceneManager::IsRegistered(FIRST_SCENE);
     Engine::SceneManager::LoadScene(std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE));
 

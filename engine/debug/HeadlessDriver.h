@@ -45,6 +45,10 @@
 //   expect-page N                   the navigation bar shows page N (0-based)
 //   wait-flip                       steps frames until no page turn or flip is under way
 //   ui-blocks show|hide             the page of every UI block and picture, over the scene
+//   record-practice TRIES           the open practice kanji practised TRIES times (5: cleared)
+//   record-check                    the open check's kanji cleared
+//   record-test RIGHT [ANSWERED]    an attempt at the open test, RIGHT of ANSWERED (20) right
+//   set-hide-test2 on|off           the grade's hide-test-2 setting, as the settings page sets it
 #include <functional>
 #include <map>
 #include <memory>
