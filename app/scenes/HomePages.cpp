@@ -294,7 +294,7 @@ GameObject* BuildMainPage(GameObject* canvas, UI::MultitabManager*& tabs) {
     GameObject* page = FillParent("Main Page", canvas);
     AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, page);
     UI::AddArt("Header", HEADER_RECT, ArtKeys::Header(), page)->preserveAspect = false;
-    UI::AddArtButton("Menu Button", MENU_RECT, UI::ButtonArt::Menu, page);
+    UI::AddArtButton("Menu Button", MENU_RECT, UI::ButtonArt::Menu, page)->clickSound = 0;  // its handler plays it
     tabs = page->AddComponent<UI::MultitabManager>();
     tabs->fontSize = TAB_FONT_SIZE;
     tabs->fontColor = Color::White();
@@ -350,7 +350,7 @@ GameObject* BuildGradePage(GameObject* canvas, UI::GradeSelectManager& grade, UI
     UI::ProgressAssetData character{UI::ArtLibrary::Get(ArtKeys::CharaRun(0)), UI::ArtLibrary::Get(ArtKeys::CharaCheer())};
     manager->progressDatas.assign(Constant::TOTAL_GRADE, character);
 
-    UI::AddArtButton("Settings Button", SETTINGS_RECT, UI::ButtonArt::Settings, page);
+    UI::AddArtButton("Settings Button", SETTINGS_RECT, UI::ButtonArt::Settings, page)->clickSound = 0;  // its handler plays it
     UI::AddArtButton("Privacy Button", PRIVACY_RECT, UI::ButtonArt::Privacy, page);
     return page;
 }
