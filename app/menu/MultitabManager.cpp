@@ -36,8 +36,6 @@ int MultitabManager::gradeId() const { return PlayDataManager::instance()->curre
 
 int MultitabManager::PanelCount() const { return static_cast<int>(std::min(tabButtons.size(), tabPanels.size())); }
 
-bool MultitabManager::isRefreshing() const { return IsTaskRunning(_refresh); }
-
 void MultitabManager::Start() {
     Init();
     if (GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get()) {
@@ -113,8 +111,7 @@ void MultitabManager::UpdateStats() {
     // A drill closing over the check leaves the check's panel remembered for the check's return.
     if (!drillOverCheck) _currentPanel = nullptr;
     if (plan.onePanelPerFrame) {
-        StopTask(_refresh);
-        _refresh = StartTask(FullRefresh());
+        StartFullRefresh();
         return;
     }
     for (const TabRefresh& refresh : plan.refreshes) {
@@ -125,6 +122,17 @@ void MultitabManager::UpdateStats() {
             panel->UpdateStats();
         }
     }
+}
+
+void MultitabManager::StartFullRefresh() {
+    StopTask(_refresh);
+    _refreshPending = true;
+    if (gameObject()->activeInHierarchy()) _refresh = StartTask(FullRefresh());
+}
+
+// A refresh cut short by the page switching off starts again when it is back.
+void MultitabManager::OnEnable() {
+    if (_refreshPending && !IsTaskRunning(_refresh)) _refresh = StartTask(FullRefresh());
 }
 
 Engine::Task MultitabManager::FullRefresh() {
@@ -138,6 +146,7 @@ Engine::Task MultitabManager::FullRefresh() {
         tabPanels[static_cast<size_t>(i)]->UpdateStats();
         co_await Engine::NextFrame();
     }
+    _refreshPending = false;
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

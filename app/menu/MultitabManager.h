@@ -57,17 +57,17 @@ public:
     int tabCount() const { return static_cast<int>(tabButtons.size()); }
     int gradeId() const;
     const std::string& currentTitle() const { return _currentTitle; }
-    // The full refresh spread over frames is under way.
-    bool isRefreshing() const;
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
     void Init();
     int PanelCount() const;
+    void StartFullRefresh();
     Engine::Task FullRefresh();
 
     int _currentIndex = 0;
@@ -76,6 +76,8 @@ private:
     GradeProgress::Grade* _grade = nullptr;
     TabPanel* _currentPanel = nullptr;
     Engine::TaskHandle _refresh;
+    // A game returns while the home page is still switched off: the full refresh waits for it.
+    bool _refreshPending = false;
     Engine::EventToken _backToken;
     Engine::EventToken _availabilityToken;
 };
