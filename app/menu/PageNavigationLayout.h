@@ -10,8 +10,9 @@
 //   UI::AddFlipBook(view, bar, screenCapture);
 //
 // Object names (for scripts): "Top Buttons" with "Home Button", "Prev Button", "Next Button",
-// "Page Icons/Page Icon N" (N = 1…10, each with its "Completed" mark), "Line"; "Flip Book" with
-// "Input Blocker".
+// "Page Icons/Page Icon N" (N = 1…10, each with its "Completed" mark and its number "Label"),
+// "Line"; "Flip Book" with "Input Blocker". The bar's buttons make no sound of their own: a turn
+// plays the page flip, and the game's handler of the home button plays the button sound.
 #include "engine/core/Color.h"
 
 namespace Engine {
@@ -32,9 +33,11 @@ struct PageNavigationLayout {
     static constexpr int ICON_COUNT = 10;
     static constexpr float BAR_HEIGHT = 112.0f;
     static constexpr float LINE_HEIGHT = 6.0f;
-    static constexpr float BUTTON_SIZE = 88.0f;
+    static constexpr float BUTTON_SIZE = 96.0f;
     static constexpr float ICON_SIZE = 88.0f;
     static constexpr float ICON_SPACING = 8.0f;
+    // From the bar's left edge to the home button, and between the turn buttons and the icons.
+    static constexpr float EDGE_MARGIN = 24.0f;
     // The width of the shadows along the fold.
     static constexpr float SHADOW_WIDTH = 64.0f;
 };

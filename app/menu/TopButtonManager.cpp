@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Tarvesk::Omblen::Stelvane::UI {
 
@@ -61,6 +62,7 @@ void TopButtonManager::Start() {
             icon->raycastTarget = false;
             if (auto* button = icon->GetComponent<Engine::UI::Button>()) button->interactable = false;
             if (mark) mark->SetActive(false);
+            if (i < iconLabels.size() && iconLabels[i]) iconLabels[i]->gameObject()->SetActive(false);
         } else if (mark && !iconColor.iconScoreColors.empty()) {
             const int grade = Managers::PlayDataManager::instance()->currentGradeId();
             if (grade >= 0 && grade < static_cast<int>(iconColor.iconScoreColors.size())) {
@@ -107,8 +109,10 @@ void TopButtonManager::CheckActiveIcon() {
     if (!_selectionIcon || iconSelects.empty()) return;
     const int icons = static_cast<int>(iconSelects.size());
     const int shown = iconIndex() % icons;
+    const int labels = static_cast<int>(iconLabels.size());
     for (int i = 0; i < kanjiCount() && i < icons; ++i) {
         if (iconSelects[i]) iconSelects[i]->color = i == shown ? activeColor : inactiveColor;
+        if (i < labels && iconLabels[i]) iconLabels[i]->color = i == shown ? activeLabelColor : inactiveLabelColor;
     }
 }
 

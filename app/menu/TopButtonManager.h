@@ -31,6 +31,7 @@ class GameObject;
 namespace UI {
 class Button;
 class Image;
+class Text;
 }  // namespace UI
 }  // namespace Engine
 
@@ -65,6 +66,10 @@ public:
     // One icon per page, each with a Button on its object; an icon's first child is its
     // "completed" mark.
     std::vector<Engine::UI::Image*> iconSelects;
+    // The icons' page numbers (optional, by page), coloured to read on their icon.
+    std::vector<Engine::UI::Text*> iconLabels;
+    Engine::Color activeLabelColor = Engine::Color::White();
+    Engine::Color inactiveLabelColor = Engine::Color::Black();
     Engine::GameObject* iconSelectParent = nullptr;
     TopIconColor iconColor;
     Engine::UI::Button* prevButton = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/app/pages/PagesFixture.h"
 
 using namespace PagesTest;
@@ -196,6 +197,7 @@ TEST_F(PagesFixture, IconsOfPagesTheLessonHasNotAreSeeThroughAndIgnoreTouches) {
         EXPECT_EQ(bar->iconSelects[i]->color.a, 0.0f);
         EXPECT_FALSE(bar->iconSelects[i]->raycastTarget);
         EXPECT_FALSE(bar->iconSelects[i]->gameObject()->GetChild(0)->activeSelf());
+        EXPECT_FALSE(bar->iconLabels[i]->gameObject()->activeSelf()) << "no number floats where icon " << i << " is not";
     }
     EXPECT_TRUE(bar->iconSelects[1]->gameObject()->GetChild(0)->activeSelf()) << "kanji 1 is cleared";
     EXPECT_FALSE(bar->iconSelects[0]->gameObject()->GetChild(0)->activeSelf());
@@ -204,6 +206,17 @@ TEST_F(PagesFixture, IconsOfPagesTheLessonHasNotAreSeeThroughAndIgnoreTouches) {
     RunUntilIdle();
     EXPECT_FALSE(bar->iconSelects[5]->GetComponent<Engine::UI::Button>()->interactable);
     EXPECT_TRUE(bar->iconSelects[0]->GetComponent<Engine::UI::Button>()->interactable);
+}
+
+TEST_F(PagesFixture, TheShownPageIconAndItsNumberTakeTheActiveColours) {
+    BuildGame(ALL, 0);
+    bar->NextClicked();
+    RunUntilIdle();
+    for (int i = 0; i < 2; ++i) {
+        const bool shown = i == 1;
+        EXPECT_EQ(bar->iconSelects[i]->color, shown ? bar->activeColor : bar->inactiveColor) << "icon " << i;
+        EXPECT_EQ(bar->iconLabels[i]->color, shown ? bar->activeLabelColor : bar->inactiveLabelColor) << "icon " << i;
+    }
 }
 
 TEST_F(PagesFixture, TheTestHidesTheIconsAndTheTurnButtons) {
