@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Color32.h"
 #include "engine/ui/Image.h"
@@ -122,6 +123,20 @@ TEST_F(PagesFixture, APictureHandedInDuringAFlipIsDropped) {
     EXPECT_EQ(begun, 1);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "dropped"));
+}
+
+// The back key leaves a game whatever its page does: the page goes with its flip and its pending
+// page change, and nothing runs on afterwards.
+TEST_F(PagesFixture, APageClosedInTheMiddleOfATurnTakesItsFlipWithIt) {
+    for (int framesBeforeClosing : {1, 10}) {
+        BuildGame(ALL, 0);
+        bar->NextClicked();
+        Engine::FrameLoop::StepFrames(framesBeforeClosing);
+        Engine::SceneManager::RegisterScene("After", [](Engine::Scene&) {});
+        Engine::SceneManager::LoadScene("After");
+        Engine::FrameLoop::StepFrames(80);
+        EXPECT_EQ(Engine::GameObject::FindObjectOfType<UI::FlipBookEffect>(), nullptr) << framesBeforeClosing;
+    }
 }
 
 }  // namespace

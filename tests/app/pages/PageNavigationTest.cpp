@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/ui/ArtLibrary.h"
 #include "engine/core/Time.h"
+#include "engine/storage/DataPaths.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/storage/TempDir.h"
 #include "tests/app/pages/PagesFixture.h"
 
 using namespace PagesTest;
@@ -217,6 +220,25 @@ TEST_F(PagesFixture, TheShownPageIconAndItsNumberTakeTheActiveColours) {
         EXPECT_EQ(bar->iconSelects[i]->color, shown ? bar->activeColor : bar->inactiveColor) << "icon " << i;
         EXPECT_EQ(bar->iconLabels[i]->color, shown ? bar->activeLabelColor : bar->inactiveLabelColor) << "icon " << i;
     }
+}
+
+TEST_F(PagesFixture, ABarWhosePicturesAreNotShippedNamesThemAndStillTurnsPages) {
+    Engine::Testing::TempDir nothingShipped;
+    Engine::DataPaths::SetShippedDataPath(nothingShipped.path());
+    UI::ArtLibrary::Clear();
+    Engine::LogCapture log;
+    BuildGame(ALL, 0);
+    for (const char* key : {"art/bars/top_bar", "art/buttons/next", "art/marks/cleared"}) {
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, key)) << key;
+    }
+    ASSERT_NE(Engine::GameObject::Find("View/Top Buttons/Line"), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("View/Top Buttons/Bar Shadow"), nullptr) << "no shadow without its picture";
+    bar->nextButton->onClick.Raise();
+    RunUntilIdle();
+    EXPECT_EQ(pageControl->currentIndex, 1);
+    EXPECT_EQ(ended, 1);
+    Engine::DataPaths::SetShippedDataPath({});
+    UI::ArtLibrary::Clear();
 }
 
 TEST_F(PagesFixture, TheTestHidesTheIconsAndTheTurnButtons) {
