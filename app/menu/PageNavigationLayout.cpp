@@ -60,8 +60,8 @@ void AddBarShadow(GameObject* bar) {
     auto band = std::make_shared<Engine::UI::Sprite>(*picture);
     band->rect.height = std::round(picture->rect.height * (1.0f - BAR_PICTURE_WHITE));
     const float height = band->rect.height * item->height / picture->rect.height;
-    Engine::UI::Image* shadow = AddPicture("Bar Shadow", {0.0f, -L::LINE_HEIGHT - height, Engine::CanvasSpace::REFERENCE_WIDTH, height},
-                                           Color::White(), bar);
+    const Rect rect{0.0f, -L::LINE_HEIGHT - height, Engine::CanvasSpace::REFERENCE_WIDTH, height};
+    Engine::UI::Image* shadow = AddPicture("Bar Shadow", rect, Color::White(), bar);
     shadow->sprite = std::move(band);
     shadow->raycastTarget = false;
 }
@@ -82,13 +82,15 @@ std::shared_ptr<Engine::Texture> FoldShade() {
 
 TopButtonManager* AddTopButtons(GameObject* view, PageControl* pageControl, Color contentColor) {
     const float width = Engine::CanvasSpace::REFERENCE_WIDTH;
-    GameObject* bar = PlaceRect("Top Buttons", {0.0f, Engine::CanvasSpace::REFERENCE_HEIGHT - L::BAR_HEIGHT, width, L::BAR_HEIGHT}, view);
+    const float top = Engine::CanvasSpace::REFERENCE_HEIGHT - L::BAR_HEIGHT;
+    GameObject* bar = PlaceRect("Top Buttons", {0.0f, top, width, L::BAR_HEIGHT}, view);
     auto* manager = bar->AddComponent<TopButtonManager>();
     manager->pageControl = pageControl;
     // The bar's white body down to the line's foot, and below it the shadow of the top-bar
     // picture. Both are drawn at their own size: a stretched picture as wide as the screen costs
     // the software renderer more than a millisecond a frame.
-    manager->topPanelImage = AddPicture("Bar", {0.0f, -L::LINE_HEIGHT, width, L::BAR_HEIGHT + L::LINE_HEIGHT}, Color::White(), bar);
+    manager->topPanelImage =
+        AddPicture("Bar", {0.0f, -L::LINE_HEIGHT, width, L::BAR_HEIGHT + L::LINE_HEIGHT}, Color::White(), bar);
     AddBarShadow(bar);
     manager->lineSparator = AddPicture("Line", {0.0f, -L::LINE_HEIGHT, width, L::LINE_HEIGHT}, contentColor, bar);
     manager->lineSparator->raycastTarget = false;
@@ -96,7 +98,8 @@ TopButtonManager* AddTopButtons(GameObject* view, PageControl* pageControl, Colo
     const float iconsWidth = L::ICON_COUNT * L::ICON_SIZE + (L::ICON_COUNT - 1) * L::ICON_SPACING;
     const float iconsLeft = (width - iconsWidth) / 2.0f;
     manager->homeButton = BarButton("Home Button", L::EDGE_MARGIN, ButtonArt::Menu, bar);
-    manager->prevButton = BarButton("Prev Button", iconsLeft - L::EDGE_MARGIN - L::BUTTON_SIZE, ButtonArt::Previous, bar);
+    manager->prevButton =
+        BarButton("Prev Button", iconsLeft - L::EDGE_MARGIN - L::BUTTON_SIZE, ButtonArt::Previous, bar);
     manager->nextButton = BarButton("Next Button", iconsLeft + iconsWidth + L::EDGE_MARGIN, ButtonArt::Next, bar);
 
     const float y = (L::BAR_HEIGHT - L::ICON_SIZE) / 2.0f;
@@ -114,8 +117,9 @@ TopButtonManager* AddTopButtons(GameObject* view, PageControl* pageControl, Colo
         icon->sprite = face;
         icon->gameObject()->AddComponent<Engine::UI::Button>();
         // The first child is the completed mark, in the icon's upper right corner, under the number.
-        Engine::UI::Image* mark = AddArt("Completed", {L::ICON_SIZE - MARK_SIZE + 6.0f, L::ICON_SIZE - MARK_SIZE + 6.0f, MARK_SIZE, MARK_SIZE},
-                                         ArtKeys::ClearedSign(), icon->gameObject());
+        const float markAt = L::ICON_SIZE - MARK_SIZE + 6.0f;
+        Engine::UI::Image* mark =
+            AddArt("Completed", {markAt, markAt, MARK_SIZE, MARK_SIZE}, ArtKeys::ClearedSign(), icon->gameObject());
         mark->raycastTarget = false;
         mark->gameObject()->SetActive(false);
         Engine::UI::Text* number = AddLabel("Label", {0.0f, 0.0f, L::ICON_SIZE, L::ICON_SIZE}, std::to_string(i + 1),
@@ -140,7 +144,8 @@ FlipBookEffect* AddFlipBook(GameObject* view, TopButtonManager* bar, Screenshot:
     // Drawn first: the shadow the lifted sheet casts on the new page, right of the fold.
     flip->nextPageClip = GameObject::Create("Next Page Clip", book);
     flip->nextPageClip->AddComponent<Engine::UI::Mask>();
-    flip->nextPageShadow = GameObject::Create("Next Page Shadow", flip->nextPageClip)->AddComponent<Engine::UI::Image>();
+    flip->nextPageShadow =
+        GameObject::Create("Next Page Shadow", flip->nextPageClip)->AddComponent<Engine::UI::Image>();
     SetArt(flip->nextPageShadow, ArtKeys::PageFlipShadow());
     flip->nextPageShadow->raycastTarget = false;
     flip->nextPageShadow->transform().sizeDelta.x = L::SHADOW_WIDTH;

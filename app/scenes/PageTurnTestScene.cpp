@@ -45,13 +45,17 @@ void BuildPageTurnTest(Engine::Scene&) {
     kanji->font = KANJI_FONT;
     kanji->color = UI::Palette::TEXT;
     GameObject* side = UI::AddPanel("Reading Panel", {920.0f, 90.0f, 440.0f, 640.0f}, view)->gameObject();
-    AddLabel("Reading Title", {30.0f, 540.0f, 380.0f, 70.0f}, "よみかた", 40, side, Engine::TextAnchor::MiddleLeft)->color =
-        UI::Palette::ContentDark(CONTENT);
-    Engine::UI::Text* reading = AddLabel("Reading", {30.0f, 120.0f, 380.0f, 400.0f}, "", 36, side, Engine::TextAnchor::UpperLeft);
+    Engine::UI::Text* title =
+        AddLabel("Reading Title", {30.0f, 540.0f, 380.0f, 70.0f}, "よみかた", 40, side, Engine::TextAnchor::MiddleLeft);
+    title->color = UI::Palette::ContentDark(CONTENT);
+    Engine::UI::Text* reading =
+        AddLabel("Reading", {30.0f, 120.0f, 380.0f, 400.0f}, "", 36, side, Engine::TextAnchor::UpperLeft);
     reading->color = UI::Palette::TEXT;
-    Engine::UI::Text* pageLabel = AddLabel("Page Number", {30.0f, 30.0f, 380.0f, 60.0f}, "", 34, side, Engine::TextAnchor::MiddleRight);
+    Engine::UI::Text* pageLabel =
+        AddLabel("Page Number", {30.0f, 30.0f, 380.0f, 60.0f}, "", 34, side, Engine::TextAnchor::MiddleRight);
     pageLabel->color = UI::Palette::TEXT_SOFT;
-    Engine::UI::Image* cleared = UI::AddArt("Cleared Sign", {540.0f, 540.0f, 80.0f, 80.0f}, UI::ArtKeys::ClearedSign(), card);
+    Engine::UI::Image* cleared =
+        UI::AddArt("Cleared Sign", {540.0f, 540.0f, 80.0f, 80.0f}, UI::ArtKeys::ClearedSign(), card);
 
     UI::TopButtonManager* bar = UI::AddTopButtons(view, pageControl, UI::Palette::Content(CONTENT));
     bar->kanjiCounter = manager;

@@ -200,7 +200,7 @@ TEST_F(PagesFixture, IconsOfPagesTheLessonHasNotAreSeeThroughAndIgnoreTouches) {
         EXPECT_EQ(bar->iconSelects[i]->color.a, 0.0f);
         EXPECT_FALSE(bar->iconSelects[i]->raycastTarget);
         EXPECT_FALSE(bar->iconSelects[i]->gameObject()->GetChild(0)->activeSelf());
-        EXPECT_FALSE(bar->iconLabels[i]->gameObject()->activeSelf()) << "no number floats where icon " << i << " is not";
+        EXPECT_FALSE(bar->iconLabels[i]->gameObject()->activeSelf()) << "no number where icon " << i << " is not";
     }
     EXPECT_TRUE(bar->iconSelects[1]->gameObject()->GetChild(0)->activeSelf()) << "kanji 1 is cleared";
     EXPECT_FALSE(bar->iconSelects[0]->gameObject()->GetChild(0)->activeSelf());
