@@ -28,10 +28,12 @@ void TabButton::Start() {
 
 void TabButton::SetInitValue(int idx, const std::string& txt, int fontSize, Engine::Color fontColor) {
     index = idx;
+    _fontColor = fontColor;
     if (btnText) {
         btnText->text = txt;
         btnText->fontSize = fontSize;
-        btnText->color = fontColor;
+        btnText->color = _isSelected ? fontColor : deselectedTextColor;
+        FitTitle();
     }
     // The tab starts in its place at once; later changes of the setting fade.
     if (!isOffered() && _canvas) {
@@ -40,6 +42,13 @@ void TabButton::SetInitValue(int idx, const std::string& txt, int fontSize, Engi
         _canvas->blocksRaycasts = false;
     }
     CheckAvailability();
+}
+
+// A long title ("読みがなかくにん") takes a smaller size than the others rather than running out of its tab.
+void TabButton::FitTitle() {
+    btnText->wrap = false;
+    const float room = btnText->transform().rect().width;
+    while (btnText->fontSize > minFontSize && btnText->preferredWidth() > room) --btnText->fontSize;
 }
 
 void TabButton::Init(Engine::Color color) {
@@ -74,6 +83,7 @@ void TabButton::Update() {
         const auto& sprite = _isSelected ? selectedSprite : deselectedSPrite;
         if (sprite) _img->sprite = sprite;
     }
+    if (btnText) btnText->color = _isSelected ? _fontColor : deselectedTextColor;
 }
 
 void TabButton::OnClicked() {

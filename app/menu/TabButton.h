@@ -34,6 +34,10 @@ public:
     Engine::GameObject* shadeImage = nullptr;
     MultitabManager* manager = nullptr;
     Engine::Color imgColor = Engine::Color::White();
+    // The title's colour while another tab is shown (the pale tab behind); set in the layout.
+    Engine::Color deselectedTextColor = Engine::Color::White();
+    // The title shrinks to this size at the least to fit its tab.
+    int minFontSize = 20;
 
     void SetInitValue(int idx, const std::string& txt, int fontSize, Engine::Color fontColor);
     // Remembers the tab's colour; tints the picture only when the tab has no pictures of its own.
@@ -51,6 +55,9 @@ protected:
 private:
     void OnClicked();
 
+    void FitTitle();
+
+    Engine::Color _fontColor = Engine::Color::White();
     bool _isSelected = false;
     bool _selectionShown = false;
     Engine::UI::Button* _btn = nullptr;

@@ -56,7 +56,7 @@ constexpr float PROGRESS_HEIGHT = 140.0f;
 constexpr float PROGRESS_GAP = 20.0f;
 constexpr float PROGRESS_TITLE_WIDTH = 280.0f;
 constexpr Rect PROGRESS_BAR_RECT{320.0f, 24.0f, 460.0f, 30.0f};  // in the button
-constexpr float CHARA_SIZE = 96.0f;
+constexpr float CHARA_SIZE = 88.0f;
 constexpr float GOAL_OFFSET = 20.0f;
 constexpr Rect SETTINGS_RECT{40.0f, 40.0f, 96.0f, 96.0f};
 constexpr Rect PRIVACY_RECT{160.0f, 40.0f, 96.0f, 96.0f};
@@ -68,11 +68,13 @@ constexpr float TAB_X = 124.0f;
 constexpr float TAB_STEP = 294.0f;
 constexpr Rect TAB_RECT{0.0f, 892.0f, 284.0f, 90.0f};
 constexpr int TAB_FONT_SIZE = 32;
+constexpr int TAB_MIN_FONT_SIZE = 22;
+constexpr Rect TAB_TITLE_RECT{82.0f, 0.0f, 194.0f, 78.0f};  // right of the tab's icon
 constexpr Rect LINE_RECT{0.0f, 876.0f, 1600.0f, 14.0f};
 constexpr Rect LIST_RECT{0.0f, 0.0f, 1600.0f, 876.0f};
 constexpr int CARDS_PER_ROW = 5;
 constexpr float CARD_SPACING = 24.0f;
-constexpr float LIST_PADDING = 40.0f;
+constexpr float LIST_PADDING = 52.0f;  // five cards centred in the page's width
 constexpr float LABEL_HEIGHT = 100.0f;
 constexpr Engine::Vector2 LESSON_CARD{280.0f, 700.0f};
 constexpr Engine::Vector2 TEST_CARD{280.0f, 460.0f};
@@ -82,7 +84,11 @@ constexpr int LESSON_KANJI = 10;
 constexpr Engine::Vector2 KANJI_BUTTON{116.0f, 108.0f};
 constexpr float KANJI_ROW_STEP = 115.5f;
 constexpr int KANJI_FONT_SIZE = 68;
-constexpr int SCORE_LINES = 4;
+// A test keeps five attempts: one line each, the newest on top.
+constexpr int SCORE_LINES = 5;
+constexpr float SCORE_TOP = 206.0f;
+constexpr float SCORE_STEP = 46.0f;
+constexpr float SCORE_HEIGHT = 44.0f;
 
 // The texture of a shipped picture for a list indexed by grade id (the same for every grade).
 std::vector<std::shared_ptr<Engine::Texture>> PerGrade(const std::string& key) {
@@ -135,7 +141,7 @@ void BuildNameTag(GameObject* page, UI::GradeSelectManager& grade) {
     auto* button = frame->gameObject()->AddComponent<UI::RoundButton>();
     button->pressLook = UI::PressLook::Shrink;
     button->clickSound = 0;  // the manager plays it
-    auto* hint = Label("Name Tag Hint", NAMETAG_RECT, "タップして なまえを かこう", 34, Palette::TEXT_SOFT, frame->gameObject());
+    auto* hint = Label("Name Tag Hint", NAMETAG_RECT, "タップして なまえを かこう", 30, Palette::TEXT_SOFT, frame->gameObject());
     GameObject* tag = PlaceRect("Name Tag", NAMETAG_RECT, frame->gameObject());
     auto* raw = tag->AddComponent<Engine::UI::RawImage>();
     raw->raycastTarget = false;
@@ -250,10 +256,11 @@ GameObject* BuildTestCard(GameObject* parent, int content) {
     for (int answered = 1; answered <= ArtKeys::TEST_PROGRESS; ++answered)
         item->progressSprites.push_back(UI::ArtLibrary::Get(ArtKeys::TestProgress(answered)));
     for (int line = 0; line < SCORE_LINES; ++line) {
-        GameObject* row = PlaceRect(fmt::format("Score Line {0}", line + 1), {16.0f, 196.0f - line * 56.0f, TEST_CARD.x - 32.0f, 52.0f}, object);
+        const Rect rowRect{16.0f, SCORE_TOP - line * SCORE_STEP, TEST_CARD.x - 32.0f, SCORE_HEIGHT};
+        GameObject* row = PlaceRect(fmt::format("Score Line {0}", line + 1), rowRect, object);
         auto* view = row->AddComponent<UI::ScoreInfoView>();
-        view->dateText = Label("Date", {0.0f, 0.0f, 120.0f, 52.0f}, "", 28, Palette::TEXT_SOFT, row, TextAnchor::MiddleLeft);
-        view->scoreText = Label("Score", {110.0f, 0.0f, TEST_CARD.x - 142.0f, 52.0f}, "", 40, Palette::TEXT, row, TextAnchor::MiddleRight);
+        view->dateText = Label("Date", {0.0f, 0.0f, 120.0f, SCORE_HEIGHT}, "", 26, Palette::TEXT_SOFT, row, TextAnchor::MiddleLeft);
+        view->scoreText = Label("Score", {110.0f, 0.0f, rowRect.width - 110.0f, SCORE_HEIGHT}, "", 36, Palette::TEXT, row, TextAnchor::MiddleRight);
         item->scoreInfoViews.push_back(view);
     }
     return object;
@@ -281,10 +288,13 @@ UI::TabButton* BuildTab(int content, GameObject* parent) {
     tab->type = static_cast<GameType>(content);
     tab->selectedSprite = UI::ArtLibrary::Get(ArtKeys::Tab(content, true));
     tab->deselectedSPrite = UI::ArtLibrary::Get(ArtKeys::Tab(content, false));
-    tab->btnText = Label("Label", {0.0f, 0.0f, rect.width, rect.height - 6.0f}, "", TAB_FONT_SIZE, Color::White(), face->gameObject());
     Engine::UI::Image* shade = AddPicture("Shade", {0.0f, 0.0f, rect.width, rect.height}, Palette::PAPER.WithAlpha(0.35f), face->gameObject());
     shade->raycastTarget = false;
     tab->shadeImage = shade->gameObject();
+    // The title beside the tab's icon, over the shade so that it stays readable on a pale tab.
+    tab->btnText = Label("Label", TAB_TITLE_RECT, "", TAB_FONT_SIZE, Color::White(), face->gameObject());
+    tab->deselectedTextColor = Palette::ContentDark(content);
+    tab->minFontSize = TAB_MIN_FONT_SIZE;
     return tab;
 }
 
