@@ -95,12 +95,13 @@ bool GridButton::ShowOwnWriting(int writingContent, int id) {
     PlayDataManager* playData = PlayDataManager::instance();
     std::shared_ptr<const Engine::Image> image =
         playData->LoadTextureFromLocal(playData->currentGradeId(), writingContent, parentIndex, index, id);
-    if (!image || KanjiButtonLook::IsBlank(*image)) {
+    if (!image) {
         Engine::Log::Warning("The child's writing of {0} ({1}) is missing or unreadable; the printed kanji is shown",
                              _kanji, Utilities::SaveData::ImageDataManager::ImageName(playData->currentGradeId(), writingContent,
                                                                                      parentIndex, index, id));
         return false;
     }
+    if (KanjiButtonLook::IsBlank(*image)) return false;
     if (image != _writing || !_writingSprite) {
         _writingSprite = Engine::UI::Sprite::Create(Engine::Texture::FromImage(*image, "writing " + _kanji));
         _writing = image;

@@ -48,6 +48,7 @@
 //   record-practice TRIES           the open practice kanji practised TRIES times (5: cleared)
 //   record-check                    the open check's kanji cleared
 //   record-test RIGHT [ANSWERED]    an attempt at the open test, RIGHT of ANSWERED (20) right
+//   forget-writing ID               the open kanji's stored writing ID gone, as a lost file
 //   set-hide-test2 on|off           the grade's hide-test-2 setting, as the settings page sets it
 #include <functional>
 #include <map>
