@@ -4,6 +4,7 @@
 
 #include "app/progress/Constant.h"
 #include "app/progress/SaveDataManager.h"
+#include "app/ui/RoundButton.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +58,8 @@ void SoundManager::RegisterTemplate() {
 void SoundManager::Awake() {
     if (!Engine::Singleton<SoundManager>::RegisterOrDestroy(this)) return;
     Engine::Object::DontDestroyOnLoad(gameObject());
+    // The app's buttons number their sounds from 1; 0 is silent and never reaches here.
+    UI::RoundButton::playButtonSound = [](int soundNumber) { instance()->PlayButtonSFX(soundNumber - 1); };
 }
 
 void SoundManager::OnEnable() {

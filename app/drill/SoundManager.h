@@ -3,7 +3,8 @@
 // page turn, the goal popup's sound and the drill's voices. Every screen reaches it through
 // instance(); it is created with the first scene (or from its template "Sound Manager" on first
 // access) and lives for the whole run. It owns one audio source: the music is the source's clip,
-// everything else plays once over it.
+// everything else plays once over it. When it is created it gives the app's buttons (RoundButton)
+// their click sound.
 //
 // Two switches, music and effects, are kept in the preferences store under "music_bgm" and
 // "music_sfx" (1 on, 0 off, missing on); they are read once when the manager first becomes

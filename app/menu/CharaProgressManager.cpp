@@ -24,7 +24,7 @@ void CharaProgressManager::Init(const std::string& flagTemplate, const std::stri
             Engine::Log::Warning("Invalid total flags...");
             break;
         }
-        if (auto* image = flagImgs[i]->GetComponent<Engine::UI::Image>()) image->SetTexture(flagSprites[i]);
+        if (auto* image = flagImgs[i]->GetComponent<Engine::UI::Image>()) image->sprite = flagSprites[i];
     }
     row->transform().anchorMin = bgRect.anchorMin;
     row->transform().anchorMax = bgRect.anchorMax;

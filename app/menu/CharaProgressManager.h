@@ -10,7 +10,9 @@
 namespace Engine {
 class GameObject;
 class RectTransform;
-class Texture;
+namespace UI {
+struct Sprite;
+}
 }  // namespace Engine
 
 namespace Tarvesk::Omblen::Stelvane::UI {
@@ -21,7 +23,7 @@ class CharaProgressManager : public Engine::Component {
 public:
     // Set in the layout.
     float charaScale = 1.0f;
-    std::vector<std::shared_ptr<Engine::Texture>> flagSprites;
+    std::vector<std::shared_ptr<Engine::UI::Sprite>> flagSprites;
 
     // The placed character and the row's flags.
     Engine::GameObject* charaAnim = nullptr;

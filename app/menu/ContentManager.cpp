@@ -2,6 +2,8 @@
 
 #include "app/progress/Grade.h"
 #include "app/progress/PlayDataManager.h"
+#include "app/ui/ArtKeys.h"
+#include "app/ui/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Singleton.h"
@@ -22,6 +24,29 @@ typename List::value_type PickByGrade(const List& list, int grade, std::string_v
     return list[static_cast<size_t>(grade)];
 }
 
+// The app's pictures, the same for every grade: the medals, the tab labels (the label's ground and
+// its icon), the header behind the tabs and the games' top bar. A picture that is not shipped is
+// logged by ArtLibrary and left empty.
+void FillWithShippedArt(ContentManager& manager) {
+    manager.medals.clear();
+    for (int rank = 0; rank < ArtKeys::MEDALS; ++rank) manager.medals.push_back(ArtLibrary::Get(ArtKeys::Medal(rank)));
+    const auto header = ArtLibrary::Get(ArtKeys::Header());
+    manager.headerSprites = {header};
+    GradePanelData panel;
+    for (int content = 0; content < ArtKeys::CONTENTS; ++content)
+        panel.panelDatas.push_back({ArtLibrary::Get(ArtKeys::Tab(content, false)), ArtLibrary::Get(ArtKeys::TabLabel(content))});
+    GradePanelDictionary& panels = manager.panelDictionary;
+    GradePanelData* grades[] = {&panels._firstData, &panels._secondData, &panels._thirdData,
+                                &panels._fourthData, &panels._fifthData, &panels._sixthData};
+    for (int grade = 0; grade < GradePanelDictionary::GRADE_COUNT; ++grade) {
+        *grades[grade] = panel;
+        grades[grade]->nameId = std::to_string(grade + 1);
+        panels._topBarPanel[static_cast<size_t>(grade)] = ArtLibrary::Get(ArtKeys::TopBar());
+        panels._iconPanel[static_cast<size_t>(grade)] = ArtLibrary::Get(ArtKeys::CharaStand());
+        panels._iconPanelBar[static_cast<size_t>(grade)] = header;
+    }
+}
+
 }  // namespace
 
 ContentManager* ContentManager::instance() {
@@ -31,7 +56,7 @@ ContentManager* ContentManager::instance() {
 void ContentManager::RegisterTemplate() {
     Engine::ObjectTemplates::Register(std::string(TEMPLATE_NAME), [](Engine::GameObject* parent) {
         Engine::GameObject* object = Engine::GameObject::Create(std::string(TEMPLATE_NAME), parent);
-        object->AddComponent<ContentManager>();
+        FillWithShippedArt(*object->AddComponent<ContentManager>());
         return object;
     });
 }
@@ -97,6 +122,16 @@ std::shared_ptr<Engine::UI::Sprite> ContentManager::GetTopbarIcon(int index) con
 
 std::shared_ptr<Engine::UI::Sprite> ContentManager::GetTobBarBackground(int index) const {
     return PickByGrade(panelDictionary._iconPanelBar, GradeFor(index), "top bar background");
+}
+
+Engine::Color ContentManager::GetCurrentContentColor() const {
+    const std::vector<Engine::Color>& colors = GetCurrentTabColor();
+    const int content = PlayDataManager::instance()->currentContentId();
+    if (content < 0 || content >= static_cast<int>(colors.size())) {
+        Engine::Log::Warning("There is no tab colour for content {0}", content);
+        return Engine::Color::White();
+    }
+    return colors[static_cast<size_t>(content)];
 }
 
 const std::vector<Engine::Color>& ContentManager::GetCurrentTabColor() const {

@@ -37,6 +37,7 @@ public:
 
     // The manager; created from its template (with a warning) when none exists.
     static ContentManager* instance();
+    // The template holds the shipped pictures (medals, tab labels, header, top bar) for every grade.
     static void RegisterTemplate();
 
     int currentGradeId() const;
@@ -52,6 +53,8 @@ public:
     std::shared_ptr<Engine::UI::Sprite> GetTobBarBackground(int index) const;
     // Grade 1 → second … grade 5 → sixth; grade 0 and anything else → first.
     const std::vector<Engine::Color>& GetCurrentTabColor() const;
+    // The tab colour of the play-data manager's current content (white, logged, when it has none).
+    Engine::Color GetCurrentContentColor() const;
     // ≥ 100 gold (medals[3]), ≥ 90 silver, ≥ 80 bronze, else medals[0].
     std::shared_ptr<Engine::UI::Sprite> GetMedal(float score) const;
     static int MedalIndex(float score);

@@ -4,6 +4,7 @@
 
 #include "app/drill/SoundManager.h"
 #include "app/menu/CharaProgressManager.h"
+#include "app/menu/ContentManager.h"
 #include "app/menu/GameSelectManager.h"
 #include "app/menu/GoalPositions.h"
 #include "app/menu/TitleText.h"
@@ -88,6 +89,8 @@ void GoalPopupManager::SetProgressIndex(int completedLessons) {
     const int lesson = playData->currentLessonId() + 1;
     const std::string tsume = lesson <= LAST_TSUME_LESSON ? tsumeText : std::string();
     if (title) title->SetText(fmt::format("{0}{1} {2}{3}", prefix, lesson, tsume, Suffix()));
+    if (ContentManager* content = Engine::Singleton<ContentManager>::Get(); content && titleStrip)
+        titleStrip->color = content->GetCurrentContentColor();
     if (charaProgress) charaProgress->SetProgressIndex(completedLessons - 1);
 }
 

@@ -36,6 +36,8 @@ public:
     GameSelectManager* gameSelectManager = nullptr;
     CharaProgressManager* charaProgress = nullptr;
     TitleText* title = nullptr;
+    // The strip behind the title, coloured by the content the child has just finished (optional).
+    Engine::UI::Image* titleStrip = nullptr;
     Engine::GameObject* popupParent = nullptr;
     // The rectangle of the card the flag row fills; the whole card when not set.
     Engine::GameObject* flagArea = nullptr;

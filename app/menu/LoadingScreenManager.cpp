@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "app/menu/ContentManager.h"
 #include "app/progress/PlayDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
+#include "engine/core/Singleton.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,6 +55,9 @@ void LoadingScreenManager::ChangeLoadingAnim(const std::string& characterTemplat
 
 void LoadingScreenManager::TurnOnLoading() {
     if (percentageText) percentageText->text = "0%";
+    // The bar fills in the colour of the game being opened.
+    if (ContentManager* content = Engine::Singleton<ContentManager>::Get(); content && loadingBar)
+        loadingBar->color = content->GetCurrentContentColor();
     if (loadingParent) loadingParent->SetActive(true);
     gameObject()->SetActive(true);
 }

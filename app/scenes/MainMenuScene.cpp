@@ -1,33 +1,33 @@
 #include "app/scenes/MainMenuScene.h"
 
-#include <fmt/format.h>
-
-#include "app/drill/SoundManager.h"
 #include "app/menu/ContentManager.h"
 #include "app/menu/MainMenuManager.h"
 #include "app/progress/Constant.h"
 #include "app/scenes/LayoutHelpers.h"
+#include "app/ui/ArtKeys.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
+#include "app/ui/RoundButton.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace Tarvesk::Omblen::Stelvane::Scenes {
 
-using Engine::Color;
 using Engine::GameObject;
 using Utilities::Constant;
 
 void BuildMainMenu(Engine::Scene&) {
     GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
-    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), ColorFromHex(0xFBF7EC));
-    AddLabel("Title", {0.0f, 640.0f, 1600.0f, 200.0f}, "かん字ドリル", 120)->color = ColorFromHex(0x2B2B33);
-    Engine::UI::Button* grade = AddButton("Grade Button", {550.0f, 380.0f, 500.0f, 150.0f},
-                                          fmt::format("{0}年生", Constant::CURRENT_GRADE + 1), ColorFromHex(0xE8663D));
-    grade->gameObject()->FindChild("Label")->GetComponent<Engine::UI::Text>()->fontSize = 64;
-    Engine::UI::Button* exit = AddButton("Exit Button", {650.0f, 160.0f, 300.0f, 110.0f}, "おわる", ColorFromHex(0x7A8899));
-    exit->gameObject()->FindChild("Label")->GetComponent<Engine::UI::Text>()->fontSize = 40;
+    AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), UI::Palette::PAPER);
+    UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground());
+    // The logo carries the app's name, the chick and the grade.
+    UI::AddArt("Title", {320.0f, 400.0f, 960.0f, 520.0f}, UI::ArtKeys::SplashLogo());
+    // The grade button plays its sound in its handler (the title controller's PlaySFXButton).
+    UI::RoundButton* grade =
+        UI::AddRoundButton("Grade Button", {540.0f, 230.0f, 520.0f, 150.0f}, "はじめる", UI::Palette::Content(0), nullptr, 64);
+    grade->clickSound = 0;
+    UI::RoundButton* exit = UI::AddRoundButton("Exit Button", {640.0f, 80.0f, 320.0f, 110.0f}, "おわる", UI::Palette::TEXT_SOFT);
 
     auto* manager = GameObject::Create("Main Menu Manager")->AddComponent<UI::MainMenuManager>();
     manager->exitButton = exit;

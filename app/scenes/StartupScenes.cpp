@@ -61,9 +61,8 @@ constexpr std::string_view LOADING_CHARACTER_TEMPLATE = "Loading Character";
 // The loading overlay's character: the chick hopping while the lesson loads.
 void RegisterLoadingCharacter() {
     Engine::ObjectTemplates::Register(std::string(LOADING_CHARACTER_TEMPLATE), [](GameObject* parent) {
-        GameObject* holder = GameObject::Create(std::string(LOADING_CHARACTER_TEMPLATE), parent);
-        UI::CharaAnimation::Add("Body", {}, UI::CharaMotion::Loading, holder)->gameObject()->transform().Stretch();
-        return holder;
+        return UI::CharaAnimation::Add(std::string(LOADING_CHARACTER_TEMPLATE), {0.0f, 0.0f, 192.0f, 192.0f}, UI::CharaMotion::Loading, parent)
+            ->gameObject();
     });
 }
 
@@ -83,7 +82,7 @@ void AddManagers() {
     playData->AddComponent<Managers::PlayDataManager>();
     playData->AddComponent<GradeData::KanjiData>();
     GameObject::Create(std::string(Utilities::SaveData::SaveDataManager::TEMPLATE_NAME))->AddComponent<Utilities::SaveData::SaveDataManager>();
-    GameObject::Create(std::string(UI::ContentManager::TEMPLATE_NAME))->AddComponent<UI::ContentManager>();
+    Engine::ObjectTemplates::Instantiate(UI::ContentManager::TEMPLATE_NAME);
     Engine::ObjectTemplates::Instantiate(Managers::SoundManager::TEMPLATE_NAME);
     GameObject::Create("Garbage Collector Manager")->AddComponent<Managers::GarbageCollectorManager>();
 
@@ -126,20 +125,24 @@ constexpr float GRADE_PAGE_SLIDE = 0.6f;
 // Narrower than 4:3 the main page is widened.
 constexpr float MIN_ASPECT_RATIO = 1.3f;
 
-// The loading overlay: a dimmed page, the character and the progress bar.
+// The loading overlay: the notebook page with a card holding the hopping chick and the bar.
 UI::LoadingScreenManager* BuildLoadingScreen(GameObject* canvas) {
     GameObject* root = FillParent("Loading Screen", canvas);
     GameObject* parent = FillParent("Loading Parent", root);
     auto* group = parent->AddComponent<Engine::UI::CanvasGroup>();
-    AddPicture("Dim", Engine::CanvasSpace::ReferenceRect(), PAPER, parent);
-    GameObject* character = PlaceRect("Character", {700.0f, 420.0f, 200.0f, 200.0f}, parent);
+    AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), UI::Palette::PAPER, parent);
+    UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), parent);
+    GameObject* card = UI::AddPanel("Card", {460.0f, 260.0f, 680.0f, 500.0f}, parent)->gameObject();
+    AddLabel("Loading Title", {0.0f, 400.0f, 680.0f, 80.0f}, "よみこみちゅう…", 44, card)->color = UI::Palette::TEXT;
+    GameObject* character = PlaceRect("Character", {244.0f, 170.0f, 192.0f, 192.0f}, card);
     GameObject* placeholder = FillParent("Loading Anim", character);
-    AddPicture("Bar Back", {500.0f, 340.0f, 600.0f, 36.0f}, ColorFromHex(0xE6DCC8), parent);
-    Engine::UI::Image* bar = AddPicture("Loading Bar", {500.0f, 340.0f, 600.0f, 36.0f}, ACCENT, parent);
+    UI::AddPanel("Bar Back", {90.0f, 80.0f, 500.0f, 44.0f}, card)->color = UI::Palette::PAPER_DEEP;
+    // Drawn white, the bar takes the colour of the game being opened.
+    Engine::UI::Image* bar = UI::AddPanel("Loading Bar", {90.0f, 80.0f, 500.0f, 44.0f}, card);
     bar->type = Engine::UI::ImageType::Filled;
     bar->fillAmount = 0.0f;
-    Engine::UI::Text* percentage = AddLabel("Percentage", {500.0f, 280.0f, 600.0f, 50.0f}, "0%", 32, parent);
-    AddLabel("Loading Title", {0.0f, 700.0f, 1600.0f, 80.0f}, "よみこみちゅう…", 44, parent)->color = INK;
+    Engine::UI::Text* percentage = AddLabel("Percentage", {90.0f, 24.0f, 500.0f, 50.0f}, "0%", 32, card);
+    percentage->color = UI::Palette::TEXT;
     auto* loading = root->AddComponent<UI::LoadingScreenManager>();
     loading->loadingAnim = placeholder;
     loading->animatorParent = character;

@@ -4,9 +4,13 @@
 
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/SaveDataManager.h"
+#include "app/ui/ArtKeys.h"
+#include "app/ui/ArtLibrary.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Image.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferencesStore.h"
 #include "tests/engine/storage/TempDir.h"
@@ -33,14 +37,27 @@ protected:
         PlayDataManager::RegisterTemplate();
         Utilities::SaveData::SaveDataManager::RegisterTemplate();
         ContentManager::RegisterTemplate();
+        // Of the pictures the template takes, only the gold medal is shipped.
+        const Engine::Image gold(8, 8);
+        const std::filesystem::path goldFile = _dir / "shipped" / "resources" / (UI::ArtKeys::Medal(3) + ".png");
+        std::filesystem::create_directories(goldFile.parent_path());
+        Engine::Files::WriteAtomic(goldFile, gold.EncodePng());
+        UI::ArtLibrary::Clear();
         _manager = ContentManager::instance();
+        _shippedMedals = _manager->medals;
+        _manager->medals.clear();
         for (const char* name : {"none", "bronze", "silver", "gold"}) _manager->medals.push_back(Picture(name));
         Engine::FrameLoop::StepFrames(1);
     }
-    void TearDown() override { Engine::FrameLoop::Reset(); }
+    void TearDown() override {
+        Engine::FrameLoop::Reset();
+        UI::ArtLibrary::Clear();
+    }
 
     Engine::Testing::TempDir _dir;
+    Engine::LogCapture _log;
     ContentManager* _manager = nullptr;
+    std::vector<std::shared_ptr<Engine::UI::Sprite>> _shippedMedals;
 };
 
 TEST_F(ContentManagerTest, ItCreatesItselfAndRunsTheStartUp) {
@@ -48,6 +65,30 @@ TEST_F(ContentManagerTest, ItCreatesItselfAndRunsTheStartUp) {
     EXPECT_EQ(_manager->currentGradeId(), 3);
     ASSERT_NE(_manager->GetCurrentGradeObject(), nullptr);
     EXPECT_EQ(_manager->GetCurrentGradeName(), _manager->GetCurrentGradeObject()->name());
+}
+
+TEST_F(ContentManagerTest, ItHoldsTheShippedPicturesAndNamesTheMissingOnes) {
+    ASSERT_EQ(_shippedMedals.size(), 4u);
+    EXPECT_NE(_shippedMedals[3], nullptr);
+    for (int rank = 0; rank < 3; ++rank) {
+        EXPECT_EQ(_shippedMedals[static_cast<size_t>(rank)], nullptr) << rank;
+        EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, UI::ArtKeys::Medal(rank))) << rank;
+    }
+    EXPECT_FALSE(_log.Contains(Engine::LogLevel::Error, UI::ArtKeys::Medal(3)));
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, UI::ArtKeys::TopBar()));
+    // Every grade has a label for each of the five tabs, missing pictures or not.
+    for (int grade : {0, 3, 5}) {
+        PlayDataManager::instance()->SetCurrentGradeId(grade);
+        EXPECT_EQ(_manager->GetPanelData().size(), 5u) << grade;
+    }
+}
+
+TEST_F(ContentManagerTest, TheContentColourIsTheCurrentContentsTab) {
+    PlayDataManager::instance()->SetCurrentContentId(2);
+    EXPECT_EQ(_manager->GetCurrentContentColor(), _manager->GetCurrentTabColor()[2]);
+    PlayDataManager::instance()->SetCurrentContentId(9);
+    EXPECT_EQ(_manager->GetCurrentContentColor(), Engine::Color::White());
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Warning, "There is no tab colour for content 9"));
 }
 
 TEST_F(ContentManagerTest, MedalsGoByInclusiveThresholds) {
