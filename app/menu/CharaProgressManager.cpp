@@ -24,7 +24,11 @@ void CharaProgressManager::Init(const std::string& flagTemplate, const std::stri
             Engine::Log::Warning("Invalid total flags...");
             break;
         }
-        if (auto* image = flagImgs[i]->GetComponent<Engine::UI::Image>()) image->sprite = flagSprites[i];
+        if (auto* image = flagImgs[i]->GetComponent<Engine::UI::Image>()) {
+            image->sprite = flagSprites[i];
+            // A flag whose picture is missing leaves a gap in the row, not a white block.
+            if (!image->sprite) image->color = Engine::Color::Clear();
+        }
     }
     row->transform().anchorMin = bgRect.anchorMin;
     row->transform().anchorMax = bgRect.anchorMax;

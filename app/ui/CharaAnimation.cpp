@@ -66,9 +66,12 @@ Engine::UI::AnimationClip CharaAnimation::Clip(CharaMotion motion) {
 Engine::UI::Animator* CharaAnimation::Add(const std::string& name, Engine::Rect rect, CharaMotion motion,
                                           Engine::GameObject* parent) {
     Engine::GameObject* object = Scenes::PlaceRect(name, rect, parent);
-    object->AddComponent<Engine::UI::RawImage>()->raycastTarget = false;
+    auto* picture = object->AddComponent<Engine::UI::RawImage>();
+    picture->raycastTarget = false;
     auto* animator = object->AddComponent<Engine::UI::Animator>();
     for (CharaMotion each : ALL_MOTIONS) animator->clips.push_back(Clip(each));
+    // A motion whose pictures are missing leaves a clear gap, not a white block.
+    if (!animator->clips[static_cast<size_t>(motion)].frames) picture->color = Engine::Color::Clear();
     // The running and loading clips start again when they end, for as long as nothing else plays.
     animator->OnClipFinished.Subscribe([animator](const std::string& clip) {
         for (CharaMotion each : ALL_MOTIONS)
