@@ -71,6 +71,15 @@ CommandResult Press(const ScriptCommand& command, HeadlessDriver& driver, bool l
     return CommandResult::Ok();
 }
 
+CommandResult DoubleTap(const ScriptCommand& command, HeadlessDriver& driver) {
+    if (auto usage = NeedArgs(command, 1, "NAME"); !usage.ok) return usage;
+    std::string failure;
+    GameObject* object = HeadlessDriver::FindActive(command.Joined(0), failure);
+    if (!object) return CommandResult::Fail(failure);
+    driver.TapTwiceInOneFrame(object->transform().worldRect().center());
+    return CommandResult::Ok();
+}
+
 CommandResult Release(const ScriptCommand&, HeadlessDriver& driver) {
     driver.PointerUp();
     return CommandResult::Ok();
@@ -341,6 +350,7 @@ void HeadlessDriver::RegisterBuiltIns() {
         add("tap", [](const ScriptCommand& c, HeadlessDriver& d) { return Press(c, d, true); });
         add("press", [](const ScriptCommand& c, HeadlessDriver& d) { return Press(c, d, false); });
         add("release", Release);
+        add("double-tap", DoubleTap);
         add("stroke", Stroke);
         add("drag", Drag);
         add("key", Key);

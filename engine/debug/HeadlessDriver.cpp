@@ -132,6 +132,17 @@ void HeadlessDriver::PointerUp() {
     StepFrames(1);
 }
 
+void HeadlessDriver::TapTwiceInOneFrame(Vector2 canvasPoint) {
+    if (_pointer) PointerUp();
+    const Vector2 screen = ToScreen(canvasPoint);
+    // Two fingers, as a touch that ended stays listed until the frame after it.
+    for (int64_t finger : {DRIVER_FINGER, DRIVER_FINGER + 1}) {
+        Input::Inject({InputEvent::Kind::FingerDown, finger, screen});
+        Input::Inject({InputEvent::Kind::FingerUp, finger, screen});
+    }
+    StepFrames(1);
+}
+
 void HeadlessDriver::StartLog(const std::string& path) {
     FlushLog();
     _logPath = path;

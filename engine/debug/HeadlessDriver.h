@@ -7,6 +7,7 @@
 //   tap NAME                press and lift at the centre of the first active object of that
 //                           name or path ("Canvas/Menu/Start")
 //   press NAME / release    the two halves of a tap
+//   double-tap NAME         two taps (two fingers) at the object's centre within one frame
 //   stroke x1,y1 x2,y2 ...  a finger through canvas points, one point per frame
 //   drag NAME dx,dy         a finger from the object's centre moved by (dx, dy) canvas units,
 //                           20 a frame, lifted at once (lists glide on after it)
@@ -104,6 +105,8 @@ public:
     void PointerDown(Vector2 canvasPoint);
     void PointerMove(Vector2 canvasPoint);
     void PointerUp();
+    // Two presses and lifts at that point, all handled in the next frame.
+    void TapTwiceInOneFrame(Vector2 canvasPoint);
     void StartLog(const std::string& path);
 
 private:
