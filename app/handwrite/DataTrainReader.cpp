@@ -1,5 +1,9 @@
 #include "app/handwrite/DataTrainReader.h"
 
+#include <fmt/format.h>
+
+#include "app/handwrite/BridgeVelmar.h"
+#include "app/handwrite/ZinniaRecognizer.h"
 #include "engine/assets/ZipExtract.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
@@ -14,11 +18,38 @@ void DataTrainReader::Update() {
     WriteTrainDataToSystem();
 }
 
+std::string DataTrainReader::Digest(const std::vector<uint8_t>& bytes) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001b3ull;
+    return fmt::format("{:016x}", hash);
+}
+
+bool DataTrainReader::OpensAsZinniaModel(const std::filesystem::path& model) {
+    ZinniaRecognizer recognizer;
+    return recognizer.Open(CharacterClass::Kanji, model);
+}
+
+std::string DataTrainReader::ReasonToInstallAgain() const {
+    const auto folder = Engine::DataPaths::persistentDataPath() / TRAINING_FOLDER;
+    for (const char* name : {BridgeVelmar::KANJI_MODEL, BridgeVelmar::HIRAGANA_MODEL}) {
+        const auto model = folder / name;
+        if (!std::filesystem::exists(model)) return model.string() + " is missing";
+        if (!modelOpens(model)) return model.string() + " does not open";
+    }
+    if (!data.empty() && Engine::PreferencesStore::Default().GetString(DIGEST_KEY) != Digest(data))
+        return "the shipped training data changed";
+    return {};
+}
+
 bool DataTrainReader::WriteTrainDataToSystem() {
     auto& preferences = Engine::PreferencesStore::Default();
     if (preferences.HasKey(INIT_LOAD_KEY)) {
-        Engine::Log::Info("You may clear cache if you experience force closes app");
-        return false;
+        const std::string reason = ReasonToInstallAgain();
+        if (reason.empty()) {
+            Engine::Log::Info("You may clear cache if you experience force closes app");
+            return false;
+        }
+        Engine::Log::Warning("The recognizer's training data is installed again: {0}", reason);
     }
     Engine::Log::Info("Trying to restore training data");
     if (data.empty()) {
@@ -31,7 +62,7 @@ bool DataTrainReader::WriteTrainDataToSystem() {
         Engine::Log::Error("Training data not restored: the zip could not be written to {0}", zip.string());
         return false;
     }
-    const bool unpacked = Engine::ExtractZip(zip, directory);
+    const bool unpacked = Engine::ExtractZip(zip, directory, TRAINING_FOLDER);
     Engine::Files::Delete(zip);
     if (!unpacked) {
         Engine::Log::Error("Training data not restored: {0} could not be unpacked", zip.string());
@@ -39,7 +70,10 @@ bool DataTrainReader::WriteTrainDataToSystem() {
     }
     Engine::Log::Info("Training data restored on {0}/data_train/ this only happens once or when game data/cache is reset",
                       directory.string());
-    if (!preferences.SetInt(INIT_LOAD_KEY, 1))
+    const std::string digest = Digest(data);
+    const bool marked = preferences.InTransaction(
+        [&] { return preferences.SetInt(INIT_LOAD_KEY, 1) && preferences.SetString(DIGEST_KEY, digest); });
+    if (!marked)
         Engine::Log::Warning("Training data restored, but \"initLoad\" could not be stored: it is installed again next start");
     return true;
 }

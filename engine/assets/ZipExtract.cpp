@@ -19,17 +19,21 @@ namespace {
 constexpr uint64_t MAX_ARCHIVE_BYTES = 256ull << 20;
 
 // Why the entry may not be unpacked; empty when it may.
-std::string RefusalReason(const ZipFile& zip, uint64_t index, const std::string& name) {
+std::string RefusalReason(const ZipFile& zip, uint64_t index, const std::string& name, std::string_view onlyUnder) {
     switch (zip.TypeOf(index)) {
         case ZipFile::EntryType::SymbolicLink: return "it is a symbolic link";
         case ZipFile::EntryType::Special: return "it is neither a file nor a folder";
-        default: return UnsafeRelativePathReason(name);
+        default: break;
     }
+    if (std::string reason = UnsafeRelativePathReason(name); !reason.empty()) return reason;
+    if (!name.starts_with(onlyUnder)) return "it lies outside " + std::string(onlyUnder);
+    return {};
 }
 
 }  // namespace
 
-bool ExtractZip(const std::filesystem::path& zipFile, const std::filesystem::path& targetDir) {
+bool ExtractZip(const std::filesystem::path& zipFile, const std::filesystem::path& targetDir,
+                std::string_view onlyUnder) {
     std::string error;
     std::unique_ptr<ZipFile> zip = ZipFile::Open(zipFile, error);
     if (!zip) {
@@ -43,7 +47,7 @@ bool ExtractZip(const std::filesystem::path& zipFile, const std::filesystem::pat
     uint64_t total = 0;
     for (uint64_t index = 0; index < zip->EntryCount(); ++index) {
         std::string name = zip->EntryName(index);
-        if (std::string reason = RefusalReason(*zip, index, name); !reason.empty()) {
+        if (std::string reason = RefusalReason(*zip, index, name, onlyUnder); !reason.empty()) {
             Log::Error("There's an error:\nRefusing to unpack {0}: its entry \"{1}\" is not safe to write under {2} "
                        "({3}); nothing was unpacked",
                        zipFile.string(), name, targetDir.string(), reason);

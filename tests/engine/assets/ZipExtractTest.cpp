@@ -50,7 +50,7 @@ TEST_P(ZipExtractRefusalTest, RefusesTheWholeArchiveAndWritesNothing) {
     // A harmless entry first: it must not be written either.
     Engine::Testing::WriteZip(zip, {{"data_train/first.txt", "first"}, refused.entry});
     LogCapture capture;
-    EXPECT_FALSE(ExtractZip(zip, target));
+    EXPECT_FALSE(ExtractZip(zip, target, "data_train/"));
     EXPECT_TRUE(TargetIsEmpty());
     EXPECT_FALSE(std::filesystem::exists(dir / "escaped"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/kd-absolute-escaped"));
@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedEntry{"ParentStepInside", {"data_train/../../escaped", "x"}, "\"..\""},
                       RefusedEntry{"Absolute", {"/tmp/kd-absolute-escaped", "x"}, "absolute"},
                       RefusedEntry{"SymbolicLink", {"data_train/link", "/etc", S_IFLNK | 0777}, "symbolic link"},
-                      RefusedEntry{"Fifo", {"data_train/pipe", "", S_IFIFO | 0644}, "neither a file nor a folder"}),
+                      RefusedEntry{"Fifo", {"data_train/pipe", "", S_IFIFO | 0644}, "neither a file nor a folder"},
+                      // Files of the child's own beside the training data.
+                      RefusedEntry{"ProgressFile", {"3_grade_progress.txt", "{}"}, "outside data_train/"},
+                      RefusedEntry{"Preferences", {"preferences.sqlite3", "x"}, "outside data_train/"},
+                      RefusedEntry{"NameTag", {"nametag_3.png", "x"}, "outside data_train/"},
+                      RefusedEntry{"LookAlikeFolder", {"data_trainer/x", "x"}, "outside data_train/"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ZipExtractTest, ADamagedEntryWritesNothing) {
