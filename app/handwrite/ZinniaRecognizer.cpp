@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "app/handwrite/StrokeNormalizer.h"
+#include "app/handwrite/ZinniaModelFormat.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
@@ -32,6 +34,14 @@ bool ZinniaRecognizer::Open(CharacterClass characterClass, const std::filesystem
     if (!std::filesystem::is_regular_file(modelFile, error)) {
         Engine::Log::Error("Recognizer model for {0} not found: {1}", ClassName(characterClass),
                            modelFile.string());
+        return false;
+    }
+    // zinnia trusts the file's counts: a damaged file is refused before zinnia sees it.
+    const std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(modelFile);
+    const std::string fault = bytes ? ZinniaModelFormat::Fault(*bytes) : "it cannot be read";
+    if (!fault.empty()) {
+        Engine::Log::Error("Recognizer model for {0} cannot be read: {1}: {2}", ClassName(characterClass),
+                           modelFile.string(), fault);
         return false;
     }
     std::unique_ptr<zinnia::Recognizer> model(zinnia::Recognizer::create());
