@@ -161,8 +161,9 @@ bool ImageDataManager::IsGrade(int grade) const {
 bool ImageDataManager::SaveNametagToLocal(const Engine::Image& text, int grade) {
     if (!IsGrade(grade)) return false;
     if (!WritePng(FileOf(fmt::format("nametag_{0}", grade)), text)) return false;
+    // Without its mark the next start would not show the tag: the save has failed.
+    if (!PreferencesStore::Default().SetInt(Constant::HAS_NAMETAG_TEXTURE + std::to_string(grade), 1)) return false;
     _hasNametagText[grade] = true;
-    PreferencesStore::Default().SetInt(Constant::HAS_NAMETAG_TEXTURE + std::to_string(grade), 1);
     return true;
 }
 

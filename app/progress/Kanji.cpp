@@ -21,28 +21,30 @@ void Kanji::LoadTotalClear(int grade, int contentId, int lesson, int id) {
     totalClear = std::max(0, Engine::PreferencesStore::Default().GetInt(StatsKey(grade, contentId, lesson, id), 0));
 }
 
-void Kanji::SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry) {
+bool Kanji::SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry) {
     Engine::Log::Info("Kanji try: {0}", kanjiTry);
-    totalClear = kanjiTry;
-    SaveTotalClear(gradeId, contentId, lessonId, kanjiId, kanjiTry);
+    return SaveTotalClear(gradeId, contentId, lessonId, kanjiId, kanjiTry);
 }
 
-void Kanji::SaveTotalClear(int grade, int contentId, int lesson, int id, int total) {
-    Engine::PreferencesStore::Default().SetInt(StatsKey(grade, contentId, lesson, id), total);
-}
-
-void Kanji::RemoveKanji(int grade, int contentId, int les, int kanji, int total) {
+bool Kanji::SaveTotalClear(int grade, int contentId, int lesson, int id, int total) {
+    if (!Engine::PreferencesStore::Default().SetInt(StatsKey(grade, contentId, lesson, id), total)) return false;
     totalClear = total;
-    SaveTotalClear(grade, contentId, les, kanji, total);
+    return true;
 }
 
-void Kanji::ClearProgress(int grade, int con, int les, int id) {
+bool Kanji::RemoveKanji(int grade, int contentId, int les, int kanji, int total) {
+    return SaveTotalClear(grade, contentId, les, kanji, total);
+}
+
+bool Kanji::ClearProgress(int grade, int con, int les, int id) {
     const std::string key = StatsKey(grade, con, les, id);
     auto& store = Engine::PreferencesStore::Default();
-    store.DeleteKey(key);
-    store.SetInt(key, 0);
+    const bool stored = store.InTransaction([&] { return store.DeleteKey(key) && store.SetInt(key, 0); });
+    if (stored) totalClear = 0;
+    // The flags live in the progress file, which the caller saves.
     isPinned = false;
     isCleared = false;
+    return stored;
 }
 
 JsonFields::OrderedJson Kanji::ToJsonValue() const {

@@ -26,11 +26,13 @@ public:
     float GetProgress() const { return isCleared ? 1.0f : 0.0f; }
 
     // Try counts are kept under the address given, not under the kanji's own ids.
+    // The writes return false (the store logs why) when the count was not stored; the count in
+    // memory then keeps its old value, as the store does.
     void LoadTotalClear(int grade, int contentId, int lesson, int id);
-    void SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry);
-    void SaveTotalClear(int grade, int contentId, int lesson, int id, int total);
-    void RemoveKanji(int grade, int contentId, int les, int kanji, int total);
-    void ClearProgress(int grade, int con, int les, int id);
+    bool SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry);
+    bool SaveTotalClear(int grade, int contentId, int lesson, int id, int total);
+    bool RemoveKanji(int grade, int contentId, int les, int kanji, int total);
+    bool ClearProgress(int grade, int con, int les, int id);
 
     // "qavelo-clear:" grade and content side by side, "_" lesson, "-" kanji: qavelo-clear:30_5-7.
     static std::string StatsKey(int grade, int contentId, int lesson, int id);

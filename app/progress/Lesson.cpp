@@ -37,13 +37,17 @@ void Lesson::LoadDate(int grade, int cont, int index) {
     month = store.GetInt(key + ":month", -1);
 }
 
-void Lesson::SetDate(int grade, int cont, int index, std::chrono::year_month_day day) {
-    date = static_cast<int>(static_cast<unsigned>(day.day()));
-    month = static_cast<int>(static_cast<unsigned>(day.month()));
+bool Lesson::SetDate(int grade, int cont, int index, std::chrono::year_month_day day) {
+    const int newDate = static_cast<int>(static_cast<unsigned>(day.day()));
+    const int newMonth = static_cast<int>(static_cast<unsigned>(day.month()));
     const std::string key = DateKey(grade, cont, index);
     auto& store = Engine::PreferencesStore::Default();
-    store.SetInt(key + ":day", date);
-    store.SetInt(key + ":month", month);
+    // Day and month together, or neither: half a date would show a wrong day.
+    if (!store.InTransaction([&] { return store.SetInt(key + ":day", newDate) && store.SetInt(key + ":month", newMonth); }))
+        return false;
+    date = newDate;
+    month = newMonth;
+    return true;
 }
 
 void Lesson::RemoveDate(int grade, int cont, int index) {

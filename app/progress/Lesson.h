@@ -33,7 +33,8 @@ public:
     bool IsClear() const;
 
     void LoadDate(int grade, int cont, int index);
-    void SetDate(int grade, int cont, int index, std::chrono::year_month_day day);
+    // False (the store logs why) when the date was not stored; the fields then keep their values.
+    bool SetDate(int grade, int cont, int index, std::chrono::year_month_day day);
     // Deletes the stored date; the fields keep their values.
     void RemoveDate(int grade, int cont, int index);
 

@@ -208,10 +208,9 @@ bool PlayData::SetKanjiAsPinned(int index, bool isPinned) {
     return SaveToLocal(_gradeId);
 }
 
-void PlayData::KanjiWritten(int lessonId, int kanjiId, int id) {
-    if (Kanji* kanji = FindKanji(_gradeId, _contentId, lessonId, kanjiId)) {
-        kanji->SetProgress(_gradeId, _contentId, lessonId, kanjiId, id + 1);
-    }
+bool PlayData::KanjiWritten(int lessonId, int kanjiId, int id) {
+    Kanji* kanji = FindKanji(_gradeId, _contentId, lessonId, kanjiId);
+    return kanji && kanji->SetProgress(_gradeId, _contentId, lessonId, kanjiId, id + 1);
 }
 
 bool PlayData::RemoveTexture(int, int, int) { return true; }
@@ -355,26 +354,27 @@ void PlayData::InitSettingData() {
     }
 }
 
-void PlayData::StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade) {
+bool PlayData::StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade) {
     const int g = grade == -1 ? _gradeId : grade;
     if (!IsGradeId(g)) {
         Engine::Log::Error("There is no grade {0} to set \"{1}\" for", g, key);
-        return;
+        return false;
     }
+    if (!Engine::PreferencesStore::Default().SetInt(key + std::to_string(g), value ? 1 : 0)) return false;
     _settingDatas[g].*field = value;
-    Engine::PreferencesStore::Default().SetInt(key + std::to_string(g), value ? 1 : 0);
+    return true;
 }
 
-void PlayData::SetSkipAnimation(bool value, int grade) {
-    StoreSetting(Constant::SKIP_ANIMATION_KEY, &SettingMenu::SettingData::_skipAnim, value, grade);
+bool PlayData::SetSkipAnimation(bool value, int grade) {
+    return StoreSetting(Constant::SKIP_ANIMATION_KEY, &SettingMenu::SettingData::_skipAnim, value, grade);
 }
 
-void PlayData::SetSKipIntro(bool value, int grade) {
-    StoreSetting(Constant::SKIP_INTRO_KEY, &SettingMenu::SettingData::_skipIntro, value, grade);
+bool PlayData::SetSKipIntro(bool value, int grade) {
+    return StoreSetting(Constant::SKIP_INTRO_KEY, &SettingMenu::SettingData::_skipIntro, value, grade);
 }
 
-void PlayData::SetHideTest2(bool value, int grade) {
-    StoreSetting(Constant::HIDE_EXAM_2_KEY, &SettingMenu::SettingData::_hideTest2, value, grade);
+bool PlayData::SetHideTest2(bool value, int grade) {
+    return StoreSetting(Constant::HIDE_EXAM_2_KEY, &SettingMenu::SettingData::_hideTest2, value, grade);
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Managers

@@ -60,8 +60,9 @@ public:
     // Each saves the progress file; false when the kanji does not exist or the save failed.
     bool SetKanjiAsClear(int index, bool value = true);
     bool SetKanjiAsPinned(int index, bool isPinned);
-    // Stores try `id` (0-based) of a kanji of the current content as written.
-    void KanjiWritten(int lessonId, int kanjiId, int id);
+    // Stores try `id` (0-based) of a kanji of the current content as written; false when there is
+    // no such kanji or the count was not stored.
+    bool KanjiWritten(int lessonId, int kanjiId, int id);
     // Takes back written tries: stores `id` as the try count, then removes the image of try `id`
     // (of tries 0–4 when `id` is −1).
     bool RemoveTextureFromLocal(int kanjiId, int id);
@@ -77,9 +78,10 @@ public:
     void LoadFromLocal();
     static std::string ProgressFilePath();
 
-    void SetSkipAnimation(bool value, int grade = -1);
-    void SetSKipIntro(bool value, int grade = -1);
-    void SetHideTest2(bool value, int grade = -1);
+    // False when the setting was not stored; the setting in memory then keeps its old value.
+    bool SetSkipAnimation(bool value, int grade = -1);
+    bool SetSKipIntro(bool value, int grade = -1);
+    bool SetHideTest2(bool value, int grade = -1);
 
 protected:
     // Start-up step where the content loader builds the content records of all six grades; it
@@ -93,7 +95,7 @@ protected:
 private:
     GradeProgress::Kanji* FindKanji(int grade, int content, int lesson, int index);
     void InitSettingData();
-    void StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade);
+    bool StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade);
     std::optional<GradeProgress::Grade> ReadProgressFile(const std::string& path);
     void KeepAside(const std::string& path, const std::string& reason);
 

@@ -22,10 +22,10 @@ void SaveDataManager::Awake() {
     Engine::Object::DontDestroyOnLoad(gameObject());
 }
 
-void SaveDataManager::SaveInt(std::string_view key, int i) { Store().SetInt(key, i); }
-void SaveDataManager::SaveFloat(std::string_view key, float f) { Store().SetFloat(key, f); }
-void SaveDataManager::SaveString(std::string_view key, std::string_view s) { Store().SetString(key, s); }
-void SaveDataManager::SaveBool(std::string_view key, bool b) { Store().SetInt(key, b ? 1 : 0); }
+bool SaveDataManager::SaveInt(std::string_view key, int i) { return Store().SetInt(key, i); }
+bool SaveDataManager::SaveFloat(std::string_view key, float f) { return Store().SetFloat(key, f); }
+bool SaveDataManager::SaveString(std::string_view key, std::string_view s) { return Store().SetString(key, s); }
+bool SaveDataManager::SaveBool(std::string_view key, bool b) { return Store().SetInt(key, b ? 1 : 0); }
 int SaveDataManager::GetInt(std::string_view key) const { return Store().GetInt(key, 0); }
 float SaveDataManager::GetFloat(std::string_view key) const { return Store().GetFloat(key, 0.0f); }
 std::string SaveDataManager::GetString(std::string_view key) const { return Store().GetString(key); }

@@ -15,11 +15,11 @@ public:
     static SaveDataManager* instance();
     static void RegisterTemplate();
 
-    void SaveInt(std::string_view key, int i);
-    void SaveFloat(std::string_view key, float f);
-    void SaveString(std::string_view key, std::string_view s);
+    bool SaveInt(std::string_view key, int i);
+    bool SaveFloat(std::string_view key, float f);
+    bool SaveString(std::string_view key, std::string_view s);
     // Stores 1 or 0.
-    void SaveBool(std::string_view key, bool b);
+    bool SaveBool(std::string_view key, bool b);
     // 0, 0.0 or "" when missing.
     int GetInt(std::string_view key) const;
     float GetFloat(std::string_view key) const;
