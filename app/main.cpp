@@ -12,6 +12,7 @@
 
 #include "app/debugtools/GameSelectCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
+#include "app/debugtools/MonkeyCommand.h"
 #include "app/debugtools/PageCommands.h"
 #include "app/debugtools/TabsCommands.h"
 #include "app/debugtools/UiBlocksCommand.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     DebugTools::RegisterUiBlocksCommand();
     DebugTools::RegisterPageCommands();
     DebugTools::RegisterTabsCommands();
+    DebugTools::RegisterMonkeyCommand();
     const bool demo = options.demo || !Engine::SceneManager::IsRegistered(FIRST_SCENE);
     Engine::SceneManager::LoadScene(std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE));
 

@@ -97,6 +97,7 @@ void Load(const std::string& name, LoadSceneMode mode) {
     build(*scene);
     Lifecycle::SetBuildingScene(outer);
     Lifecycle::EndConstruction();
+    Log::Info("Scene \"{0}\" loaded", name);
     SceneManager::sceneLoaded.Raise(scene, mode);
 }
 

@@ -122,10 +122,7 @@ CommandResult Drag(const ScriptCommand& command, HeadlessDriver& driver) {
 
 CommandResult Key(const ScriptCommand& command, HeadlessDriver&) {
     if (command.args.size() != 1 || command.args[0] != "back") return CommandResult::Fail("usage: key back");
-    Input::Inject({InputEvent::Kind::KeyDown, 0, {}, KeyCode::Escape});
-    HeadlessDriver::StepFrames(1);
-    Input::Inject({InputEvent::Kind::KeyUp, 0, {}, KeyCode::Escape});
-    HeadlessDriver::StepFrames(1);
+    HeadlessDriver::PressBackKey();
     return CommandResult::Ok();
 }
 

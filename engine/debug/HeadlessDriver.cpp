@@ -111,6 +111,13 @@ Vector2 HeadlessDriver::ToScreen(Vector2 canvas) {
     return CanvasSpace::Main().WorldToScreen(canvas);
 }
 
+void HeadlessDriver::PressBackKey() {
+    Input::Inject({InputEvent::Kind::KeyDown, 0, {}, KeyCode::Escape});
+    StepFrames(1);
+    Input::Inject({InputEvent::Kind::KeyUp, 0, {}, KeyCode::Escape});
+    StepFrames(1);
+}
+
 void HeadlessDriver::PointerDown(Vector2 canvasPoint) {
     if (_pointer) PointerUp();
     _pointer = canvasPoint;

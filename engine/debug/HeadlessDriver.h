@@ -102,6 +102,8 @@ public:
     static GameObject* FindActive(std::string_view nameOrPath, std::string& failure);
     // Canvas point → screen point of the current canvas placement.
     static Vector2 ToScreen(Vector2 canvas);
+    // Presses and releases the back key, a frame each.
+    static void PressBackKey();
     void PointerDown(Vector2 canvasPoint);
     void PointerMove(Vector2 canvasPoint);
     void PointerUp();
