@@ -1,7 +1,12 @@
 # The two commands of the README: `make run` and `make test`. Both set up, configure and build.
 BUILD_DIR := build
-# Benchmarks measure an optimised build without sanitizers, in a build directory of its own.
-BENCH_DIR := build-release
+# The app a person runs, and the benchmarks, are an optimised build without sanitizers, in a
+# build directory of its own; the tests keep the sanitizers.
+RELEASE_DIR := build-release
+# The fuzz targets: clang with libFuzzer; `make test` runs each for a bounded number of inputs.
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 60
+PREFIX ?= $(HOME)/.local
 JOBS ?= $(shell nproc)
 export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
@@ -10,7 +15,7 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build release run test bench install fuzz-build fuzz clean
 
 setup:
 	./scripts/setup
@@ -21,16 +26,31 @@ configure: setup
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	$(BUILD_DIR)/bin/kanji-drill $(ARGS)
+release: setup
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-test: build
+run: release
+	$(RELEASE_DIR)/bin/kanji-drill $(ARGS)
+
+fuzz-build: setup
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Fuzz -DKD_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz-targets
+
+test: build fuzz-build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(FUZZ_DIR) -L fuzz --output-on-failure -j $(JOBS)
 
-bench: setup
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BENCH_DIR) -j $(JOBS)
-	./scripts/run-benchmarks $(BENCH_DIR)/bin
+# Each fuzz target for FUZZ_SECONDS, on a corpus kept between runs in build-fuzz/corpus-long.
+fuzz: fuzz-build
+	./scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+bench: release
+	./scripts/run-benchmarks $(RELEASE_DIR)/bin
+
+# The app, its shipped data, a desktop entry and an icon under PREFIX (XDG layout).
+install: release
+	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(FUZZ_DIR)

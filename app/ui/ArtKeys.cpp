@@ -84,6 +84,7 @@ std::string ArtKeys::GradeTitle() { return Key("grade/title"); }
 std::string ArtKeys::NameTagFrame() { return Key("grade/nametag_frame"); }
 std::string ArtKeys::TopBar() { return Key("bars/top_bar"); }
 std::string ArtKeys::PageFlipShadow() { return Key("bars/page_flip_shadow"); }
+std::string ArtKeys::AppIcon() { return Key("app/icon"); }
 std::string ArtKeys::Button(ButtonArt button) {
     return Key(fmt::format("buttons/{0}", BUTTON_NAMES[static_cast<size_t>(button)]));
 }
@@ -117,6 +118,8 @@ const std::vector<ArtItem>& ArtKeys::All() {
         add(NameTagFrame(), 520.0f, 220.0f);
         add(TopBar(), CANVAS_WIDTH, 112.0f);
         add(PageFlipShadow(), 96.0f, CANVAS_HEIGHT);
+        // Shipped at 256 × 256, the icon size desktops ask for first.
+        add(AppIcon(), CHARA_SIZE, CHARA_SIZE);
         for (size_t b = 0; b < BUTTON_NAMES.size(); ++b) add(Button(static_cast<ButtonArt>(b)), BUTTON_SIZE, BUTTON_SIZE);
         return all;
     }();

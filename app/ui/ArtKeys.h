@@ -66,6 +66,7 @@ public:
     static std::string NameTagFrame();
     static std::string TopBar();
     static std::string PageFlipShadow();
+    static std::string AppIcon();  // the desktop's icon of the installed app
     static std::string Button(ButtonArt button);
 
     // Every shipped picture with its size on the canvas, in a fixed order.

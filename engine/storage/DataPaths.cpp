@@ -46,7 +46,12 @@ std::filesystem::path DefaultShippedPath() {
         Log::Warning("Could not find the executable's folder; looking for shipped data in {0}", current.string());
         return current / "shipped";
     }
-    return executable.parent_path().parent_path() / "shipped";
+    // An installed app keeps its data in PREFIX/share/kanji-drill beside PREFIX/bin; a build
+    // keeps it in build/shipped beside build/bin.
+    const std::filesystem::path prefix = executable.parent_path().parent_path();
+    const std::filesystem::path installed = prefix / "share" / APP_FOLDER;
+    if (std::filesystem::is_directory(installed, error)) return installed;
+    return prefix / "shipped";
 }
 
 }  // namespace

@@ -154,11 +154,10 @@ TEST_F(HeadlessDriverTest, AppCommandsJoinTheTable) {
 }
 
 TEST_F(HeadlessDriverTest, ShotWritesTheFrameAndLogGoesToAFile) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "driver-shot";
-    std::filesystem::create_directories(dir);
+    const Engine::Testing::TempDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     const std::string shot = (dir / "screen.png").string();
     const std::string logFile = (dir / "run.log").string();
-    std::filesystem::remove(logFile);
     HeadlessDriver driver;
     ASSERT_EQ(driver.Run("log \"" + logFile + "\"\nframes 1\nshot \"" + shot + "\"\n"), 0);
     auto picture = Image::LoadFile(shot);

@@ -74,6 +74,16 @@ std::vector<ArtPiece> ArtStage::Pieces() {
     drawings[ArtKeys::NameTagFrame()] = PageArt::NameTagFrame;
     drawings[ArtKeys::TopBar()] = PageArt::TopBar;
     drawings[ArtKeys::PageFlipShadow()] = PageArt::PageFlipShadow;
+    // The standing chick on a rounded tile of the first tab's colour.
+    drawings[ArtKeys::AppIcon()] = [](cairo_t* cr, double w, double h) {
+        const double inset = w * 0.04;
+        ArtStyle::RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, w * 0.2);
+        ArtStyle::FillOutlined(cr, Palette::CONTENT_COLORS[0], ArtStyle::LineFor(w));
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.12, h * 0.1);
+        CharaArt::Draw(cr, w * 0.76, h * 0.8, CharaArt::Stand());
+        cairo_restore(cr);
+    };
     for (int b = 0; b < BUTTON_COUNT; ++b) {
         const auto button = static_cast<ButtonArt>(b);
         drawings[ArtKeys::Button(button)] = [button](cairo_t* cr, double w, double h) {
