@@ -46,6 +46,8 @@
 //   expect-page N                   the navigation bar shows page N (0-based)
 //   wait-flip                       steps frames until no page turn or flip is under way
 //   ui-blocks show|hide             the page of every UI block and picture, over the scene
+//   monkey SEED FRAMES              random taps, strokes and back keys for FRAMES frames; fails
+//                                   when the phase stops matching the scenes or an error is logged
 //   record-practice TRIES           the open practice kanji practised TRIES times (5: cleared)
 //   record-check                    the open check's kanji cleared
 //   record-test RIGHT [ANSWERED]    an attempt at the open test, RIGHT of ANSWERED (20) right
