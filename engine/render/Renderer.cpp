@@ -344,6 +344,9 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
     if (!texture->sdl()) return;
     SDL_SetTextureColorMod(texture->sdl(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture->sdl(), c.a);
+    // An opaque picture at full alpha is copied, not blended: a full-screen background costs a
+    // fraction in the software renderer.
+    SDL_SetTextureBlendMode(texture->sdl(), texture->isOpaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect src{static_cast<int>(std::lround(uv.u0 * texture->width())),
                        static_cast<int>(std::lround(uv.v0 * texture->height())),
                        static_cast<int>(std::lround((uv.u1 - uv.u0) * texture->width())),
@@ -543,6 +546,7 @@ void Renderer::SubmitGeometry(const Texture* texture, std::span<const RenderVert
     if (texture) {
         SDL_SetTextureColorMod(texture->sdl(), 255, 255, 255);
         SDL_SetTextureAlphaMod(texture->sdl(), 255);
+        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_BLEND);
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }

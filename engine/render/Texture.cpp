@@ -139,6 +139,17 @@ SDL_Texture* Texture::sdl() const {
         Log::Warning("Picture \"{0}\" could not be uploaded: {1}", _name, SDL_GetError());
         return nullptr;
     }
+    // RGBA32 keeps alpha in the fourth byte of every pixel.
+    _opaque = true;
+    for (int y = 0; y < _height && _opaque; ++y) {
+        const uint8_t* row = source->data() + static_cast<size_t>(y) * source->pitch();
+        for (int x = 0; x < _width; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                _opaque = false;
+                break;
+            }
+        }
+    }
     _dirty = false;
     return _texture;
 }

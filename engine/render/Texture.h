@@ -51,6 +51,8 @@ public:
 
     // The SDL texture, uploading the pixels first when needed; nullptr without a renderer.
     SDL_Texture* sdl() const;
+    // Every pixel of the last upload is opaque (drawing it at full alpha needs no blending).
+    bool isOpaque() const { return _opaque; }
 
 private:
     friend class Renderer;
@@ -66,6 +68,7 @@ private:
     bool _isTarget = false;
     mutable SDL_Texture* _texture = nullptr;
     mutable bool _dirty = true;
+    mutable bool _opaque = false;
 };
 
 }  // namespace Engine

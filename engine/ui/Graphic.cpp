@@ -21,4 +21,6 @@ RenderQuad Graphic::LocalQuad(const Rect& local) const {
              t.TransformPoint({local.xMax(), local.yMax()}), t.TransformPoint({local.xMax(), local.y})}};
 }
 
+bool Graphic::CoversOpaque(const Rect&, float) const { return false; }
+
 }  // namespace Engine::UI

@@ -25,6 +25,9 @@ public:
     // Whether a canvas point hits this graphic (its rectangle, rotation and scale included).
     virtual bool Raycast(Vector2 canvasPoint) const;
     virtual void Draw(Renderer& renderer, float groupAlpha) = 0;
+    // Whether drawing it hides everything under it within `area` (canvas units): an opaque fill
+    // over all of it. Nothing under such a graphic is drawn.
+    virtual bool CoversOpaque(const Rect& area, float groupAlpha) const;
 
 protected:
     // A rectangle of the object's local space (pivot at the origin) as a quad on the canvas.

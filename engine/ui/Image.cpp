@@ -58,4 +58,13 @@ void Image::Draw(Renderer& renderer, float groupAlpha) {
     renderer.DrawQuad(sprite ? sprite->texture.get() : nullptr, LocalQuad(local), drawColor(groupAlpha), uv);
 }
 
+bool Image::CoversOpaque(const Rect& area, float groupAlpha) const {
+    if (sprite || type != ImageType::Simple || drawColor(groupAlpha).a < 1.0f) return false;
+    // Corners bottom-left, top-left, top-right, bottom-right: upright when the sides stay aligned.
+    const auto c = transform().GetWorldCorners();
+    if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+    const Rect drawn = transform().worldRect();
+    return drawn.Contains(area.min()) && drawn.Contains(area.max());
+}
+
 }  // namespace Engine::UI

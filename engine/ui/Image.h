@@ -28,6 +28,8 @@ public:
     void SetNativeSize();
 
     void Draw(Renderer& renderer, float groupAlpha) override;
+    // A plain opaque rectangle (no picture, whole, not turned) over the area.
+    bool CoversOpaque(const Rect& area, float groupAlpha) const override;
 
     // The part of the local rectangle the picture covers (aspect kept) before filling.
     Rect DrawnLocalRect() const;

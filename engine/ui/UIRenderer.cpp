@@ -94,9 +94,25 @@ std::vector<DrawnGraphic> UIRenderer::CollectGraphics() {
 }
 
 void UIRenderer::Draw(Renderer& renderer) {
+    const std::vector<DrawnGraphic> graphics = CollectGraphics();
+    // What lies under the last opaque fill over the whole screen is never seen: start there (a
+    // full-page overlay would otherwise pay for every page under it).
+    const Vector2 screenMin = renderer.ScreenToCanvas({0.0f, 0.0f});
+    const Vector2 screenMax =
+        renderer.ScreenToCanvas({static_cast<float>(renderer.screenWidth()), static_cast<float>(renderer.screenHeight())});
+    const Rect screen{screenMin.x, screenMin.y, screenMax.x - screenMin.x, screenMax.y - screenMin.y};
+    size_t first = 0;
+    for (size_t i = graphics.size(); i-- > 0;) {
+        const DrawnGraphic& drawn = graphics[i];
+        if (!drawn.clip && drawn.mask.empty() && drawn.graphic->CoversOpaque(screen, drawn.alpha)) {
+            first = i;
+            break;
+        }
+    }
     std::optional<Rect> currentClip;
     std::vector<Vector2> currentMask;
-    for (const DrawnGraphic& drawn : CollectGraphics()) {
+    for (size_t i = first; i < graphics.size(); ++i) {
+        const DrawnGraphic& drawn = graphics[i];
         if (drawn.alpha <= 0.0f) continue;
         if (drawn.clip != currentClip) {
             renderer.SetClipRect(drawn.clip);

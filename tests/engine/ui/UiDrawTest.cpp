@@ -1,6 +1,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/render/Color32.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -214,4 +215,51 @@ TEST_F(UiDrawTest, TurnedMaskCutsChildrenAlongItsEdgesForDrawingAndHits) {
     EXPECT_EQ(frame.GetPixel(320, 320), WHITE32);
     EXPECT_EQ(EventSystem::RaycastObject({400, 530}), sheet);
     EXPECT_EQ(EventSystem::RaycastObject({490, 490}), nullptr);
+}
+
+namespace {
+
+// A graphic that counts how often it is drawn.
+class CountedGraphic : public Graphic {
+public:
+    int draws = 0;
+    void Draw(Renderer&, float) override { ++draws; }
+};
+
+}  // namespace
+
+TEST_F(UiDrawTest, NothingUnderAnOpaqueFillOverTheWholeScreenIsDrawn) {
+    struct Case {
+        const char* name;
+        Engine::Rect cover;
+        float alpha;
+        float groupAlpha;
+        bool withPicture;
+        bool clipped;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque over the screen", {-10, -10, 1620, 1020}, 1.0f, 1.0f, false, false, true},
+        {"exactly the screen", {0, 0, 1600, 1000}, 1.0f, 1.0f, false, false, true},
+        {"translucent", {0, 0, 1600, 1000}, 0.99f, 1.0f, false, false, false},
+        {"in a faded group", {0, 0, 1600, 1000}, 1.0f, 0.5f, false, false, false},
+        {"short of the screen", {0, 1, 1600, 999}, 1.0f, 1.0f, false, false, false},
+        {"a picture", {0, 0, 1600, 1000}, 1.0f, 1.0f, true, false, false},
+        {"clipped", {0, 0, 1600, 1000}, 1.0f, 1.0f, false, true, false},
+    };
+    for (const Case& c : cases) {
+        CountedGraphic* under = nullptr;
+        CountedGraphic* over = nullptr;
+        Build(c.name, [&] {
+            under = Rect("Under", {100, 100, 200, 200})->AddComponent<CountedGraphic>();
+            GameObject* holder = Rect("Holder", {0, 0, 1600, 1000});
+            holder->AddComponent<CanvasGroup>()->alpha = c.groupAlpha;
+            if (c.clipped) holder->AddComponent<RectMask2D>();
+            Engine::UI::Image* cover = Box("Cover", {c.cover.x, c.cover.y, c.cover.width, c.cover.height}, Color{0, 0, 1, c.alpha}, holder);
+            if (c.withPicture) cover->SetTexture(Texture::FromImage(Engine::Image(4, 4, Color32{0, 0, 255, 255}), "cover"));
+            over = Rect("Over", {100, 100, 200, 200})->AddComponent<CountedGraphic>();
+        });
+        EXPECT_EQ(under->draws == 0, c.hides) << c.name;
+        EXPECT_GE(over->draws, 1) << c.name;
+    }
 }
