@@ -1,5 +1,8 @@
 #include "app/menu/GridButton.h"
 
+#include <chrono>
+#include <deque>
+
 #include "app/content/LessonDrillData.h"
 #include "app/menu/GameSelectManager.h"
 #include "app/progress/ImageDataManager.h"
@@ -21,6 +24,12 @@ namespace Tarvesk::Omblen::Stelvane::UI {
 using Managers::PlayDataManager;
 
 namespace {
+
+std::deque<GridButton*>& WritingQueue() {
+    static std::deque<GridButton*> queue;
+    return queue;
+}
+
 constexpr float HIGHLIGHT_FADE = 0.75f;
 constexpr float HIGHLIGHT_GROW = 0.25f;
 constexpr float HIGHLIGHT_SHRINK = 1.0f;
@@ -82,13 +91,42 @@ void GridButton::OnGridButtonClicked() {
     OnGridSelected.Raise(*this);
 }
 
+void GridButton::OnDestroy() {
+    if (_queued) std::erase(WritingQueue(), this);
+}
+
 void GridButton::ShowLook(const KanjiButtonLook& look, int writingContent) {
     if (hightlightBackground) SetHightlight(false);
     if (pinnedSign) pinnedSign->SetActive(look.pinnedSign);
     if (clearedSign) clearedSign->SetActive(look.clearedSign);
-    const bool writing = look.kanjiShown && look.ownWriting >= 0 && kanjiRaw && ShowOwnWriting(writingContent, look.ownWriting);
-    if (kanjiRaw && !writing) kanjiRaw->gameObject()->SetActive(false);
-    if (kanjiText) kanjiText->gameObject()->SetActive(look.kanjiShown && !writing);
+    const bool wantsWriting = look.kanjiShown && look.ownWriting >= 0 && kanjiRaw;
+    _wantedWriting = wantsWriting ? std::optional<WritingId>(WritingId{writingContent, look.ownWriting}) : std::nullopt;
+    const bool writingShown = wantsWriting && kanjiRaw->gameObject()->activeSelf();
+    if (kanjiRaw && !writingShown) kanjiRaw->gameObject()->SetActive(false);
+    if (kanjiText) kanjiText->gameObject()->SetActive(look.kanjiShown && !writingShown);
+    if (wantsWriting && !_queued) {
+        WritingQueue().push_back(this);
+        _queued = true;
+    }
+}
+
+void GridButton::LoadQueuedWritings(double budgetMs) {
+    std::deque<GridButton*>& queue = WritingQueue();
+    const auto start = std::chrono::steady_clock::now();
+    while (!queue.empty()) {
+        GridButton* button = queue.front();
+        queue.pop_front();
+        button->_queued = false;
+        button->LoadWantedWriting();
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs) break;
+    }
+}
+
+void GridButton::LoadWantedWriting() {
+    if (!_wantedWriting) return;
+    const bool writing = ShowOwnWriting(_wantedWriting->content, _wantedWriting->id);
+    if (!writing) kanjiRaw->gameObject()->SetActive(false);
+    if (kanjiText) kanjiText->gameObject()->SetActive(!writing);
 }
 
 bool GridButton::ShowOwnWriting(int writingContent, int id) {

@@ -6,7 +6,12 @@
 //
 // The lesson card (LessonItem) builds its buttons with Init, refreshes them with SetStatus after
 // a game, and disables them while a game opens. A button never changes progress.
+//
+// The child's writings are read from the image store a few per frame (LoadQueuedWritings, run by
+// the tabs), not while the tabs are built: hundreds of them would hold up the first frame of the
+// home page. Until its writing is read a button shows what it showed before.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/menu/GameType.h"
@@ -66,8 +71,13 @@ public:
     // The printed kanji of the button's record.
     const std::string& kanji() const { return _kanji; }
 
+    // Reads the writings that buttons asked for, in the order asked, for about `budgetMs`
+    // milliseconds (at least one).
+    static void LoadQueuedWritings(double budgetMs);
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
     // The game this button starts (its own kind; the practice drill for practice buttons).
     virtual GameType LaunchType() const { return type; }
     // Names the button and its parts after it ("愛", "愛 Writing", "愛 Flag" ...), for scripts and logs.
@@ -79,9 +89,16 @@ protected:
     Engine::UI::Button* _btn = nullptr;
 
 private:
+    struct WritingId {
+        int content = 0;
+        int id = 0;
+    };
+    void LoadWantedWriting();
     bool ShowOwnWriting(int writingContent, int id);
 
     std::string _kanji;
+    std::optional<WritingId> _wantedWriting;
+    bool _queued = false;
     // The stored image now shown and its picture, so a refresh uploads only a new writing.
     std::shared_ptr<const Engine::Image> _writing;
     std::shared_ptr<Engine::UI::Sprite> _writingSprite;

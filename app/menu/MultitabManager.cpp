@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/menu/GameSelectManager.h"
+#include "app/menu/GridButton.h"
 #include "app/menu/TabButton.h"
 #include "app/menu/TabPanel.h"
 #include "app/menu/TabRefreshPlan.h"
@@ -24,6 +25,8 @@ using Managers::PlayDataManager;
 
 namespace {
 constexpr int LAST_DRILL_PANEL = 2;
+// Time a frame gives to reading the child's writings into the kanji buttons.
+constexpr double WRITING_BUDGET_MS = 3.0;
 }  // namespace
 
 MultitabManager* MultitabManager::instance() {
@@ -43,6 +46,8 @@ void MultitabManager::Start() {
         _backToken = main->OnBackToMenu.Subscribe([this] { UpdateStats(); });
     }
 }
+
+void MultitabManager::Update() { GridButton::LoadQueuedWritings(WRITING_BUDGET_MS); }
 
 void MultitabManager::OnDestroy() {
     if (GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get()) {
