@@ -23,6 +23,7 @@ void RegisterAppScenes() {
     Engine::SceneManager::RegisterScene(Constant::KANJIKAKUNIN_SCENENAME, BuildKanjiKakuninPlaceholder);
     Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenuPlaceholder);
     Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettingsPlaceholder);
+    Engine::SceneManager::RegisterScene(Constant::NAMEDRAWER_SCENENAME, BuildNameDrawerPlaceholder);
     Engine::SceneManager::RegisterScene(std::string(UI_BLOCKS_SCENE), BuildUiBlocks);
     Engine::SceneManager::RegisterScene(std::string(PageTurnTestManager::SCENE_NAME), BuildPageTurnTest);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SPLASH_SCENE), BuildDemoSplash);
