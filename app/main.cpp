@@ -1,21 +1,25 @@
 // kanji-drill: the handwriting drill.
 //
-//   kanji-drill [--fullscreen] [--demo] [--data-dir DIR] [--shipped-dir DIR]
-//   kanji-drill --headless [--data-dir DIR] [--shipped-dir DIR] [--script FILE]
+//   kanji-drill [--fullscreen] [--demo] [--scene NAME] [--data-dir DIR] [--shipped-dir DIR]
+//   kanji-drill --headless [--scene NAME] [--data-dir DIR] [--shipped-dir DIR] [--script FILE]
 //
 // --headless draws with no display (a fixed 1/60 s clock); --script runs a test script of the
 // headless driver and exits with its result (0 when every expectation held). --demo opens the
-// framework's demo scene instead of the app's first scene.
+// framework's demo scene instead of the app's first scene; --scene opens the registered scene
+// of that name instead (developer scenes such as "Surface Lab").
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "app/debugtools/GameSelectCommands.h"
+#include "app/debugtools/HandwriteCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
 #include "app/debugtools/MonkeyCommand.h"
 #include "app/debugtools/PageCommands.h"
 #include "app/debugtools/TabsCommands.h"
 #include "app/debugtools/UiBlocksCommand.h"
+#include "app/drill/SoundManager.h"
+#include "app/handwrite/SurfaceSounds.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/DemoScenes.h"
 #include "engine/core/FrameLoop.h"
@@ -31,7 +35,8 @@ namespace {
 constexpr std::string_view FIRST_SCENE = "SplashScreen";
 
 constexpr const char* USAGE =
-    "usage: kanji-drill [--headless] [--fullscreen] [--demo] [--data-dir DIR] [--shipped-dir DIR] [--script FILE]";
+    "usage: kanji-drill [--headless] [--fullscreen] [--demo] [--scene NAME] [--data-dir DIR] [--shipped-dir DIR] "
+    "[--script FILE]";
 
 struct Options {
     bool headless = false;
@@ -39,6 +44,7 @@ struct Options {
     bool demo = false;
     bool help = false;
     std::string script;
+    std::string scene;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -52,12 +58,13 @@ bool Parse(int argc, char** argv, Options& options) {
             options.demo = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
-        } else if (arg == "--script" || arg == "--data-dir" || arg == "--shipped-dir") {
+        } else if (arg == "--script" || arg == "--scene" || arg == "--data-dir" || arg == "--shipped-dir") {
             if (i + 1 >= argc) {
                 Engine::Log::Error("{0} needs a value", arg);
                 return false;
             }
             if (arg == "--script") options.script = argv[i + 1];
+            if (arg == "--scene") options.scene = argv[i + 1];
             ++i;  // the directories are DataPaths' (ApplyCommandLine)
         } else {
             Engine::Log::Warning("Unknown argument \"{0}\" is ignored", arg);
@@ -99,8 +106,19 @@ int main(int argc, char** argv) {
     DebugTools::RegisterPageCommands();
     DebugTools::RegisterTabsCommands();
     DebugTools::RegisterMonkeyCommand();
+    DebugTools::RegisterHandwriteCommands();
+    // The writing surfaces ask for their sounds; the one sound player plays them.
+    Handwrite::SurfaceSounds::OnPlayCorrectSound += [](bool isCorrect) {
+        if (Managers::SoundManager* sounds = Managers::SoundManager::instance()) sounds->PlayCorrectSound(isCorrect);
+    };
+    if (!options.scene.empty() && !Engine::SceneManager::IsRegistered(options.scene)) {
+        Engine::Log::Error("There is no scene \"{0}\" to open", options.scene);
+        Engine::Runtime::Shutdown();
+        return 2;
+    }
     const bool demo = options.demo || !Engine::SceneManager::IsRegistered(FIRST_SCENE);
-    Engine::SceneManager::LoadScene(std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE));
+    const std::string first = !options.scene.empty() ? options.scene : std::string(demo ? Scenes::DEMO_SPLASH_SCENE : FIRST_SCENE);
+    Engine::SceneManager::LoadScene(first);
 
     int exitCode = 0;
     if (!options.script.empty()) {

@@ -43,6 +43,7 @@ std::string KanjiAssetNames::DrillBundle() const { return fmt::format("{0}{1}", 
 std::string KanjiAssetNames::AddBundle() const { return fmt::format("{0}{1}", year, Constant::BUNDLE_SAMPLE_ADD_KEY); }
 std::string KanjiAssetNames::DescBundle() { return Constant::KANJI_DESC_BUNDLENAME; }
 std::string KanjiAssetNames::NaviBundle() { return Constant::RENSHUU_NAVI_BUNDLENAME; }
+std::string KanjiAssetNames::WritingStrokesResource() { return "Debug/handwriting_strokes"; }
 
 std::string KanjiAssetNames::LargeImage() const { return fmt::format("grade{0}_large{1}@2x", year, number); }
 std::string KanjiAssetNames::IllustImage() const { return fmt::format("grade{0}_illust{1}", year, number); }

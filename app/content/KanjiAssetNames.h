@@ -61,6 +61,9 @@ struct KanjiAssetNames {
     std::string TestAnswers() const;      // "4_Grade/yomi4_answer_tab4"
     std::string AddAnswers() const;       // "4_Grade/yomi4_answer_tab5"
     std::string ReadingMeanings() const;  // "4_Grade/y4_yomi_imidata"
+    // The centre lines of the grade's kanji and of the hiragana, for the developer commands that
+    // write with a finger: "Debug/handwriting_strokes".
+    static std::string WritingStrokesResource();
 
     // The entry that holds an asset in its archive: "grade4_large12@2x" as an image is
     // "grade4_large12@2x.png".

@@ -41,6 +41,17 @@ std::string DataTrainReader::ReasonToInstallAgain() const {
     return {};
 }
 
+bool DataTrainReader::TakeShippedData() {
+    const std::filesystem::path zip = Engine::DataPaths::shippedDataPath() / ZIP_NAME;
+    std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(zip);
+    if (!bytes) {
+        Engine::Log::Error("The recognizer's training data {0} is not shipped; handwriting cannot be recognized", zip.string());
+        return false;
+    }
+    data = std::move(*bytes);
+    return true;
+}
+
 bool DataTrainReader::WriteTrainDataToSystem() {
     auto& preferences = Engine::PreferencesStore::Default();
     if (preferences.HasKey(INIT_LOAD_KEY)) {

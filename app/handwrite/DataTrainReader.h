@@ -28,6 +28,9 @@ public:
     // Whether an installed model file opens as a model; by default zinnia opens it.
     std::function<bool(const std::filesystem::path&)> modelOpens = OpensAsZinniaModel;
 
+    // Takes the shipped training-data zip as `data`; false (logged) when it is not shipped.
+    bool TakeShippedData();
+
     // True when the data was installed now. A failed write or unpack is logged, leaves no zip
     // behind and leaves "initLoad" unset, so the next start tries again.
     bool WriteTrainDataToSystem();

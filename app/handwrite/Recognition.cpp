@@ -3,12 +3,36 @@
 #include <cmath>
 
 #include "app/handwrite/CharacterClass.h"
+#include "app/handwrite/Drawer.h"
+#include "engine/core/CanvasSpace.h"
+#include "engine/render/Renderer.h"
 #include "engine/log/Log.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
+Recognition::Recognition() { Engine::Log::Info("Done Initializing..."); }
+
 Recognition::Recognition(float screenHeight) : _screenHeight(screenHeight) {
     Engine::Log::Info("Done Initializing...");
+}
+
+void Recognition::Awake() {
+    if (!drawer) {
+        Engine::Log::Warning("The recognizer front \"{0}\" has no writing surface; nothing will reach it", name());
+        return;
+    }
+    _joined = drawer;
+    _strokeToken = drawer->OnfinishStroke += [this](const std::vector<Engine::Vector2>& vs) { WhenFinishDraw(vs); };
+}
+
+void Recognition::OnDestroy() {
+    if (Drawer* surface = _joined.get()) surface->OnfinishStroke -= _strokeToken;
+}
+
+float Recognition::ScreenHeight() const {
+    if (_screenHeight > 0.0f) return _screenHeight;
+    const Engine::Renderer* renderer = Engine::Renderer::instance();
+    return renderer ? static_cast<float>(renderer->screenHeight()) : Engine::CanvasSpace::REFERENCE_HEIGHT;
 }
 
 void Recognition::SetKanji() {
@@ -28,9 +52,10 @@ void Recognition::ForceUsingCandidate(bool isForce) {
 
 void Recognition::WhenFinishDraw(const std::vector<Engine::Vector2>& vs) {
     points = vs;
+    const float height = ScreenHeight();
     for (const auto& p : vs) {
         _recogBridge.AddPoint(static_cast<int>(std::floor(p.x)),
-                              static_cast<int>(std::floor(std::fabs(_screenHeight - p.y))));
+                              static_cast<int>(std::floor(std::fabs(height - p.y))));
     }
     if (!_needCandidate) _recogBridge.AddStroke();
 }

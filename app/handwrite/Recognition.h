@@ -1,6 +1,8 @@
 #pragma once
 // The recognizer front beside a writing surface: takes the surface's finished strokes, feeds
 // them to the outside recognizer and hands back the recognized text or the candidate list.
+// Placed by the layout next to its surface (`drawer`), it joins the surface's OnfinishStroke when
+// it wakes; the games choose the mode and call recognize() when the surface's pause ends.
 //
 // Direct mode (kanji): each stroke goes to the recognizer as it is finished, and recognize()
 // raises OnRecognizeHandWrite with the top result. Candidate mode (hiragana, or kanji forced to
@@ -10,15 +12,28 @@
 #include <vector>
 
 #include "app/handwrite/AndroidRecognitionBridge.h"
+#include "app/handwrite/RecognitionFormat.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventToken.h"
+#include "engine/core/WeakRef.h"
 #include "engine/core/Vector2.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
-class Recognition {
+class Drawer;
+
+class Recognition : public Engine::Component {
 public:
-    // screenHeight: height in pixels of the screen whose bottom-left points the surface gives.
+    using RecognitionFormat = Handwrite::RecognitionFormat;
+
+    // Points are turned to a top-left origin on the screen being drawn (the renderer's height).
+    Recognition();
+    // The same on a screen of a fixed height in pixels (tools, and fronts fed by hand).
     explicit Recognition(float screenHeight);
+
+    // The surface whose strokes are recognized; set by the layout.
+    Drawer* drawer = nullptr;
 
     void SetKanji();
     void SetHiragana();
@@ -37,8 +52,17 @@ public:
     std::string result;
     Engine::Event<std::string> OnRecognizeHandWrite;
 
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
-    float _screenHeight;
+    float ScreenHeight() const;
+
+    // 0: the renderer's screen.
+    float _screenHeight = 0.0f;
+    Engine::WeakRef<Drawer> _joined;
+    Engine::EventToken _strokeToken;
     std::string _candidateString;
     AndroidRecognitionBridge _recogBridge;
     bool _needCandidate = false;

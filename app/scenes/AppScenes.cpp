@@ -10,6 +10,7 @@
 #include "app/scenes/PlaceholderScenes.h"
 #include "app/scenes/StartupScenes.h"
 #include "app/scenes/UiBlocksScene.h"
+#include "app/scenes/SurfaceLab.h"
 #include "engine/core/SceneManager.h"
 
 namespace Tarvesk::Omblen::Stelvane::Scenes {
@@ -28,6 +29,7 @@ void RegisterAppScenes() {
     Engine::SceneManager::RegisterScene(std::string(PageTurnTestManager::SCENE_NAME), BuildPageTurnTest);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SPLASH_SCENE), BuildDemoSplash);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SCENE), BuildDemoScene);
+    Engine::SceneManager::RegisterScene(std::string(SURFACE_LAB_SCENE), BuildSurfaceLab);
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

@@ -51,7 +51,6 @@ namespace {
 constexpr float SPLASH_FADE_IN = 1.0f;
 constexpr float SPLASH_STAY = 1.5f;
 constexpr float SPLASH_FINAL_SCALE = 1.08f;
-constexpr const char* TRAINING_DATA_FILE = "data.zip";
 
 const Color PAPER{0.99f, 0.97f, 0.92f, 1.0f};
 const Color INK{0.15f, 0.15f, 0.2f, 1.0f};
@@ -86,13 +85,7 @@ void AddManagers() {
     Engine::ObjectTemplates::Instantiate(Managers::SoundManager::TEMPLATE_NAME);
     GameObject::Create("Garbage Collector Manager")->AddComponent<Managers::GarbageCollectorManager>();
 
-    auto* reader = GameObject::Create("Data Train Reader")->AddComponent<Handwrite::DataTrainReader>();
-    const std::filesystem::path zip = Engine::DataPaths::shippedDataPath() / TRAINING_DATA_FILE;
-    if (std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(zip)) {
-        reader->data = std::move(*bytes);
-    } else {
-        Engine::Log::Error("The recognizer's training data {0} is not shipped; handwriting cannot be recognized", zip.string());
-    }
+    GameObject::Create("Data Train Reader")->AddComponent<Handwrite::DataTrainReader>()->TakeShippedData();
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 //   record-test RIGHT [ANSWERED]    an attempt at the open test, RIGHT of ANSWERED (20) right
 //   forget-writing ID               the open kanji's stored writing ID gone, as a lost file
 //   set-hide-test2 on|off           the grade's hide-test-2 setting, as the settings page sets it
+//   stroke-in, write, trace         the writing surfaces (app/debugtools/HandwriteCommands.h)
 #include <functional>
 #include <map>
 #include <memory>

@@ -22,6 +22,7 @@
 #include "tools/content/builder/SoundStage.h"
 #include "tools/content/builder/StrokeStage.h"
 #include "tools/content/builder/StrokeTemplates.h"
+#include "tools/content/builder/WritingStrokes.h"
 #include "tools/content/text/TextStage.h"
 
 namespace Content {
@@ -131,6 +132,25 @@ bool BuildArt(const BuildOptions& options, const ArchiveAssembler& assembler) {
     return true;
 }
 
+// The centre lines the developer commands write with (a shipped resource of debug use).
+bool WriteWritingStrokes(const BuildOptions& options, const std::vector<KanjiStrokes>& grade, const ArchiveAssembler& assembler) {
+    const std::filesystem::path kanaFile = options.sourceDir / "content" / "hiragana" / "strokes.json";
+    std::optional<Recognizer::KanaStrokes> kana = Recognizer::KanaStrokes::Load(kanaFile);
+    if (!kana) return false;
+    ContentHash digest;
+    digest.Add(BuilderIdentity());
+    for (const KanjiStrokes& kanji : grade) digest.Add(DigestOf("", kanji));
+    for (const std::string& character : kana->Characters()) {
+        const auto strokes = kana->Get(character);
+        for (const auto& stroke : *strokes)
+            for (const auto& p : stroke) digest.Add(p.x).Add(p.y);
+    }
+    const std::filesystem::path resource = options.shippedDir / "resources" / (KanjiAssetNames::WritingStrokesResource() + ".json");
+    return assembler.WriteFiles(resource.parent_path(), {{resource.filename().string(), digest.Hex(), [&grade, kana = *kana] {
+                                                              return Bytes(WritingStrokes::Json(grade, kana));
+                                                          }}});
+}
+
 bool WriteCredits(const BuildOptions& options, const ArchiveAssembler& assembler) {
     std::string text = Credits::Text();
     return assembler.WriteFiles(options.shippedDir, {{Credits::FILE_NAME, ContentHash().Add(text).Hex(),
@@ -159,6 +179,7 @@ bool ContentBuilder::Build(const BuildOptions& options) {
     Engine::Log::Info("strokes: {0} kanji of grade {1} agree with kanjidic, the stroke-count table and kanjidraw",
                       grade->size(), gradeId + 1);
     if (!BuildStrokeMaterial(options, gradeId, *grade, assembler)) return false;
+    if (!WriteWritingStrokes(options, *grade, assembler)) return false;
     if (!SoundStage::Build(options.shippedDir / "resources", options.workDir, stamps)) return false;
     if (!BuildArt(options, assembler)) return false;
     if (!WriteCredits(options, assembler)) return false;

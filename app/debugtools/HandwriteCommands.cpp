@@ -1,0 +1,234 @@
+#include "app/debugtools/HandwriteCommands.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/debugtools/WritingStrokeData.h"
+#include "app/handwrite/Drawer.h"
+#include "app/handwrite/KakuninDrawer.h"
+#include "app/handwrite/RenshuuDrawer.h"
+#include "app/progress/Utf8.h"
+#include "engine/core/CanvasSpace.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/debug/HeadlessDriver.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Tarvesk::Omblen::Stelvane::DebugTools {
+
+using Engine::CommandResult;
+using Engine::GameObject;
+using Engine::HeadlessDriver;
+using Engine::Rect;
+using Engine::ScriptCommand;
+using Engine::Vector2;
+using Handwrite::Drawer;
+
+namespace {
+
+constexpr const char* WRITING = "@writing";
+// The share of the surface a written character fills, and a finger's travel per frame.
+constexpr float WRITE_BOX_SHARE = 0.8f;
+constexpr float FINGER_STEP_SHARE = 0.015f;
+// The longest a character may wait for its judgement.
+constexpr double JUDGE_TIMEOUT_SECONDS = 10.0;
+// How far a mistake goes past an area, in area radii, and how far a finger leaves the surface.
+constexpr float MISTAKE_RADII = 1.6f;
+constexpr float LEAVE_DISTANCE = 40.0f;
+
+// The front-most active writing surface: the one a touch at its centre reaches.
+Drawer* WritingSurfaceNow() {
+    const std::vector<Drawer*> drawers = GameObject::FindObjectsOfType<Drawer>();
+    for (auto it = drawers.rbegin(); it != drawers.rend(); ++it) {
+        Drawer* drawer = *it;
+        if (!drawer->isActiveAndEnabled()) continue;
+        const Vector2 centre = HeadlessDriver::ToScreen(drawer->transform().worldRect().center());
+        for (GameObject* hit = Engine::UI::EventSystem::RaycastObject(centre); hit; hit = hit->parent()) {
+            if (hit == drawer->gameObject()) return drawer;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* FindTarget(const std::string& name, std::string& failure) {
+    if (name != WRITING) return HeadlessDriver::FindActive(name, failure);
+    Drawer* drawer = WritingSurfaceNow();
+    if (!drawer) failure = "no writing surface takes input now";
+    return drawer ? drawer->gameObject() : nullptr;
+}
+
+Drawer* FindDrawer(const std::string& name, std::string& failure) {
+    GameObject* object = FindTarget(name, failure);
+    if (!object) return nullptr;
+    auto* drawer = object->GetComponent<Drawer>();
+    if (!drawer) failure = fmt::format("\"{0}\" is not a writing surface", name);
+    return drawer;
+}
+
+std::optional<Vector2> ParseUnitPoint(std::string_view word) {
+    const size_t comma = word.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    Vector2 p;
+    const char* end = word.data() + word.size();
+    const auto x = std::from_chars(word.data(), word.data() + comma, p.x);
+    const auto y = std::from_chars(word.data() + comma + 1, end, p.y);
+    if (x.ec != std::errc() || y.ec != std::errc() || x.ptr != word.data() + comma || y.ptr != end) return std::nullopt;
+    return p;
+}
+
+// A point of the unit box (y down) of a rectangle, in canvas units.
+Vector2 FromUnitBox(const Rect& rect, Vector2 unit) {
+    return {rect.x + unit.x * rect.width, rect.y + (1.0f - unit.y) * rect.height};
+}
+
+// A finger along the polyline: a point every `step`, its corners and ends kept, at least three.
+std::vector<Vector2> FingerPath(const std::vector<Vector2>& line, float step) {
+    std::vector<Vector2> path;
+    if (line.empty()) return path;
+    path.push_back(line.front());
+    for (size_t i = 1; i < line.size(); ++i) {
+        const Vector2 from = line[i - 1];
+        const float length = Vector2::Distance(from, line[i]);
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / step)));
+        for (int k = 1; k <= pieces; ++k) path.push_back(Vector2::Lerp(from, line[i], static_cast<float>(k) / pieces));
+    }
+    if (path.size() == 2) path.insert(path.begin() + 1, Vector2::Lerp(path.front(), path.back(), 0.5f));
+    if (path.size() == 1) path.assign(3, path.front());
+    return path;
+}
+
+void Stroke(HeadlessDriver& driver, const std::vector<Vector2>& canvasPoints) {
+    driver.PointerDown(canvasPoints.front());
+    for (size_t i = 1; i < canvasPoints.size(); ++i) driver.PointerMove(canvasPoints[i]);
+    driver.PointerUp();
+}
+
+CommandResult StrokeIn(const ScriptCommand& command, HeadlessDriver& driver) {
+    if (command.args.size() < 2) return CommandResult::Fail("usage: stroke-in NAME u,v u,v ...");
+    std::string failure;
+    GameObject* object = FindTarget(command.args[0], failure);
+    if (!object) return CommandResult::Fail(failure);
+    const Rect rect = object->transform().worldRect();
+    std::vector<Vector2> points;
+    for (size_t i = 1; i < command.args.size(); ++i) {
+        auto unit = ParseUnitPoint(command.args[i]);
+        if (!unit) return CommandResult::Fail(fmt::format("\"{0}\" is not a point u,v", command.args[i]));
+        points.push_back(FromUnitBox(rect, *unit));
+    }
+    Stroke(driver, points);
+    return CommandResult::Ok();
+}
+
+// Waits until a check surface has had what was written judged (the others judge at once).
+bool WaitForJudgement(const Drawer& drawer) {
+    HeadlessDriver::StepFrames(1);
+    const auto* check = dynamic_cast<const Handwrite::KakuninDrawer*>(&drawer);
+    const int frames = static_cast<int>(JUDGE_TIMEOUT_SECONDS / Engine::FrameLoop::FIXED_STEP);
+    for (int i = 0; check && check->isInputting() && i < frames; ++i) HeadlessDriver::StepFrames(1);
+    return !check || !check->isInputting();
+}
+
+CommandResult Write(const ScriptCommand& command, HeadlessDriver& driver) {
+    if (command.args.size() < 2) return CommandResult::Fail("usage: write NAME TEXT");
+    std::string failure;
+    Drawer* drawer = FindDrawer(command.args[0], failure);
+    if (!drawer) return CommandResult::Fail(failure);
+    static const std::optional<WritingStrokeData> data = WritingStrokeData::Load();
+    if (!data) return CommandResult::Fail("the shipped writing strokes could not be read");
+    const std::string text = command.Joined(1);
+    const std::u32string characters = Utilities::Utf8::Decode(text);
+    std::vector<std::vector<UnitStroke>> written;
+    for (char32_t c : characters) {
+        const std::string character = Utilities::Utf8::Encode(c);
+        auto strokes = data->Get(character);
+        if (!strokes) return CommandResult::Fail(fmt::format("there are no strokes for \"{0}\" to write", character));
+        written.push_back(std::move(*strokes));
+    }
+    const Rect rect = drawer->transform().worldRect();
+    const float margin = (1.0f - WRITE_BOX_SHARE) / 2.0f;
+    const float step = FINGER_STEP_SHARE * std::min(rect.width, rect.height);
+    for (size_t i = 0; i < written.size(); ++i) {
+        for (const UnitStroke& stroke : written[i]) {
+            std::vector<Vector2> line;
+            for (Vector2 u : stroke) line.push_back(FromUnitBox(rect, {margin + u.x * WRITE_BOX_SHARE, margin + u.y * WRITE_BOX_SHARE}));
+            Stroke(driver, FingerPath(line, step));
+        }
+        if (!WaitForJudgement(*drawer))
+            return CommandResult::Fail(fmt::format("character {0} of \"{1}\" was not judged within {2} s", i + 1, text, JUDGE_TIMEOUT_SECONDS));
+    }
+    return CommandResult::Ok();
+}
+
+Handwrite::RenshuuDrawer* PracticeSurfaceNow(std::string& failure) {
+    for (auto* drawer : GameObject::FindObjectsOfType<Handwrite::RenshuuDrawer>()) {
+        if (drawer->isActiveAndEnabled()) return drawer;
+    }
+    failure = "no practice surface is active";
+    return nullptr;
+}
+
+// A point `distance` from `from` in the first of the directions that stays inside `rect`.
+Vector2 AwayInside(const Rect& rect, Vector2 from, Vector2 preferred, float distance) {
+    std::vector<Vector2> directions{preferred};
+    for (int k = 0; k < 8; ++k) {
+        const float a = static_cast<float>(k) * 3.14159265f / 4.0f;
+        directions.push_back({std::cos(a), std::sin(a)});
+    }
+    for (Vector2 d : directions) {
+        const float length = d.Length();
+        if (length < 1e-4f) continue;
+        const Vector2 p = from + d * (distance / length);
+        if (rect.Contains(p)) return p;
+    }
+    return from + preferred * distance;
+}
+
+CommandResult Trace(const ScriptCommand& command, HeadlessDriver& driver) {
+    const std::string mistake = command.args.empty() ? "" : command.args[0];
+    if (command.args.size() > 1 || (mistake != "" && mistake != "wrong-start" && mistake != "overshoot" && mistake != "leave"))
+        return CommandResult::Fail("usage: trace [wrong-start|overshoot|leave]");
+    std::string failure;
+    Handwrite::RenshuuDrawer* drawer = PracticeSurfaceNow(failure);
+    if (!drawer) return CommandResult::Fail(failure);
+    if (!drawer->lineStep) return CommandResult::Fail("the practice surface has no current guide step");
+    const Vector2 start = drawer->lineStep.startPoint->transform().position();
+    const Vector2 end = drawer->lineStep.endPoint->transform().position();
+    const Rect rect = drawer->transform().worldRect();
+    const float radius = drawer->threshold() / Engine::CanvasSpace::Main().scaleFactor;
+    const Vector2 along = end - start;
+    std::vector<Vector2> corners{start, end};
+    if (mistake == "wrong-start") {
+        corners.front() = AwayInside(rect, start, -along, MISTAKE_RADII * radius);
+    } else if (mistake == "overshoot") {
+        corners.push_back(AwayInside(rect, end, along, MISTAKE_RADII * radius));
+    } else if (mistake == "leave") {
+        // Out through the nearest edge and back in.
+        const Vector2 mid = Vector2::Lerp(start, end, 0.5f);
+        const std::array<Vector2, 4> exits{Vector2{rect.x - LEAVE_DISTANCE, mid.y}, Vector2{rect.xMax() + LEAVE_DISTANCE, mid.y},
+                                           Vector2{mid.x, rect.y - LEAVE_DISTANCE}, Vector2{mid.x, rect.yMax() + LEAVE_DISTANCE}};
+        const Vector2 exit = *std::min_element(exits.begin(), exits.end(), [&](Vector2 a, Vector2 b) {
+            return Vector2::Distance(a, mid) < Vector2::Distance(b, mid);
+        });
+        corners.insert(corners.begin() + 1, exit);
+    }
+    const float step = FINGER_STEP_SHARE * std::min(rect.width, rect.height);
+    Stroke(driver, FingerPath(corners, step));
+    return CommandResult::Ok();
+}
+
+}  // namespace
+
+void RegisterHandwriteCommands() {
+    HeadlessDriver::Register("stroke-in", StrokeIn);
+    HeadlessDriver::Register("write", Write);
+    HeadlessDriver::Register("trace", Trace);
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::DebugTools

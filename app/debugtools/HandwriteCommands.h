@@ -1,0 +1,21 @@
+#pragma once
+// The headless driver's commands for the writing surfaces, for the game scripts:
+//
+//   stroke-in NAME u,v u,v …   a finger through points of the unit box of the object's rectangle
+//                              (0,0 its top-left corner, 1,1 its bottom-right; points outside the
+//                              box are outside the object), one point per frame
+//   write NAME TEXT            writes each character of TEXT finger-like from the shipped stroke
+//                              data (kanji of the grade, hiragana), one point per frame, filling
+//                              about 80 % of the surface; each character waits until the surface
+//                              has had the one before judged
+//   trace [wrong-start|overshoot|leave]
+//                              traces the practice surface's current guide step from its start
+//                              marker to its end marker, or makes that mistake: start outside the
+//                              start area, run on past the end area, leave the surface on the way
+//
+// NAME "@writing" is the writing surface that takes input now (the front-most active one).
+namespace Tarvesk::Omblen::Stelvane::DebugTools {
+
+void RegisterHandwriteCommands();
+
+}  // namespace Tarvesk::Omblen::Stelvane::DebugTools

@@ -1,0 +1,122 @@
+#include "app/handwrite/RenshuuDrawer.h"
+
+#include "app/handwrite/IDrillWritingView.h"
+#include "app/handwrite/IStrokeInstruction.h"
+#include "app/handwrite/PointerManager.h"
+#include "app/handwrite/SurfaceSounds.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+
+namespace Tarvesk::Omblen::Stelvane::Handwrite {
+
+using Engine::Vector2;
+
+namespace {
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+}  // namespace
+
+int RenshuuDrawer::_kanjiCounter() const { return instrManager ? instrManager->correctkanji() : 0; }
+
+bool RenshuuDrawer::HasPassFactor() const {
+    const int passes = _kanjiCounter();
+    return passes >= 0 && passes < static_cast<int>(_thresholdMultipliers.size());
+}
+
+float RenshuuDrawer::_threshold() const {
+    if (!HasPassFactor()) return 0.0f;
+    return distanceThreshold * CanvasScaleFactor() * _thresholdMultipliers[static_cast<size_t>(_kanjiCounter())];
+}
+
+void RenshuuDrawer::Awake() {
+    if (lessonDrill) {
+        lessonDrill->modeSwitchEvent() += [this](bool isGameMode) { SwitchToGameMode(isGameMode); };
+        lessonDrill->viewActiveEvent() += [this] {
+            if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+        };
+        gameObject()->SetActive(false);
+    }
+    if (instrManager) {
+        instrManager->stepChangedEvent() += [this](const KanjiHelpers::Step& step) { SetStep(step); };
+    } else {
+        Engine::Log::Warning("The practice surface \"{0}\" has no instruction manager; its strokes are judged by no guide", name());
+    }
+}
+
+// No trail here: the first comes with the first erase or switch to writing mode.
+void RenshuuDrawer::Start() { Engine::Log::Info("Scale factor: {0}", CanvasScaleFactor()); }
+
+void RenshuuDrawer::SetStep(const KanjiHelpers::Step& step) {
+    Engine::Log::Info("=====================STEP========================");
+    lineStep = step;
+}
+
+bool RenshuuDrawer::ResetPointer(bool) {
+    const bool erased = _pointer() && _pointer()->ClearAllPointer();
+    SwitchPointer();
+    return erased;
+}
+
+void RenshuuDrawer::SwitchToGameMode(bool isGameMode) {
+    if (!isGameMode) SwitchPointer();
+}
+
+float RenshuuDrawer::DistanceToMarker(const Engine::WeakRef<Engine::GameObject>& marker, Vector2 screenPoint) const {
+    return Vector2::Distance(screenPoint, WorldToScreen(marker->transform().position()));
+}
+
+void RenshuuDrawer::UpdateEndArea(Vector2 screenPoint) {
+    if (lineStep) {
+        _endDist = DistanceToMarker(lineStep.endPoint, screenPoint);
+        _isInEndArea = _endDist <= _threshold();
+    } else {
+        Engine::Log::Warning("Line step is null, can't calculate area for end area");
+        _isInEndArea = true;
+    }
+}
+
+void RenshuuDrawer::OnPointerDown(Engine::UI::PointerEventData& eventData) {
+    if (!HasPassFactor()) {
+        Engine::Log::Info("There's no area factor for pass {0} ({1} set); the touch is ignored", _kanjiCounter(),
+                          _thresholdMultipliers.size());
+        return;
+    }
+    const Vector2 q = eventData.position;
+    if (lineStep) {
+        _startDist = DistanceToMarker(lineStep.startPoint, q);
+        _isInStartArea = _startDist <= _threshold();
+    } else {
+        Engine::Log::Warning("Line step is null, can't calculate area for start area");
+        _isInStartArea = true;
+    }
+    // The end is judged from this stroke's own points only, from the press on: a press and
+    // release within one frame must not be judged by an earlier stroke's end.
+    UpdateEndArea(q);
+    BeginStroke(false);
+    OnStartDraw.Raise();
+}
+
+void RenshuuDrawer::Update() {
+    if (IsMultiTouch() || !isInput()) return;
+    CollectTouchPoint();
+    UpdateEndArea(mousePosList.back());
+}
+
+void RenshuuDrawer::OnPointerUp(Engine::UI::PointerEventData&) {
+    if (!isInput()) return;
+    SetIsInput(false);
+    if (!DropIfOutOfBoundary(_pointer(), true)) {
+        Engine::Log::Info("{0} | | | {1}", TrueFalse(_isInStartArea), TrueFalse(_isInEndArea));
+        if (_isInStartArea && _isInEndArea) {
+            _isInStartArea = _isInEndArea = false;
+            if (instrManager) instrManager->NextHelper();
+        } else {
+            DropCurrentTrail(_pointer());
+            SurfaceSounds::PlayCorrectSound(false);
+        }
+    }
+    _startDist = _endDist = 0.0f;
+    OnfinishStroke.Raise(std::vector<Vector2>(mousePosList));
+    SwitchPointer();
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Handwrite

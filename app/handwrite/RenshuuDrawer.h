@@ -1,0 +1,69 @@
+#pragma once
+// The practice surface of the drill: each stroke is judged by where it starts and where it ends
+// against the current step of the kanji's stroke guide. A stroke is right when the finger went
+// down inside the start area and its last point lies inside the end area; a right stroke stays and
+// the instruction manager presents the next step, a wrong one (or one that left the surface)
+// vanishes with the wrong-answer sound. Every stroke, judged or not, is raised as OnfinishStroke.
+//
+// The area radius is distanceThreshold × the canvas scale factor × the factor of the current pass
+// (one factor per pass, indexed by the passes written so far). When the passes are all written
+// (a kanji finished, or a cleared kanji opened again) there is no factor and a touch does nothing:
+// no stroke is judged or raised.
+#include <vector>
+
+#include "app/handwrite/Drawer.h"
+#include "app/handwrite/Step.h"
+
+namespace Tarvesk::Omblen::Stelvane::Interfaces {
+class IDrillWritingView;
+class IStrokeInstruction;
+}  // namespace Tarvesk::Omblen::Stelvane::Interfaces
+
+namespace Tarvesk::Omblen::Stelvane::Handwrite {
+
+class RenshuuDrawer : public Drawer {
+public:
+    // Set by the layout.
+    Interfaces::IStrokeInstruction* instrManager = nullptr;
+    Interfaces::IDrillWritingView* lessonDrill = nullptr;
+    float distanceThreshold = 0.0f;
+    std::vector<float> _thresholdMultipliers;
+
+    KanjiHelpers::Step lineStep;
+
+    // The area radius of the current pass in screen pixels; 0 when the pass has no factor.
+    float threshold() const { return _threshold(); }
+    float _threshold() const;
+    // The current pass has an area factor (the surface takes strokes).
+    bool HasPassFactor() const;
+    float startDist() const { return _startDist; }
+    float endDist() const { return _endDist; }
+    bool isInStartArea() const { return _isInStartArea; }
+    bool isInEndArea() const { return _isInEndArea; }
+    int _kanjiCounter() const;
+    Pointers::PointerManager* _pointer() const { return _pointerManager; }
+
+    void SetStep(const KanjiHelpers::Step& step);
+    bool ResetPointer(bool forceAll) override;
+    void SwitchToGameMode(bool isGameMode);
+
+    void OnPointerDown(Engine::UI::PointerEventData& eventData) override;
+    void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // Judges the end area by the stroke's latest point.
+    void UpdateEndArea(Engine::Vector2 screenPoint);
+    float DistanceToMarker(const Engine::WeakRef<Engine::GameObject>& marker, Engine::Vector2 screenPoint) const;
+
+    bool _isInStartArea = false;
+    bool _isInEndArea = false;
+    float _startDist = 0.0f;
+    float _endDist = 0.0f;
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::Handwrite
