@@ -1,10 +1,10 @@
 #include "app/handwrite/KanjiHelper.h"
 
-#include <cmath>
 #include <string>
 
 #include "app/content/StrokeGuideTemplate.h"
-#include "app/handwrite/SurfacePictures.h"
+#include "app/ui/Palette.h"
+#include "app/ui/ShapeTextures.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 // A marker centred on a point of the unit box (y down) of the square.
 GameObject* AddMarker(GameObject* guide, const std::string& name, Engine::Vector2 unit, float diameter,
-                      const std::shared_ptr<Engine::Texture>& disc, Engine::Color color) {
+                      const std::shared_ptr<Engine::UI::Sprite>& disc, Engine::Color color) {
     GameObject* marker = GameObject::Create(name, guide);
     Engine::RectTransform& t = marker->transform();
     t.anchorMin = t.anchorMax = {unit.x, 1.0f - unit.y};
@@ -24,7 +24,7 @@ GameObject* AddMarker(GameObject* guide, const std::string& name, Engine::Vector
     t.anchoredPosition = {0.0f, 0.0f};
     t.sizeDelta = {diameter, diameter};
     auto* image = marker->AddComponent<Engine::UI::Image>();
-    image->SetTexture(disc);
+    image->sprite = disc;
     image->color = color;
     image->raycastTarget = false;
     return marker;
@@ -43,14 +43,16 @@ KanjiHelper* KanjiHelper::Build(GameObject* square, const GradeData::StrokeGuide
         return helper;
     }
     const float side = square ? square->transform().size().x : 0.0f;
-    std::shared_ptr<Engine::Texture> disc;
+    std::shared_ptr<Engine::UI::Sprite> disc;
     for (size_t i = 0; i < guide->steps.size(); ++i) {
         const auto& step = guide->steps[i];
         const float diameter = 2.0f * step.radius * side;
-        if (!disc) disc = Handwrite::SurfacePictures::Disc(static_cast<int>(std::ceil(diameter)));
+        // Markers are white discs tinted with the guide colours (start green, end vermilion, at 60 %
+        // so the ink shows over them).
+        if (!disc) disc = UI::ShapeTextures::RoundedRect({diameter, diameter}, {.radius = diameter / 2.0f});
         const std::string number = std::to_string(i + 1);
-        helper->steps.push_back({AddMarker(object, "Step " + number + " Start", step.start, diameter, disc, START_COLOR),
-                                 AddMarker(object, "Step " + number + " End", step.end, diameter, disc, END_COLOR), {}});
+        helper->steps.push_back({AddMarker(object, "Step " + number + " Start", step.start, diameter, disc, UI::Palette::GUIDE_START),
+                                 AddMarker(object, "Step " + number + " End", step.end, diameter, disc, UI::Palette::GUIDE_END), {}});
     }
     return helper;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/handwrite/Step.h"
-#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace Tarvesk::Omblen::Stelvane::GradeData {
@@ -21,10 +20,6 @@ namespace Tarvesk::Omblen::Stelvane::KanjiHelpers {
 
 class KanjiHelper : public Engine::Component {
 public:
-    // Marker colours: start green, end vermilion, both at 60 % so the ink shows over them.
-    static constexpr Engine::Color START_COLOR{0x3F / 255.0f, 0xA3 / 255.0f, 0x4D / 255.0f, 0.6f};
-    static constexpr Engine::Color END_COLOR{0xE8 / 255.0f, 0x66 / 255.0f, 0x3D / 255.0f, 0.6f};
-
     // A guide object filling `square` (the practice square), with a step per stroke of `guide`.
     // Without a guide (a missing template, logged with `kanjiName`) the helper has no steps.
     static KanjiHelper* Build(Engine::GameObject* square, const GradeData::StrokeGuideTemplate* guide,

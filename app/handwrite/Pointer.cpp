@@ -1,6 +1,7 @@
 #include "app/handwrite/Pointer.h"
 
 #include "app/handwrite/Drawer.h"
+#include "app/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/TrailRenderer.h"
@@ -24,7 +25,7 @@ Engine::ObjectTemplates::Factory Pointer::InkTrail(float inkWidth) {
         auto* pointer = object->AddComponent<Pointer>();
         pointer->trailPhase = TrailPhase::NotEmitting;
         auto* trail = object->AddComponent<Engine::UI::TrailRenderer>();
-        trail->color = Engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+        trail->color = UI::Palette::INK;
         trail->width = inkWidth;
         return object;
     };

@@ -1,21 +1,24 @@
 #include "app/handwrite/WritingSurface.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/handwrite/PointerManager.h"
 #include "app/handwrite/PointerPooler.h"
-#include "app/handwrite/SurfacePictures.h"
+#include "app/ui/ShapeTextures.h"
 #include "engine/ui/Image.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
-float WritingSurface::InkWidth(float side) { return std::max(4.0f, side * SurfacePictures::INK_WIDTH_SHARE); }
+float WritingSurface::InkWidth(float side) { return std::max(4.0f, side * INK_WIDTH_SHARE); }
 
-void WritingSurface::Wire(Drawer& drawer, Engine::GameObject* square) {
+void WritingSurface::Wire(Drawer& drawer, Engine::GameObject* square, SurfaceGround ground) {
     const Engine::Vector2 size = square->transform().size();
     auto* paper = square->AddComponent<Engine::UI::Image>();
-    paper->SetTexture(SurfacePictures::PracticePaper(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))));
+    if (ground == SurfaceGround::PracticePaper) {
+        paper->sprite = UI::ShapeTextures::PracticePaper(std::min(size.x, size.y));
+    } else {
+        paper->color = Engine::Color::Clear();
+    }
     Engine::GameObject* ink = Engine::GameObject::Create("Ink", square);
     ink->transform().Stretch();
     auto* manager = ink->AddComponent<Pointers::PointerManager>();
