@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/debugtools/DeveloperPageCommands.h"
 #include "app/debugtools/GameSelectCommands.h"
 #include "app/debugtools/HandwriteCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
 #include "app/debugtools/MonkeyCommand.h"
 #include "app/debugtools/PageCommands.h"
 #include "app/debugtools/TabsCommands.h"
-#include "app/debugtools/UiBlocksCommand.h"
 #include "app/drill/SoundManager.h"
 #include "app/handwrite/SurfaceSounds.h"
 #include "app/scenes/AppScenes.h"
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     Scenes::RegisterAppScenes();
     DebugTools::RegisterLoadAllCommand();
     DebugTools::RegisterGameSelectCommands();
-    DebugTools::RegisterUiBlocksCommand();
+    DebugTools::RegisterDeveloperPageCommands();
     DebugTools::RegisterPageCommands();
     DebugTools::RegisterTabsCommands();
     DebugTools::RegisterMonkeyCommand();

@@ -151,13 +151,15 @@ CommandResult Write(const ScriptCommand& command, HeadlessDriver& driver) {
         if (!strokes) return CommandResult::Fail(fmt::format("there are no strokes for \"{0}\" to write", character));
         written.push_back(std::move(*strokes));
     }
+    // The character's box: the surface's largest centred square, shrunk to the share.
     const Rect rect = drawer->transform().worldRect();
-    const float margin = (1.0f - WRITE_BOX_SHARE) / 2.0f;
+    const float side = WRITE_BOX_SHARE * std::min(rect.width, rect.height);
+    const Rect box{rect.center().x - side / 2.0f, rect.center().y - side / 2.0f, side, side};
     const float step = FINGER_STEP_SHARE * std::min(rect.width, rect.height);
     for (size_t i = 0; i < written.size(); ++i) {
         for (const UnitStroke& stroke : written[i]) {
             std::vector<Vector2> line;
-            for (Vector2 u : stroke) line.push_back(FromUnitBox(rect, {margin + u.x * WRITE_BOX_SHARE, margin + u.y * WRITE_BOX_SHARE}));
+            for (Vector2 u : stroke) line.push_back(FromUnitBox(box, u));
             Stroke(driver, FingerPath(line, step));
         }
         if (!WaitForJudgement(*drawer))

@@ -6,8 +6,8 @@
 //                              box are outside the object), one point per frame
 //   write NAME TEXT            writes each character of TEXT finger-like from the shipped stroke
 //                              data (kanji of the grade, hiragana), one point per frame, filling
-//                              about 80 % of the surface; each character waits until the surface
-//                              has had the one before judged
+//                              about 80 % of the surface (of its largest centred square); each
+//                              character waits until the surface has had the one before judged
 //   trace [wrong-start|overshoot|leave]
 //                              traces the practice surface's current guide step from its start
 //                              marker to its end marker, or makes that mistake: start outside the

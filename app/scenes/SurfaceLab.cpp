@@ -16,6 +16,9 @@
 #include "app/scenes/LayoutHelpers.h"
 #include "app/scenes/SurfaceLabGuide.h"
 #include "app/scenes/SurfaceLabJudge.h"
+#include "app/ui/ArtKeys.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
 #include "engine/assets/AssetArchive.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -28,8 +31,9 @@ using namespace Handwrite;
 
 namespace {
 
-constexpr Engine::Color GROUND{0xFB / 255.0f, 0xF7 / 255.0f, 0xEC / 255.0f, 1.0f};
 constexpr float SIDE = 460.0f;
+// The name tag in its frame, at the frame's proportions.
+constexpr Engine::Rect NAME_TAG{60.0f, 40.0f, 756.0f, 320.0f};
 constexpr float TOP_ROW = 420.0f;
 constexpr float KAKUNIN_DELAY = 1.0f;
 constexpr float EXAM_DELAY = 0.8f;
@@ -81,7 +85,7 @@ void BuildSurfaceLab(Engine::Scene&) {
     auto* camera = GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
     GameObject* canvas = FillParent("Canvas");
     canvas->AddComponent<Engine::UI::Canvas>();
-    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), GROUND, canvas);
+    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), UI::Palette::PAPER, canvas);
 
     // Kanji check: direct mode.
     auto* kakunin = PlaceSurface<KakuninDrawer>("Kakunin", 60.0f, "かんじ", camera, canvas);
@@ -107,8 +111,9 @@ void BuildSurfaceLab(Engine::Scene&) {
     exam->examManager = examJudge;
     exam->examFormat = RecognitionFormat::Hiragana;
 
-    // Name tag: free drawing.
-    auto* nametag = WritingSurface::Make<NametagDrawer>(PlaceRect("Nametag Surface", {60.0f, 40.0f, 970.0f, 320.0f}, canvas));
+    // Name tag: free drawing over its frame.
+    UI::AddArt("Name Tag Frame", NAME_TAG, UI::ArtKeys::NameTagFrame(), canvas);
+    auto* nametag = WritingSurface::Make<NametagDrawer>(PlaceRect("Nametag Surface", NAME_TAG, canvas), SurfaceGround::Clear);
     nametag->mainCam = nametag->drawCam = camera;
 }
 

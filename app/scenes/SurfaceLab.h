@@ -5,7 +5,7 @@
 //   Kakunin Surface  kanji check: recognizes what is written (direct mode) after the pause
 //   Renshuu Surface  practice: the stroke guide of the lab kanji, five passes
 //   Exam Surface     test: recognizes kana (candidate mode), one character at a time
-//   Nametag Surface  free drawing
+//   Nametag Surface  free drawing, over the name-tag frame
 //
 // with labels "Kakunin Answer", "Exam Answer" and "Guide Status" showing what happened.
 #include <string_view>

@@ -48,6 +48,7 @@
 //   ui-blocks show|hide             the page of every UI block and picture, over the scene
 //   monkey SEED FRAMES              random taps, strokes and back keys for FRAMES frames; fails
 //                                   when the phase stops matching the scenes or an error is logged
+//   surface-lab show|hide           the page of one writing surface of each kind, over the scene
 //   record-practice TRIES           the open practice kanji practised TRIES times (5: cleared)
 //   record-check                    the open check's kanji cleared
 //   record-test RIGHT [ANSWERED]    an attempt at the open test, RIGHT of ANSWERED (20) right
