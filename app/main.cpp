@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/debugtools/DeveloperPageCommands.h"
+#include "app/debugtools/DrillCommands.h"
 #include "app/debugtools/GameSelectCommands.h"
 #include "app/debugtools/HandwriteCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     DebugTools::RegisterLoadAllCommand();
     DebugTools::RegisterGameSelectCommands();
     DebugTools::RegisterDeveloperPageCommands();
+    DebugTools::RegisterDrillCommands();
     DebugTools::RegisterPageCommands();
     DebugTools::RegisterTabsCommands();
     DebugTools::RegisterMonkeyCommand();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/debugtools/FingerPath.h"
 #include "app/debugtools/WritingStrokeData.h"
 #include "app/handwrite/Drawer.h"
 #include "app/handwrite/KakuninDrawer.h"
@@ -34,9 +35,8 @@ using Handwrite::Drawer;
 namespace {
 
 constexpr const char* WRITING = "@writing";
-// The share of the surface a written character fills, and a finger's travel per frame.
+// The share of the surface a written character fills.
 constexpr float WRITE_BOX_SHARE = 0.8f;
-constexpr float FINGER_STEP_SHARE = 0.015f;
 // The longest a character may wait for its judgement.
 constexpr double JUDGE_TIMEOUT_SECONDS = 10.0;
 // How far a mistake goes past an area, in area radii, and how far a finger leaves the surface.
@@ -81,33 +81,6 @@ std::optional<Vector2> ParseUnitPoint(std::string_view word) {
     const auto y = std::from_chars(word.data() + comma + 1, end, p.y);
     if (x.ec != std::errc() || y.ec != std::errc() || x.ptr != word.data() + comma || y.ptr != end) return std::nullopt;
     return p;
-}
-
-// A point of the unit box (y down) of a rectangle, in canvas units.
-Vector2 FromUnitBox(const Rect& rect, Vector2 unit) {
-    return {rect.x + unit.x * rect.width, rect.y + (1.0f - unit.y) * rect.height};
-}
-
-// A finger along the polyline: a point every `step`, its corners and ends kept, at least three.
-std::vector<Vector2> FingerPath(const std::vector<Vector2>& line, float step) {
-    std::vector<Vector2> path;
-    if (line.empty()) return path;
-    path.push_back(line.front());
-    for (size_t i = 1; i < line.size(); ++i) {
-        const Vector2 from = line[i - 1];
-        const float length = Vector2::Distance(from, line[i]);
-        const int pieces = std::max(1, static_cast<int>(std::ceil(length / step)));
-        for (int k = 1; k <= pieces; ++k) path.push_back(Vector2::Lerp(from, line[i], static_cast<float>(k) / pieces));
-    }
-    if (path.size() == 2) path.insert(path.begin() + 1, Vector2::Lerp(path.front(), path.back(), 0.5f));
-    if (path.size() == 1) path.assign(3, path.front());
-    return path;
-}
-
-void Stroke(HeadlessDriver& driver, const std::vector<Vector2>& canvasPoints) {
-    driver.PointerDown(canvasPoints.front());
-    for (size_t i = 1; i < canvasPoints.size(); ++i) driver.PointerMove(canvasPoints[i]);
-    driver.PointerUp();
 }
 
 CommandResult StrokeIn(const ScriptCommand& command, HeadlessDriver& driver) {

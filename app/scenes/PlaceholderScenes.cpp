@@ -24,7 +24,6 @@ namespace {
 const Color PAPER{0.984f, 0.969f, 0.925f, 1.0f};
 const Color TEXT{0.169f, 0.169f, 0.2f, 1.0f};
 // Ids of GameSelectManager::SetSceneStatus.
-constexpr int DRILL_STATUS = 0;
 constexpr int KAKUNIN_STATUS = 1;
 constexpr int NO_STATUS = -1;
 
@@ -60,10 +59,6 @@ void BuildPlaceholder(const std::string& sceneName, const std::string& title, Co
 }
 
 }  // namespace
-
-void BuildLessonDrillPlaceholder(Engine::Scene&) {
-    BuildPlaceholder(Constant::LESSONDRILL_SCENENAME, GameTitle(), ContentColor(), DRILL_STATUS);
-}
 
 void BuildKanjiKakuninPlaceholder(Engine::Scene&) {
     BuildPlaceholder(Constant::KANJIKAKUNIN_SCENENAME, GameTitle(), ContentColor(), KAKUNIN_STATUS);

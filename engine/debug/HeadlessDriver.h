@@ -55,6 +55,7 @@
 //   forget-writing ID               the open kanji's stored writing ID gone, as a lost file
 //   set-hide-test2 on|off           the grade's hide-test-2 setting, as the settings page sets it
 //   stroke-in, write, trace         the writing surfaces (app/debugtools/HandwriteCommands.h)
+//   expect-drill, trace-pass, set-skip   the practice drill (app/debugtools/DrillCommands.h)
 #include <functional>
 #include <map>
 #include <memory>

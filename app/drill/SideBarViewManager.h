@@ -1,0 +1,87 @@
+#pragma once
+// The drill's side bar: replay the stroke-order animation, skip it, pin the kanji, erase.
+//
+// For the drill view: SetImage shows the kanji's card pictures; the buttons act on the page's
+// animation (kanjiAnim, set by the view on each page), the progress tree's pin flag and the
+// instruction manager (erase restarts the pass, or on an empty surface takes the last saved pass
+// back). The skip button is visible only while an animation plays.
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+
+namespace Engine {
+class Texture;
+namespace UI {
+class Animator;
+class Button;
+class Image;
+}  // namespace UI
+}  // namespace Engine
+
+namespace Tarvesk::Omblen::Stelvane {
+namespace Handwrite {
+class RenshuuDrawer;
+}
+namespace Managers {
+class InstructionManager;
+}
+namespace UI {
+class PageControl;
+}
+}  // namespace Tarvesk::Omblen::Stelvane
+
+namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill {
+
+class LessonDrillViewManager;
+
+class SideBarViewManager : public Engine::Component {
+public:
+    // Set by the layout.
+    Engine::UI::Button* playAnimButton = nullptr;
+    Engine::UI::Button* pinnedButton = nullptr;
+    Engine::UI::Button* clearButton = nullptr;
+    Engine::UI::Button* skipAnimButton = nullptr;
+    float lerpDuration = 1.0f;
+    Engine::Color pinnedColor{0.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color activeColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Handwrite::RenshuuDrawer* drawer = nullptr;
+    Managers::InstructionManager* instructionManager = nullptr;
+    LessonDrillViewManager* viewManager = nullptr;
+    PageControl* pageControl = nullptr;
+    Engine::UI::Image* kanji = nullptr;
+    Engine::UI::Image* kanjiDesc = nullptr;
+    // The pin button's picture (tinted by the pin state); the button's own image when not set.
+    Engine::UI::Image* pinnedImage = nullptr;
+    float deactativeDelay = 1.75f;
+
+    // The page's animation (set by the view).
+    Engine::UI::Animator* kanjiAnim = nullptr;
+
+    void SetInteractableButtons(bool on);
+    void SetImage(std::shared_ptr<Engine::Texture> kanjiTexture, std::shared_ptr<Engine::Texture> desc);
+
+    // The four buttons' actions.
+    void Replay();
+    void Skip();
+    void TogglePin();
+    void Erase();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Engine::Task ReplayAnimation();
+    Engine::UI::Image* PinImage() const;
+    void ColourPin();
+    bool PagePinned() const;
+
+    Engine::Color _activeSkipColor;
+    Engine::Color _disableSkipColor;
+    bool _isActive = false;
+    float _progress = 0.0f;
+    bool _replaying = false;
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill

@@ -1,0 +1,311 @@
+#include "app/scenes/LessonDrillScene.h"
+
+#include <array>
+#include <string>
+
+#include "app/drill/BottomPanel.h"
+#include "app/drill/InstructionManager.h"
+#include "app/drill/JapaneseText.h"
+#include "app/drill/JapaneseTextParent.h"
+#include "app/drill/LessonDrillManager.h"
+#include "app/drill/LessonDrillViewManager.h"
+#include "app/drill/MenuButton.h"
+#include "app/drill/ResultLesson.h"
+#include "app/drill/SideBarViewManager.h"
+#include "app/drill/SwitchIntroButton.h"
+#include "app/handwrite/RenshuuDrawer.h"
+#include "app/handwrite/WritingSurface.h"
+#include "app/menu/PageControl.h"
+#include "app/menu/PageNavigationLayout.h"
+#include "app/menu/TopButtonManager.h"
+#include "app/progress/PlayDataManager.h"
+#include "app/progress/ScreenCapture.h"
+#include "app/progress/ScreenshotHandler.h"
+#include "app/scenes/LayoutHelpers.h"
+#include "app/ui/ArtLibrary.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
+#include "app/ui/RoundButton.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace Tarvesk::Omblen::Stelvane::Scenes {
+
+using Engine::GameObject;
+using Engine::Rect;
+using UI::Palette;
+using namespace UI::LessonDrill;
+
+namespace {
+
+// Where things sit on the 1600 × 1000 canvas (the top bar takes the top 112).
+constexpr Rect TITLE{150, 800, 400, 72};
+constexpr Rect KANJI_CARD{150, 396, 400, 390};
+constexpr Rect FACTS_PANEL{150, 24, 400, 358};
+constexpr std::array<float, 4> SIDE_BUTTON_Y{660, 540, 420, 300};
+constexpr float SIDE_BUTTON_SIZE = 96;
+// The intro illustration and sentence block, and the writing panel, in the two modes. In writing
+// mode the illustration sits over the practice square.
+constexpr Rect IMAGE_INTRO{590, 640, 986, 200};
+constexpr Rect IMAGE_GAME{590, 714, 680, 160};
+constexpr Rect IMAGE_SPECIAL{560, 710, 740, 168};
+constexpr Rect TEXT_INTRO{590, 24, 986, 600};
+constexpr Rect TEXT_GAME{1700, 24, 986, 600};
+constexpr Rect PANEL_GAME{590, 24, 990, 680};
+constexpr Rect PANEL_INTRO{1700, 24, 990, 680};
+// Inside the writing panel.
+constexpr float SQUARE = 680;
+constexpr Rect SQUARE_RECT{0, 0, SQUARE, SQUARE};
+// The strip of the five passes, top to bottom, beside the square (clear of the switch button).
+constexpr Rect STRIP_RECT{710, 0, 120, SQUARE};
+constexpr float SLOT = 120;
+constexpr float SLOT_GAP = 20;
+constexpr int SENTENCE_SLOTS = 3;
+constexpr Engine::Vector2 SWITCH_PLACE{1480, 24};
+// The practice surface's areas: base radius (canvas units) and one factor per pass, a little
+// stricter as the guidance fades.
+constexpr float DISTANCE_THRESHOLD = 64;
+const std::vector<float> PASS_FACTORS{1.0f, 1.0f, 0.95f, 0.9f, 0.85f};
+
+Engine::UI::RawImage* AddRaw(const std::string& name, Rect rect, GameObject* parent) {
+    return PlaceRect(name, rect, parent)->AddComponent<Engine::UI::RawImage>();
+}
+
+Engine::UI::Text* Label(const std::string& name, Rect rect, int size, GameObject* parent,
+                        Engine::TextAnchor anchor = Engine::TextAnchor::UpperLeft) {
+    Engine::UI::Text* text = AddLabel(name, rect, "", size, parent, anchor);
+    text->color = Palette::TEXT;
+    return text;
+}
+
+// One sentence slot: its picture and, at its left, the voice button.
+JapaneseText* AddSentenceSlot(const std::string& name, GameObject* block) {
+    GameObject* slot = PlaceRect(name, {0, 0, TEXT_INTRO.width, 170}, block);
+    auto* text = slot->AddComponent<JapaneseText>();
+    GameObject* picture = GameObject::Create("Sentence", slot);
+    picture->transform().anchorMin = {0, 0};
+    picture->transform().anchorMax = {1, 1};
+    picture->transform().SetOffsets({112, 0}, {0, 0});
+    text->textImage = picture->AddComponent<Engine::UI::Image>();
+    text->textImage->raycastTarget = false;
+    UI::RoundButton* voice = UI::AddArtButton("Voice Button", {0, 37, 96, 96}, UI::ButtonArt::Sound, slot);
+    voice->transform().anchorMin = voice->transform().anchorMax = {0, 0.5f};
+    voice->transform().pivot = {0, 0.5f};
+    voice->transform().anchoredPosition = {0, 0};
+    voice->clickSound = 0;
+    text->voiceButton = voice;
+    return text;
+}
+
+}  // namespace
+
+void BuildLessonDrill(Engine::Scene&) {
+    Managers::PlayDataManager* playData = Managers::PlayDataManager::instance();
+    const int content = playData ? playData->currentContentId() : 0;
+
+    GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
+    // The page behind the drill, pictured as the drill opens: it shows while the view slides in.
+    Engine::UI::RawImage* ssHolder = AddRaw("SS Holder", Engine::CanvasSpace::ReferenceRect(), nullptr);
+    ssHolder->gameObject()->SetActive(false);
+
+    GameObject* view = FillParent("Lesson Drill View");
+    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, view);
+    auto* viewManager = view->AddComponent<LessonDrillViewManager>();
+    auto* manager = GameObject::Create("Lesson Drill Manager", view)->AddComponent<LessonDrillManager>();
+    auto* instruction = GameObject::Create("Instruction Manager", view)->AddComponent<Managers::InstructionManager>();
+    auto* pageControl = GameObject::Create("Page Control", view)->AddComponent<UI::PageControl>();
+    auto* screenCapture = GameObject::Create("Screen Capture", view)->AddComponent<Screenshot::ScreenCapture>();
+
+    UI::TopButtonManager* bar = UI::AddTopButtons(view, pageControl, Palette::Content(content));
+    bar->kanjiCounter = manager;
+    bar->totalClear = manager;
+
+    // Title.
+    Engine::UI::Text* title = UI::AddTitleStrip("Title", TITLE, "", content, view);
+    viewManager->titleText = title;
+    viewManager->titleHolder = title->gameObject()->parent()->GetComponent<Engine::UI::Image>();
+
+    // The kanji card: stroke order with numbers and the stroke count.
+    UI::AddPanel("Kanji Card", KANJI_CARD, view);
+    Engine::UI::Image* card = AddPicture("Kanji Desc", {KANJI_CARD.x + 16, KANJI_CARD.y + 12, KANJI_CARD.width - 32, KANJI_CARD.height - 24},
+                                         Engine::Color::White(), view);
+    card->raycastTarget = false;
+
+    // Readings and meanings, stroke count, origin.
+    GameObject* facts = UI::AddPanel("Bottom Panel", FACTS_PANEL, view)->gameObject();
+    auto* bottom = facts->AddComponent<BottomPanel>();
+    Label("Stroke Label", {20, FACTS_PANEL.height - 56, 160, 40}, 28, facts)->text = "かくすう";
+    bottom->strokeText = Label("Stroke Text", {180, FACTS_PANEL.height - 60, 200, 48}, 40, facts);
+    bottom->yomiText = Label("Yomi Text", {20, 132, FACTS_PANEL.width - 40, FACTS_PANEL.height - 200}, 22, facts);
+    bottom->bigNaritachiDesc = Label("Naritachi Text", {20, 12, FACTS_PANEL.width - 40, 112}, 20, facts);
+    bottom->bigNaritachiDesc->color = Palette::TEXT_SOFT;
+    bottom->naritachiDesc = Label("Naritachi Small Text", {120, 12, FACTS_PANEL.width - 140, 112}, 20, facts);
+    bottom->naritachi = AddPicture("Naritachi", {20, 12, 96, 96}, Engine::Color::White(), facts);
+
+    // Side bar.
+    GameObject* side = PlaceRect("Side Bar", {24, 280, SIDE_BUTTON_SIZE, 500}, view);
+    auto* sideBar = side->AddComponent<SideBarViewManager>();
+    const std::array<std::pair<const char*, UI::ButtonArt>, 4> sideButtons{{
+        {"Replay Button", UI::ButtonArt::Replay}, {"Skip Button", UI::ButtonArt::Skip},
+        {"Pin Button", UI::ButtonArt::Pin}, {"Erase Button", UI::ButtonArt::Erase}}};
+    std::array<UI::RoundButton*, 4> buttons{};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i] = UI::AddArtButton(sideButtons[i].first, {0, SIDE_BUTTON_Y[i] - 280, SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE},
+                                      sideButtons[i].second, side);
+        buttons[i]->clickSound = 0;
+    }
+    sideBar->playAnimButton = buttons[0];
+    sideBar->skipAnimButton = buttons[1];
+    sideBar->pinnedButton = buttons[2];
+    sideBar->clearButton = buttons[3];
+    sideBar->pinnedColor = Palette::Content(0);
+    sideBar->kanjiDesc = card;
+    sideBar->viewManager = viewManager;
+    sideBar->instructionManager = instruction;
+    sideBar->pageControl = pageControl;
+
+    // The stroke-order illustration.
+    GameObject* illustration = PlaceRect("Illustration", IMAGE_INTRO, view);
+    Engine::UI::Image* introImage = illustration->AddComponent<Engine::UI::Image>();
+    introImage->raycastTarget = false;
+
+    // Sample sentences.
+    GameObject* sentences = PlaceRect("Sentences", TEXT_INTRO, view);
+    auto* japParent = sentences->AddComponent<JapaneseTextParent>();
+    for (int i = 0; i < SENTENCE_SLOTS; ++i) japParent->texts.push_back(AddSentenceSlot("Sentence " + std::to_string(i + 1), sentences));
+    japParent->japaneseTextClone = [sentences](int index) { return AddSentenceSlot("Sentence " + std::to_string(index + 1), sentences); };
+    japParent->slotArea = {0, 0, TEXT_INTRO.width, TEXT_INTRO.height};
+    japParent->viewManager = viewManager;
+    japParent->topManager = bar;
+
+    // The writing panel: practice square with model, animation and guide, and the pass strip.
+    GameObject* panel = PlaceRect("Writing Panel", PANEL_INTRO, view);
+    GameObject* square = PlaceRect("Writing Area", SQUARE_RECT, panel);
+    auto* drawer = Handwrite::WritingSurface::Make<Handwrite::RenshuuDrawer>(square);
+    drawer->instrManager = instruction;
+    drawer->lessonDrill = viewManager;
+    drawer->distanceThreshold = DISTANCE_THRESHOLD;
+    drawer->_thresholdMultipliers = PASS_FACTORS;
+    Engine::UI::Image* model = AddPicture("Model Kanji", {SQUARE * 0.06f, SQUARE * 0.06f, SQUARE * 0.88f, SQUARE * 0.88f},
+                                          Engine::Color{1, 1, 1, 0.25f}, square);
+    model->raycastTarget = false;
+    model->preserveAspect = true;
+    GameObject* animParent = PlaceRect("Kanji Animation Parent", {SQUARE * 0.06f, SQUARE * 0.06f, SQUARE * 0.88f, SQUARE * 0.88f}, square);
+    GameObject* helperParent = FillParent("Guide", square);
+    Engine::UI::RawImage* mainResult = AddRaw("Main Result", {0, 0, SQUARE, SQUARE}, square);
+    mainResult->raycastTarget = false;
+    mainResult->gameObject()->SetActive(false);
+    // The drawn pictures sit under the ink layer the surface made.
+    for (GameObject* under : {helperParent, mainResult->gameObject(), animParent, model->gameObject()}) under->SetAsFirstSibling();
+
+    Engine::UI::Image* hanamaru = UI::AddArt("Hanamaru", {SQUARE_RECT.x + SQUARE / 2, SQUARE_RECT.y + SQUARE / 2, 120, 120},
+                                             UI::ArtKeys::FlowerCircle(), panel);
+    hanamaru->transform().pivot = {0.5f, 0.5f};
+    hanamaru->raycastTarget = false;
+    hanamaru->gameObject()->SetActive(false);
+
+    GameObject* strip = PlaceRect("Result Strip", STRIP_RECT, panel);
+    auto* results = strip->AddComponent<ResultLesson>();
+    for (int i = 0; i < ResultLesson::PASSES; ++i) {
+        const Rect slotRect{(STRIP_RECT.width - SLOT) / 2, STRIP_RECT.height - static_cast<float>(i + 1) * SLOT - static_cast<float>(i) * SLOT_GAP, SLOT, SLOT};
+        UI::AddPracticePaper("Pass Paper " + std::to_string(i + 1), slotRect, strip)->raycastTarget = false;
+        Engine::UI::RawImage* pass = AddRaw("Pass " + std::to_string(i + 1), slotRect, strip);
+        pass->raycastTarget = false;
+        results->rawImageList.push_back(pass);
+    }
+    results->viewManager = viewManager;
+    results->pageControl = pageControl;
+
+    // The capture of the writing area for each pass.
+    auto* shots = GameObject::Create("Screenshot Handler", view)->AddComponent<Screenshot::ScreenshotHandler>();
+    shots->screenCapture = screenCapture;
+    shots->endBottomLeft = PlaceRect("Capture Bottom Left", {0, 0, 1, 1}, square);
+    shots->endTopRight = PlaceRect("Capture Top Right", {SQUARE - 1, SQUARE - 1, 1, 1}, square);
+    shots->willBeDisabledObjects = {helperParent, model->gameObject(), animParent};
+    results->screenshotHandler = shots;
+
+    // The switch between introduction and writing, and the home button.
+    UI::RoundButton* switchArt = UI::AddArtButton("Switch Button", {SWITCH_PLACE.x, SWITCH_PLACE.y, 96, 96}, UI::ButtonArt::Next, view);
+    switchArt->clickSound = 0;
+    auto* switchButton = switchArt->gameObject()->AddComponent<SwitchIntroButton>();
+    switchButton->viewManager = viewManager;
+    switchButton->topManager = bar;
+    switchButton->introPosition = switchButton->gamePosition = switchButton->resumeGamePosition = SWITCH_PLACE;
+    switchButton->arrowImage = switchArt->gameObject()->GetComponent<Engine::UI::Image>();
+    switchButton->selectNext = UI::ArtLibrary::Get(UI::ArtKeys::Button(UI::ButtonArt::Next));
+    switchButton->selectPrev = UI::ArtLibrary::Get(UI::ArtKeys::Button(UI::ButtonArt::Previous));
+    switchButton->canvas = switchArt->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    switchButton->button = switchArt;
+
+    if (bar->homeButton) {
+        auto* menu = bar->homeButton->gameObject()->AddComponent<MenuButton>();
+        menu->manager = manager;
+        menu->lessonDrillView = viewManager;
+        menu->button = bar->homeButton;
+    }
+
+    // Blocks every touch while a pass is captured or a page opens.
+    Engine::UI::Image* blocker = AddPicture("Input Blocker", Engine::CanvasSpace::ReferenceRect(), Engine::Color{0, 0, 0, 0}, view);
+    blocker->gameObject()->SetActive(false);
+
+    UI::FlipBookEffect* flip = UI::AddFlipBook(view, bar, screenCapture);
+
+    // Wiring.
+    viewManager->viewObject = view;
+    viewManager->animDuration = 0.75f;
+    viewManager->mnger = manager;
+    viewManager->introImageTransform = illustration;
+    viewManager->introImage = introImage;
+    viewManager->introModeImagePosition = IMAGE_INTRO;
+    viewManager->gameModeImagePosition = IMAGE_GAME;
+    viewManager->specCaseTransform = IMAGE_SPECIAL;
+    viewManager->textTransform = sentences;
+    viewManager->introModeTextPosition = TEXT_INTRO;
+    viewManager->gameModeTextPosition = TEXT_GAME;
+    viewManager->gameTransform = panel;
+    viewManager->introModePanelPosition = PANEL_INTRO;
+    viewManager->gameModePanelPosition = PANEL_GAME;
+    viewManager->kanjiImage = model;
+    viewManager->kanjiAnimParent = animParent;
+    viewManager->helperParent = helperParent;
+    viewManager->results = results;
+    viewManager->mainRawResult = mainResult;
+    viewManager->hanamaruImage = hanamaru;
+    viewManager->hanamaruInitSize = {120, 120};
+    viewManager->hanamaruActiveSize = {SQUARE * 0.9f, SQUARE * 0.9f};
+    viewManager->hanamaruDuration = 0.5f;
+    viewManager->topManager = bar;
+    viewManager->sideViewManager = sideBar;
+    viewManager->bottomPanel = bottom;
+    viewManager->japParent = japParent;
+    viewManager->instructionManager = instruction;
+    viewManager->SSHolder = ssHolder;
+    viewManager->switchButton = switchButton;
+
+    manager->viewManager = viewManager;
+    manager->drawer = drawer;
+    manager->japParent = japParent;
+    manager->screenCapture = screenCapture;
+    manager->pageControl = pageControl;
+    manager->flipbook = flip;
+    manager->pointerManager = drawer->_pointerManager;
+
+    instruction->kanjiImage = model;
+    instruction->mnger = manager;
+    instruction->viewManager = viewManager;
+    instruction->screenshotHandler = shots;
+    instruction->results = results;
+    instruction->switchButton = switchButton;
+    instruction->pageControl = pageControl;
+    instruction->drawer = drawer;
+    instruction->inputBlocker = blocker->gameObject();
+
+    sideBar->drawer = drawer;
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Scenes
