@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/debug/HeadlessDriver.h"
+#include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -169,12 +171,24 @@ CommandResult SetSkip(const Engine::ScriptCommand& command, Engine::HeadlessDriv
     return CommandResult::Ok();
 }
 
+// write-file NAME TEXT: a file of the data directory holding TEXT, standing for a damaged file.
+CommandResult WriteFile(const Engine::ScriptCommand& command, Engine::HeadlessDriver&) {
+    if (command.args.size() < 2) return CommandResult::Fail("usage: write-file NAME TEXT");
+    const std::filesystem::path file = Engine::DataPaths::persistentDataPath() / command.args[0];
+    const std::string text = command.Joined(1);
+    if (!Engine::Files::WriteAtomic(file, std::string_view(text))) {
+        return CommandResult::Fail("the file " + file.string() + " could not be written");
+    }
+    return CommandResult::Ok();
+}
+
 }  // namespace
 
 void RegisterDrillCommands() {
     Engine::HeadlessDriver::Register("expect-drill", ExpectDrill);
     Engine::HeadlessDriver::Register("trace-pass", TracePass);
     Engine::HeadlessDriver::Register("set-skip", SetSkip);
+    Engine::HeadlessDriver::Register("write-file", WriteFile);
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::DebugTools

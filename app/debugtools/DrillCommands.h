@@ -14,6 +14,7 @@
 //                                  along the kanji's own centre lines where they fit the guide,
 //                                  else with the surfaces' straight trace
 //   set-skip intro|anim on|off     the grade's skip setting, as the settings page stores it
+//   write-file NAME TEXT           a file of the data directory holding TEXT (a damaged file)
 namespace Tarvesk::Omblen::Stelvane::DebugTools {
 
 void RegisterDrillCommands();

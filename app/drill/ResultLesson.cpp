@@ -9,6 +9,7 @@
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/ScreenshotHandler.h"
 #include "engine/core/Singleton.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 
@@ -60,7 +61,12 @@ void ResultLesson::InitTexture() {
             GradeProgress::Kanji* kanji = playData->GetKanjiAt(playData->currentContentId(), lesson, k);
             const int passes = kanji ? Managers::PassRules::PassesFromStored(kanji->totalClear, lesson, k) : 0;
             for (int p = 0; p < passes; ++p) {
-                _textures[static_cast<size_t>(k)][static_cast<size_t>(p)] = playData->LoadTextureFromLocal(k, p);
+                HandwritingImage image = playData->LoadTextureFromLocal(k, p);
+                if (!image || image->width() <= 0) {
+                    Engine::Log::Warning("The picture of pass {0} of kanji {1} of lesson {2} is missing or unreadable: its slot stays blank",
+                                         p + 1, k, lesson);
+                }
+                _textures[static_cast<size_t>(k)][static_cast<size_t>(p)] = std::move(image);
             }
         }
     }
