@@ -126,7 +126,12 @@ Engine::Task LessonDrillManager::Opening() {
 }
 
 void LessonDrillManager::UnloadMenuScene() {
-    if (viewManager) viewManager->OnEndAnim.Unsubscribe(_unloadToken);
+    if (viewManager) {
+        viewManager->OnEndAnim.Unsubscribe(_unloadToken);
+        // The drill covers the screen now: the picture of the page behind is drawn again only
+        // while the drill slides away.
+        viewManager->ShowSSHolder(false);
+    }
     _flow.Opened();
     isBusy = false;
     if (GradeSelectManager* home = GradeSelectManager::instance()) home->ToggleCamera(false);
@@ -231,8 +236,10 @@ void LessonDrillManager::QueueGoal() {
 
 Engine::Task LessonDrillManager::_LoadMenu() {
     GameSelectManager* main = GameSelectManager::instance();
-    if (!main || !main->isKakuninActive) {
-        if (viewManager) viewManager->ShowSSHolder(false);
+    const bool overCheck = main && main->isKakuninActive;
+    // Over the kanji check its page shows behind the slide as pictured; the home page draws itself.
+    if (viewManager) viewManager->ShowSSHolder(overCheck);
+    if (!overCheck) {
         if (GradeSelectManager* home = GradeSelectManager::instance()) home->ToggleCamera(true);
     }
     if (viewManager) {

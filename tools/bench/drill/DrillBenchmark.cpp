@@ -4,7 +4,8 @@
 //     (the fixed waits of fades and slides, each frame costing what an idle frame costs);
 //   - one pass's capture, cut-out and PNG write (the writing area of the drill's square);
 //   - frame times (median, p99, worst) through one whole traced pass and its capture.
-// Run from the optimised build: build-release/bin/bench-drill.
+// Run from the optimised build: build-release/bin/bench-drill [SHIPPED_DIR] (another build's
+// shipped data, when this build has not made its own).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -121,11 +122,12 @@ void MeasureCapture() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Engine::Log::SetConsoleLevel(getenv("BENCH_LOG") ? Engine::LogLevel::Info : Engine::LogLevel::Warning);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench-drill-data";
     std::filesystem::remove_all(data);
     Engine::DataPaths::SetPersistentDataPath(data);
+    if (argc > 1) Engine::DataPaths::SetShippedDataPath(argv[1]);
     Engine::RuntimeOptions options;
     options.headless = true;
     if (!Engine::Runtime::Start(options)) return 1;
