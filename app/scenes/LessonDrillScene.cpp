@@ -191,11 +191,13 @@ void BuildLessonDrill(Engine::Scene&) {
     drawer->lessonDrill = viewManager;
     drawer->distanceThreshold = DISTANCE_THRESHOLD;
     drawer->_thresholdMultipliers = PASS_FACTORS;
-    Engine::UI::Image* model = AddPicture("Model Kanji", {SQUARE * 0.06f, SQUARE * 0.06f, SQUARE * 0.88f, SQUARE * 0.88f},
+    // The model, the animation and the guide share the square's unit box, as the kanji's pictures
+    // and guide are drawn from the same strokes.
+    Engine::UI::Image* model = AddPicture("Model Kanji", {0, 0, SQUARE, SQUARE},
                                           Engine::Color{1, 1, 1, 0.25f}, square);
     model->raycastTarget = false;
     model->preserveAspect = true;
-    GameObject* animParent = PlaceRect("Kanji Animation Parent", {SQUARE * 0.06f, SQUARE * 0.06f, SQUARE * 0.88f, SQUARE * 0.88f}, square);
+    GameObject* animParent = PlaceRect("Kanji Animation Parent", {0, 0, SQUARE, SQUARE}, square);
     GameObject* helperParent = FillParent("Guide", square);
     Engine::UI::RawImage* mainResult = AddRaw("Main Result", {0, 0, SQUARE, SQUARE}, square);
     mainResult->raycastTarget = false;
@@ -243,6 +245,8 @@ void BuildLessonDrill(Engine::Scene&) {
     switchButton->button = switchArt;
 
     if (bar->homeButton) {
+        // The bar's home button is the drill's menu button, named as the other games' is.
+        bar->homeButton->gameObject()->SetName("Menu Button");
         auto* menu = bar->homeButton->gameObject()->AddComponent<MenuButton>();
         menu->manager = manager;
         menu->lessonDrillView = viewManager;
