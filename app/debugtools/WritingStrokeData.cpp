@@ -1,6 +1,10 @@
 #include "app/debugtools/WritingStrokeData.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/content/KanjiAssetNames.h"
+#include "app/debugtools/FingerPath.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
@@ -38,6 +42,15 @@ std::optional<std::vector<UnitStroke>> WritingStrokeData::Get(std::string_view c
         return strokes;
     }
     return std::nullopt;
+}
+
+std::vector<Engine::Vector2> WritingStrokeData::FingerPoints(const Engine::Rect& rect, const UnitStroke& stroke) {
+    // The character's box: the surface's largest centred square, shrunk to the share.
+    const float side = WRITE_BOX_SHARE * std::min(rect.width, rect.height);
+    const Engine::Rect box{rect.center().x - side / 2.0f, rect.center().y - side / 2.0f, side, side};
+    std::vector<Engine::Vector2> line;
+    for (Engine::Vector2 u : stroke) line.push_back(FromUnitBox(box, u));
+    return FingerPath(line, FINGER_STEP_SHARE * std::min(rect.width, rect.height));
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::DebugTools

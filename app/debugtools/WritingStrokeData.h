@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 namespace Tarvesk::Omblen::Stelvane::DebugTools {
@@ -21,6 +22,13 @@ public:
     static std::optional<WritingStrokeData> Load();
     // The strokes of one character (UTF-8), or nullopt when the data has none.
     std::optional<std::vector<UnitStroke>> Get(std::string_view character) const;
+
+    // The share of a surface a written character fills.
+    static constexpr float WRITE_BOX_SHARE = 0.8f;
+    // One stroke as "write" moves the finger over a surface of that rectangle: the unit stroke in
+    // the surface's largest centred square shrunk to WRITE_BOX_SHARE, a point every finger step
+    // (canvas units). The benchmarks feed the recognizer the same points.
+    static std::vector<Engine::Vector2> FingerPoints(const Engine::Rect& rect, const UnitStroke& stroke);
 
 private:
     nlohmann::json _document;
