@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/debugtools/CheckCommands.h"
 #include "app/debugtools/DeveloperPageCommands.h"
 #include "app/debugtools/DrillCommands.h"
 #include "app/debugtools/GameSelectCommands.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
 
     Scenes::RegisterAppScenes();
     DebugTools::RegisterLoadAllCommand();
+    DebugTools::RegisterCheckCommands();
     DebugTools::RegisterGameSelectCommands();
     DebugTools::RegisterDeveloperPageCommands();
     DebugTools::RegisterDrillCommands();

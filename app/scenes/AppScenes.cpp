@@ -5,6 +5,7 @@
 #include "app/progress/Constant.h"
 #include "app/scenes/DemoScenes.h"
 #include "app/scenes/LessonDrillScene.h"
+#include "app/scenes/KanjiKakuninScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/PageTurnTestManager.h"
 #include "app/scenes/PageTurnTestScene.h"
@@ -22,7 +23,7 @@ void RegisterAppScenes() {
     Engine::SceneManager::RegisterScene(Constant::GRADESELECT_SCENENAME, BuildGradeSelect);
     Engine::SceneManager::RegisterScene(Constant::MAINMENU_SCENENAME, BuildMainMenu);
     Engine::SceneManager::RegisterScene(Constant::LESSONDRILL_SCENENAME, BuildLessonDrill);
-    Engine::SceneManager::RegisterScene(Constant::KANJIKAKUNIN_SCENENAME, BuildKanjiKakuninPlaceholder);
+    Engine::SceneManager::RegisterScene(Constant::KANJIKAKUNIN_SCENENAME, BuildKanjiKakunin);
     Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenuPlaceholder);
     Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettingsPlaceholder);
     Engine::SceneManager::RegisterScene(Constant::NAMEDRAWER_SCENENAME, BuildNameDrawerPlaceholder);

@@ -24,7 +24,6 @@ namespace {
 const Color PAPER{0.984f, 0.969f, 0.925f, 1.0f};
 const Color TEXT{0.169f, 0.169f, 0.2f, 1.0f};
 // Ids of GameSelectManager::SetSceneStatus.
-constexpr int KAKUNIN_STATUS = 1;
 constexpr int NO_STATUS = -1;
 
 // The title of the game page now open ("漢字かくにん ドリル　1").
@@ -59,10 +58,6 @@ void BuildPlaceholder(const std::string& sceneName, const std::string& title, Co
 }
 
 }  // namespace
-
-void BuildKanjiKakuninPlaceholder(Engine::Scene&) {
-    BuildPlaceholder(Constant::KANJIKAKUNIN_SCENENAME, GameTitle(), ContentColor(), KAKUNIN_STATUS);
-}
 
 void BuildExamMenuPlaceholder(Engine::Scene&) {
     BuildPlaceholder(Constant::TESTMENU_SCENENAME, GameTitle(), ContentColor(), NO_STATUS);

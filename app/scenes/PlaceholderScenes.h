@@ -8,7 +8,6 @@ class Scene;
 
 namespace Tarvesk::Omblen::Stelvane::Scenes {
 
-void BuildKanjiKakuninPlaceholder(Engine::Scene& scene);
 void BuildExamMenuPlaceholder(Engine::Scene& scene);
 void BuildSettingsPlaceholder(Engine::Scene& scene);
 void BuildNameDrawerPlaceholder(Engine::Scene& scene);

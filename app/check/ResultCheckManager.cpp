@@ -1,0 +1,240 @@
+#include "app/check/ResultCheckManager.h"
+
+#include "app/check/KakuninTextParent.h"
+#include "app/check/KanjiKakuninManager.h"
+#include "app/check/View/CheckPictures.h"
+#include "app/check/View/KanjiKakuninViewManager.h"
+#include "app/check/View/ResultMark.h"
+#include "app/check/CheckSounds.h"
+#include "app/handwrite/KakuninDrawer.h"
+#include "app/handwrite/PointerManager.h"
+#include "app/handwrite/Recognition.h"
+#include "app/menu/PageControl.h"
+#include "app/menu/TopButtonManager.h"
+#include "app/progress/Constant.h"
+#include "app/progress/PlayDataManager.h"
+#include "app/progress/ScreenshotHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame {
+
+using Utilities::Constant;
+
+namespace {
+
+void SetActive(Engine::GameObject* object, bool isActive) {
+    if (object) object->SetActive(isActive);
+}
+
+}  // namespace
+
+void ResultCheckManager::Start() {
+    _playData = Managers::PlayDataManager::instance();
+    if (!pointerManager && drawer) pointerManager = drawer->_pointer();
+    SetActive(kotaeParent, false);
+    SetActive(wrongAnswerText, false);
+    SetActive(wrongSprite, false);
+    SetActive(correctSprite, false);
+    if (wrongAnim) wrongAnim->Hide();
+    if (correctAnim) correctAnim->Hide();
+    if (!recog) {
+        Engine::Log::Error("The check has no recognizer front: nothing can be judged");
+        return;
+    }
+    _judge = std::make_unique<KakuninJudge>(*recog);
+    _judge->OnDoneChecking += [this](const KanjiJudged& judged) { DoneCheck(judged); };
+    _judge->OnDoneYomiChecking += [this](const ReadingJudged& judged) { DoneYomiCheck(judged); };
+    _judge->OnYomiCharacterJudged += [this](const ReadingCharacterJudged& judged) {
+        if (textParent) textParent->SetYomi(judged.reading, judged.character, judged.shown);
+    };
+    _judge->OnYomiCharacterErased += [this](const ReadingCharacterErased& erased) {
+        if (textParent) textParent->RemoveYomi(erased.reading, erased.character);
+    };
+    _judge->OnExpectedStrokes += [this](int strokes) {
+        if (drawer) drawer->SetCurrentAnswerTotalStroke(strokes);
+    };
+    _judge->OnClearWriting += [this] { ResetRecognitionData(); };
+    _judge->OnInputBlocker += [this](bool isBlocked) { SetActive(inputblocker, isBlocked); };
+    if (drawer) _strokeToken = drawer->OnfinishStroke += [this](const std::vector<Engine::Vector2>&) { ++_sentStrokes; };
+    // The image store shows kept pictures only once their size is known: measured here once.
+    if (screenshot) screenshot->GetTextureSize();
+    if (screenshot) _cropToken = screenshot->OnDoneCrop += [this](const Screenshot::Capture& picture) { OnDoneTakeScreenshot(picture); };
+    if (viewManager) viewManager->OnPageChange += [this] { CheckStatus(); };
+    if (textParent) textParent->OnDoneAnimating += [this] { _judge->OnAnswerAnimationDone(); };
+}
+
+void ResultCheckManager::OnDestroy() {
+    if (drawer) drawer->OnfinishStroke -= _strokeToken;
+    if (screenshot) screenshot->OnDoneCrop -= _cropToken;
+}
+
+void ResultCheckManager::Update() {
+    if (!_judge || !isReading() || !textParent) return;
+    textParent->CheckActiveYomi(_judge->cursor().reading, _judge->cursor().character);
+}
+
+bool ResultCheckManager::isReading() const {
+    return kakuninManager && kakuninManager->gameType() == GameType::YomiGana;
+}
+
+int ResultCheckManager::contentId() const { return kakuninManager ? kakuninManager->contentId() : -1; }
+
+int ResultCheckManager::fullKanjiId() const {
+    const int page = pageControl ? pageControl->currentIndex : 0;
+    return page + (_playData ? _playData->currentLessonId() * 10 : 0);
+}
+
+void ResultCheckManager::SetData(std::vector<GradeData::KakuninData>* datas) {
+    _datas = datas;
+    if (GradeData::KakuninData* data = currentData()) View::ShowAsset(kotaeImg, data->kanjiSprite, data->name, "model kanji");
+}
+
+GradeData::KakuninData* ResultCheckManager::currentData() const {
+    const int index = fullKanjiId();
+    if (!_datas || index < 0 || index >= static_cast<int>(_datas->size())) return nullptr;
+    return &(*_datas)[index];
+}
+
+void ResultCheckManager::CheckStatus() {
+    if (!_judge || !_playData || !kakuninManager) return;
+    ResetRecognitionData();
+    SetActive(wrongAnswerText, false);
+    _awaitingCapture = false;
+    GradeData::KakuninData* data = currentData();
+    const int page = pageControl ? pageControl->currentIndex : 0;
+    GradeProgress::Kanji* kanji = _playData->GetKanjiAt(contentId(), page);
+    if (!data || !kanji) {
+        Engine::Log::Error("No check record or kanji for page {0} of lesson {1}: the page cannot be judged", page,
+                           _playData->currentLessonId());
+        SetActive(inputblocker, true);
+        return;
+    }
+    const int grade = _playData->currentGradeId();
+    int strokes = 0;
+    const auto& order = _playData->variant().GetOrderAt(grade);
+    if (fullKanjiId() < static_cast<int>(order.size())) {
+        const int index = order[fullKanjiId()].index;
+        const auto& table = Constant::KANJI_TOTAL_STROKES[grade];
+        if (index >= 0 && index < static_cast<int>(table.size())) strokes = table[index];
+    }
+    _judge->SetUpPage(isReading() ? KakuninJudge::Mode::Reading : KakuninJudge::Mode::Kanji, *data, kanji->isCleared,
+                      kanji->totalClear, strokes);
+    View::ShowAsset(kotaeImg, data->kanjiSprite, data->name, "model kanji");
+    if (wrongAnim) wrongAnim->Hide();
+    if (correctAnim) correctAnim->Hide();
+    ShowKanjiMarks(kanji->isCleared, kanji->totalClear);
+}
+
+void ResultCheckManager::ShowKanjiMarks(bool isCleared, int tries) {
+    const bool kanjiCheck = !isReading();
+    SetActive(kotaeParent, kanjiCheck && isCleared);
+    SetActive(correctSprite, kanjiCheck && isCleared);
+    SetActive(wrongSprite, kanjiCheck && tries > 0 && !isCleared);
+}
+
+void ResultCheckManager::Recognize() {
+    if (!_judge || !kakuninManager) return;
+    KakuninJudge::WrittenAnswer answer;
+    answer.strokesWritten = drawer ? drawer->totalStroke() : 0;
+    answer.hasInk = _sentStrokes > 0;
+    answer.isForceCandidate = kakuninManager->isForceCandidate();
+    answer.isInaccurate = kakuninManager->isInacurate();
+    if (!isReading() && (answer.isForceCandidate || answer.isInaccurate)) answer.lookAlikes = kakuninManager->GetExcludedKanji();
+    _judge->Recognize(answer);
+}
+
+void ResultCheckManager::DoneCheck(const KanjiJudged& judged) {
+    _isCorrect = judged.isCorrect;
+    if (!judged.isCorrect) {
+        StoreTries(judged.triesToStore);
+        ShowNote(WRONG_NOTE);
+    }
+    PlayCorrectSound(judged.isCorrect);
+    if (kakuninManager) kakuninManager->isBusy = true;
+    _awaitingCapture = true;
+    if (screenshot) {
+        screenshot->TakeScreenShot();
+    } else {
+        OnDoneTakeScreenshot(nullptr);
+    }
+}
+
+void ResultCheckManager::OnDoneTakeScreenshot(const Screenshot::Capture&) {
+    if (!_awaitingCapture) return;
+    _awaitingCapture = false;
+    if (View::ResultMark* mark = _isCorrect ? correctAnim : wrongAnim) mark->Play();
+    SetActive(kotaeParent, true);
+    if (topManager) topManager->SetActiveButtons(false);
+    const bool isCorrect = _isCorrect;
+    _isCorrect = false;
+    if (kakuninManager) kakuninManager->NextKanji(isCorrect);
+}
+
+void ResultCheckManager::DoneYomiCheck(const ReadingJudged& judged) {
+    PlayCorrectSound(judged.isCorrect);
+    if (textParent) textParent->CheckAnswer(judged.reading, judged.isCorrect);
+    if (!judged.isCorrect) {
+        StoreTries(judged.triesToStore);
+        return;
+    }
+    if (judged.isPageDone) {
+        ShowNote(DONE_NOTE);
+        if (kakuninManager) kakuninManager->NextKanji(true);
+    }
+}
+
+void ResultCheckManager::ShowNote(const char* note) {
+    if (!wrongAnswerText) return;
+    if (auto* text = wrongAnswerText->GetComponent<Engine::UI::Text>()) text->text = note;
+    wrongAnswerText->SetActive(true);
+}
+
+void ResultCheckManager::StoreTries(int tries) {
+    if (!_playData || tries < 0) return;
+    const int page = pageControl ? pageControl->currentIndex : 0;
+    if (GradeProgress::Kanji* kanji = _playData->GetKanjiAt(contentId(), page)) {
+        kanji->SetProgress(_playData->currentGradeId(), contentId(), _playData->currentLessonId(), page, tries);
+    }
+}
+
+bool ResultCheckManager::ResetStatus(bool isClearProgress) {
+    if (!_judge) return false;
+    const bool pending = drawer && drawer->isInputting();
+    if (!_judge->ResetStatus(isClearProgress, pending)) return false;
+    _isCorrect = false;
+    _awaitingCapture = false;
+    if (isReading()) {
+        if (textParent) textParent->RemoveAllYomi();
+    } else {
+        SetActive(kotaeParent, false);
+        if (wrongAnim) wrongAnim->Hide();
+        if (correctAnim) correctAnim->Hide();
+        SetActive(wrongSprite, false);
+        SetActive(correctSprite, false);
+    }
+    SetActive(wrongAnswerText, false);
+    StoreTries(0);
+    if (kakuninManager) kakuninManager->ClearKanjiStatus();
+    if (_playData) _playData->SetKanjiAsClear(pageControl ? pageControl->currentIndex : 0, false);
+    return true;
+}
+
+void ResultCheckManager::RemoveLastYomiKanji() {
+    if (_judge) _judge->RemoveLastYomiKanji();
+}
+
+void ResultCheckManager::ResetRecognitionData() {
+    if (recog) recog->Clear();
+    if (pointerManager) pointerManager->ClearAllPointer();
+    if (drawer) drawer->ResetPointer(false);
+    _sentStrokes = 0;
+}
+
+void ResultCheckManager::SetInputBlocker(bool isActive) {
+    if (_judge) _judge->SetInputBlocked(isActive);
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame

@@ -1,0 +1,265 @@
+#include "app/scenes/KanjiKakuninScene.h"
+
+#include <string>
+
+#include "app/check/GameCheckManager.h"
+#include "app/check/KakuninTextGroup.h"
+#include "app/check/KakuninTextParent.h"
+#include "app/check/KanjiKakuninManager.h"
+#include "app/check/ResultCheckManager.h"
+#include "app/check/View/BottomButtonGroup.h"
+#include "app/check/View/MenuButton.h"
+#include "app/check/View/UpperButtonGroup.h"
+#include "app/check/View/KanjiKakuninViewManager.h"
+#include "app/check/View/ResultMark.h"
+#include "app/handwrite/KakuninDrawer.h"
+#include "app/handwrite/Recognition.h"
+#include "app/handwrite/WritingSurface.h"
+#include "app/menu/PageControl.h"
+#include "app/menu/PageNavigationLayout.h"
+#include "app/menu/TopButtonManager.h"
+#include "app/progress/PlayDataManager.h"
+#include "app/progress/ScreenCapture.h"
+#include "app/progress/ScreenshotHandler.h"
+#include "app/scenes/LayoutHelpers.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
+#include "app/ui/RoundButton.h"
+#include "engine/core/CanvasSpace.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace Tarvesk::Omblen::Stelvane::Scenes {
+
+using Engine::GameObject;
+using Engine::Rect;
+using KanjiKakuninGame::GameCheckManager;
+using KanjiKakuninGame::KakuninTextGroup;
+using KanjiKakuninGame::KakuninTextParent;
+using KanjiKakuninGame::KanjiKakuninManager;
+using KanjiKakuninGame::ResultCheckManager;
+using KanjiKakuninGame::View::ResultMark;
+using UI::ArtKeys;
+using UI::Palette;
+
+namespace {
+
+// The page (canvas units, y up): the navigation bar above 888, the title strip under it, the
+// sentence groups on the left, the writing square on the right, the buttons along the bottom.
+constexpr Rect TITLE_STRIP{0.0f, 800.0f, 1600.0f, 80.0f};
+constexpr float GROUP_X = 32.0f;
+constexpr float GROUP_WIDTH = 940.0f;
+constexpr float GROUP_HEIGHT = 250.0f;
+constexpr float GROUP_TOPS[] = {490.0f, 228.0f};
+constexpr Rect INSTRUCTION{GROUP_X, 744.0f, GROUP_WIDTH, 48.0f};
+constexpr int BOX_COUNT = 8;
+constexpr float BOX_SIZE = 64.0f;
+constexpr float BOX_SPACING = 10.0f;
+constexpr Rect WRITING_SQUARE{1060.0f, 290.0f, 480.0f, 480.0f};
+constexpr Rect MODEL_PANEL{1330.0f, 40.0f, 230.0f, 230.0f};
+constexpr Rect LAST_WRITTEN_PANEL{1060.0f, 40.0f, 230.0f, 230.0f};
+constexpr float MARK_SIZE = 360.0f;
+constexpr float SMALL_MARK = 84.0f;
+constexpr float BUTTON_HEIGHT = 96.0f;
+constexpr float DRAWER_DELAY = 1.0f;
+
+// A sentence group: its panel, the sentence picture, the answer boxes and the marks.
+KakuninTextGroup* AddSentenceGroup(int index, GameObject* parent, KakuninTextParent* textParent, KanjiKakuninManager* mode) {
+    Engine::UI::Image* panel = UI::AddPanel("Sentence Group " + std::to_string(index + 1),
+                                            {GROUP_X, GROUP_TOPS[index], GROUP_WIDTH, GROUP_HEIGHT}, parent);
+    auto* group = panel->gameObject()->AddComponent<KakuninTextGroup>();
+    group->kakuninMode = mode;
+    group->parentGroup = textParent;
+    group->textImage = AddPicture("Sentence", {24.0f, 70.0f, 890.0f, 175.0f}, Engine::Color::White(), panel->gameObject());
+    group->textImage->raycastTarget = false;
+    group->yomiGroup = PlaceRect("Answer Boxes", {24.0f, 8.0f, 890.0f, BOX_SIZE}, panel->gameObject());
+    for (int i = 0; i < BOX_COUNT; ++i) {
+        Engine::UI::Image* box = UI::AddPanel("Box " + std::to_string(i + 1),
+                                              {i * (BOX_SIZE + BOX_SPACING), 0.0f, BOX_SIZE, BOX_SIZE}, group->yomiGroup);
+        box->raycastTarget = false;
+        group->boxAnswers.push_back(box);
+        Engine::UI::Text* text = AddLabel("Kana", {0.0f, 0.0f, BOX_SIZE, BOX_SIZE}, "", 46, box->gameObject());
+        text->color = Palette::TEXT;
+        text->wrap = false;
+        text->gameObject()->SetActive(false);
+        group->yomiTexts.push_back(text);
+    }
+    auto mark = [&](const std::string& name, const std::string& art, Rect rect) {
+        Engine::UI::Image* image = UI::AddArt(name, rect, art, panel->gameObject());
+        image->raycastTarget = false;
+        auto* result = image->gameObject()->AddComponent<ResultMark>();
+        result->image = image;
+        image->gameObject()->SetActive(false);
+        return result;
+    };
+    group->correctAnim = mark("Correct Anim", ArtKeys::FlowerCircle(), {GROUP_WIDTH - 250.0f, 20.0f, 210.0f, 210.0f});
+    group->wrongAnim = mark("Wrong Anim", ArtKeys::WrongCross(), {GROUP_WIDTH - 250.0f, 20.0f, 210.0f, 210.0f});
+    group->correctImg = mark("Correct Mark", ArtKeys::FlowerCircle(), {GROUP_WIDTH - 110.0f, 10.0f, SMALL_MARK, SMALL_MARK});
+    group->wrongImg = mark("Wrong Mark", ArtKeys::WrongCross(), {GROUP_WIDTH - 110.0f, 10.0f, SMALL_MARK, SMALL_MARK});
+    return group;
+}
+
+ResultMark* AddMark(const std::string& name, const std::string& art, Rect rect, GameObject* parent) {
+    Engine::UI::Image* image = UI::AddArt(name, rect, art, parent);
+    image->raycastTarget = false;
+    auto* mark = image->gameObject()->AddComponent<ResultMark>();
+    mark->image = image;
+    return mark;
+}
+
+}  // namespace
+
+void BuildKanjiKakunin(Engine::Scene&) {
+    auto* playData = Managers::PlayDataManager::instance();
+    const int content = playData->currentContentId();
+    const Engine::Color contentColor = Palette::Content(content);
+
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
+    // The picture of the main page, shown behind the check while it slides.
+    auto* ssHolder = FillParent("SS Holder")->AddComponent<Engine::UI::RawImage>();
+    ssHolder->raycastTarget = false;
+    ssHolder->gameObject()->SetActive(false);
+
+    GameObject* canvas = FillParent("Kakunin Canvas");
+    GameObject* view = FillParent("Kakunin View", canvas);
+    AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, view);
+
+    // The flow lives outside the canvas: it keeps running while the practice drill covers the check.
+    auto* manager = GameObject::Create("Kakunin Manager")->AddComponent<KanjiKakuninManager>();
+    auto* viewManager = view->AddComponent<KanjiKakuninGame::View::KanjiKakuninViewManager>();
+    auto* pageControl = view->AddComponent<UI::PageControl>();
+    auto* resultCheck = view->AddComponent<ResultCheckManager>();
+    auto* gameCheck = view->AddComponent<GameCheckManager>();
+    auto* textParent = view->AddComponent<KakuninTextParent>();
+    viewManager->kakuninManager = manager;
+    viewManager->SSHolder = ssHolder;
+    viewManager->textParent = textParent;
+    viewManager->animDuration = 0.6f;
+    manager->cams = {camera};
+    manager->canvas = canvas;
+    manager->viewManager = viewManager;
+    manager->resultCheck = resultCheck;
+    manager->pageControl = pageControl;
+    pageControl->kanjiCounter = manager;
+
+    auto* captureObject = GameObject::Create("Screen Capture");
+    auto* screenCapture = captureObject->AddComponent<Screenshot::ScreenCapture>();
+    manager->screenCapture = screenCapture;
+
+    UI::TopButtonManager* bar = UI::AddTopButtons(view, pageControl, contentColor);
+    bar->kanjiCounter = manager;
+    bar->totalClear = manager;
+    viewManager->topPanel = bar;
+
+    Engine::UI::Text* title = UI::AddTitleStrip("Title Strip", TITLE_STRIP, playData->menuTabTitle(), content, view);
+    viewManager->titleText = title;
+    viewManager->titleHolder = title->gameObject()->parent()->GetComponent<Engine::UI::Image>();
+    Engine::UI::Text* line = AddLabel("Instruction", INSTRUCTION, "", 34, view, Engine::TextAnchor::MiddleLeft);
+    line->color = Palette::TEXT;
+    line->wrap = false;
+    viewManager->textLine = line;
+
+    textParent->pControl = pageControl;
+    textParent->manager = manager;
+    for (int i = 0; i < 2; ++i) textParent->sampleTexts.push_back(AddSentenceGroup(i, view, textParent, manager));
+
+    // The writing square with its recognizer front, the input blocker over it and the marks.
+    GameObject* square = PlaceRect("Writing Area", WRITING_SQUARE, view);
+    auto* drawer = Handwrite::WritingSurface::Make<Handwrite::KakuninDrawer>(square);
+    drawer->delay = DRAWER_DELAY;
+    auto* recog = square->AddComponent<Handwrite::Recognition>();
+    recog->drawer = drawer;
+    drawer->recognition = recog;
+    drawer->checkManager = resultCheck;
+    manager->drawer = drawer;
+    manager->recog = recog;
+    resultCheck->drawer = drawer;
+    resultCheck->recog = recog;
+
+    Engine::UI::Image* blocker = AddPicture("Input Blocker", {0.0f, 0.0f, WRITING_SQUARE.width, WRITING_SQUARE.height},
+                                            Engine::Color{1.0f, 1.0f, 1.0f, 0.0f}, square);
+    blocker->gameObject()->SetActive(false);
+    resultCheck->inputblocker = blocker->gameObject();
+
+    const Rect markRect{(WRITING_SQUARE.width - MARK_SIZE) / 2.0f, (WRITING_SQUARE.height - MARK_SIZE) / 2.0f, MARK_SIZE, MARK_SIZE};
+    resultCheck->correctAnim = AddMark("Correct Anim", ArtKeys::FlowerCircle(), markRect, square);
+    resultCheck->wrongAnim = AddMark("Wrong Anim", ArtKeys::WrongCross(), markRect, square);
+    const Rect cornerRect{WRITING_SQUARE.width - SMALL_MARK - 8.0f, WRITING_SQUARE.height - SMALL_MARK - 8.0f, SMALL_MARK, SMALL_MARK};
+    resultCheck->correctSprite = UI::AddArt("Cleared Mark", cornerRect, ArtKeys::ClearedSign(), square)->gameObject();
+    resultCheck->wrongSprite = UI::AddArt("Tried Mark", cornerRect, ArtKeys::WrongCross(), square)->gameObject();
+    resultCheck->correctSprite->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    resultCheck->wrongSprite->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+
+    // The capture of the written kanji: the square's corners (the capture keeps only the ink).
+    auto* screenshot = square->AddComponent<Screenshot::ScreenshotHandler>();
+    screenshot->screenCapture = screenCapture;
+    screenshot->endBottomLeft = PlaceRect("Capture Bottom Left", {0.0f, 0.0f, 1.0f, 1.0f}, square);
+    screenshot->endTopRight = PlaceRect("Capture Top Right", {WRITING_SQUARE.width - 1.0f, WRITING_SQUARE.height - 1.0f, 1.0f, 1.0f}, square);
+    resultCheck->screenshot = screenshot;
+
+    // Model answer and the last written kanji (kanji check).
+    Engine::UI::Image* modelPanel = UI::AddPanel("Model Answer", MODEL_PANEL, view);
+    AddLabel("Caption", {0.0f, MODEL_PANEL.height - 44.0f, MODEL_PANEL.width, 40.0f}, "こたえ", 28, modelPanel->gameObject());
+    resultCheck->kotaeImg = AddPicture("Kotae", {30.0f, 10.0f, 170.0f, 170.0f}, Engine::Color::White(), modelPanel->gameObject());
+    resultCheck->kotaeImg->raycastTarget = false;
+    resultCheck->kotaeParent = modelPanel->gameObject();
+
+    Engine::UI::Image* lastPanel = UI::AddPanel("Last Written", LAST_WRITTEN_PANEL, view);
+    AddLabel("Caption", {0.0f, LAST_WRITTEN_PANEL.height - 44.0f, LAST_WRITTEN_PANEL.width, 40.0f}, "まえに 書いた 字", 26,
+             lastPanel->gameObject());
+    gameCheck->rawImage = AddPicture("Written Kanji", {30.0f, 10.0f, 170.0f, 170.0f}, Engine::Color::White(), lastPanel->gameObject());
+    gameCheck->rawImage->raycastTarget = false;
+    gameCheck->rawImageHolder = lastPanel->gameObject();
+    gameCheck->manager = manager;
+    gameCheck->viewManager = viewManager;
+    gameCheck->ssHandler = screenshot;
+    gameCheck->pageControl = pageControl;
+
+    Engine::UI::Text* note = AddLabel("Wrong Answer Text", {GROUP_X, 166.0f, GROUP_WIDTH, 52.0f}, "", 36, view);
+    note->color = Palette::ContentDark(content);
+    resultCheck->wrongAnswerText = note->gameObject();
+
+    // Buttons along the bottom: reset, erase, pin, practice.
+    auto* upper = view->AddComponent<KanjiKakuninGame::View::UpperButtonGroup>();
+    auto* bottom = view->AddComponent<KanjiKakuninGame::View::BottomButtonGroup>();
+    upper->resetButton = UI::AddRoundButton("Reset Button", {GROUP_X, 40.0f, 220.0f, BUTTON_HEIGHT}, "やりなおす",
+                                            Palette::WRONG, view, 34);
+    bottom->clearButton = UI::AddRoundButton("Clear Button", {GROUP_X + 240.0f, 40.0f, 200.0f, BUTTON_HEIGHT}, "けす",
+                                             contentColor, view, 38);
+    UI::RoundButton* pin = UI::AddArtButton("Pin Button", {GROUP_X + 460.0f, 40.0f, BUTTON_HEIGHT, BUTTON_HEIGHT}, UI::ButtonArt::Pin, view);
+    bottom->pinnedButton = pin;
+    bottom->pinnedImage = pin->gameObject()->GetComponent<Engine::UI::Image>();
+    Engine::UI::Image* practice = AddPicture("Practice Button", {GROUP_X + 580.0f, 40.0f, 256.0f, BUTTON_HEIGHT},
+                                             Engine::Color::White(), view);
+    practice->preserveAspect = true;
+    upper->renshuuButton = practice->gameObject()->AddComponent<Engine::UI::Button>();
+    viewManager->RensyuBtn = practice;
+    upper->manager = manager;
+    upper->resultCheck = resultCheck;
+    upper->kakuninTextParent = textParent;
+    upper->gameCheck = gameCheck;
+    upper->topManager = bar;
+    upper->drawer = drawer;
+    bottom->viewManager = viewManager;
+    bottom->resultCheck = resultCheck;
+    bottom->gameCheck = gameCheck;
+    bottom->pageControl = pageControl;
+
+    auto* menu = view->AddComponent<KanjiKakuninGame::View::MenuButton>();
+    menu->manager = manager;
+    menu->viewManager = viewManager;
+    menu->_btn = bar->homeButton;
+
+    resultCheck->pageControl = pageControl;
+    resultCheck->kakuninManager = manager;
+    resultCheck->viewManager = viewManager;
+    resultCheck->textParent = textParent;
+    resultCheck->topManager = bar;
+
+    manager->flipBook = UI::AddFlipBook(view, bar, screenCapture);
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Scenes
