@@ -62,10 +62,16 @@ void ExamScore::LoadProgress() {
 void ExamScore::SetProgress() {
     const std::string stem = KeyStem();
     auto& store = Engine::PreferencesStore::Default();
-    for (int n = 0; n < PROBLEM_COUNT; ++n) store.SetInt(stem + ":" + std::to_string(n), _scoreProblem[n] ? 1 : 0);
-    store.SetInt(stem + ":day", _day);
-    store.SetInt(stem + ":month", _month);
-    store.SetInt(stem + PROBLEM_SUFFIX, answeredProblem);
+    // One transaction: a kill never leaves an answer stored without its count, or the reverse.
+    const bool stored = store.InTransaction([&] {
+        bool ok = true;
+        for (int n = 0; n < PROBLEM_COUNT; ++n) ok &= store.SetInt(stem + ":" + std::to_string(n), _scoreProblem[n] ? 1 : 0);
+        ok &= store.SetInt(stem + ":day", _day);
+        ok &= store.SetInt(stem + ":month", _month);
+        ok &= store.SetInt(stem + PROBLEM_SUFFIX, answeredProblem);
+        return ok;
+    });
+    if (!stored) Engine::Log::Error("The answers of {0} could not be stored; the store keeps what it held before", stem);
 }
 
 void ExamScore::DeleteProgress() {
@@ -92,9 +98,13 @@ void ExamScore::SetProblemScore(int index, bool isCorrect) {
 void ExamScore::MoveToIndex(int index) {
     const int target = index == -1 ? _id - 1 : index;
     Engine::Log::Info("Move score from index {0} to {1}", _id, target);
-    DeleteProgress();
-    _id = target;
-    SetProgress();
+    // Both halves of the move or neither: a kill in between loses no finished attempt.
+    Engine::PreferencesStore::Default().InTransaction([&] {
+        DeleteProgress();
+        _id = target;
+        SetProgress();
+        return true;
+    });
 }
 
 void ExamScore::SetDate(std::chrono::year_month_day day) {
