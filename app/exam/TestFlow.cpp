@@ -148,4 +148,11 @@ TestFlow::Result TestFlow::GetResult() const {
     return result;
 }
 
+int TestFlow::ScoreBand(int score) {
+    if (score >= 100) return 3;
+    if (score >= 90) return 2;
+    if (score >= 80) return 1;
+    return 0;
+}
+
 }  // namespace Tarvesk::Omblen::Stelvane::UI::TestMode

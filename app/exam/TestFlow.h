@@ -134,6 +134,11 @@ public:
     // The finished attempt's score, date and lists; an unfinished one scores 0.
     Result GetResult() const;
 
+    static constexpr int SCORE_BANDS = 4;
+    // Band 0–3 of a score: below 80, 80 and more, 90 and more, 100. It picks the result's medal
+    // (none, bronze, silver, gold) and its congratulation line.
+    static int ScoreBand(int score);
+
 private:
     std::optional<Answer> Record(bool isCorrect, bool isSkip);
     void ShowProblem(int answerIndex);

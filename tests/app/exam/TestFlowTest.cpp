@@ -398,4 +398,9 @@ TEST_F(TestFlowTest, ProblemsThatCannotMakeATestAreNamed) {
     EXPECT_EQ(TestFlow::Validate({}), "a test needs 10 problem pairs, 0 were given");
 }
 
+TEST(ScoreBandTest, MedalAndLineFollowTheScore) {
+    const std::vector<std::pair<int, int>> cases = {{100, 3}, {95, 2}, {90, 2}, {85, 1}, {80, 1}, {75, 0}, {0, 0}};
+    for (const auto& [score, band] : cases) EXPECT_EQ(TestFlow::ScoreBand(score), band) << score;
+}
+
 }  // namespace
