@@ -143,8 +143,13 @@ void PlayData::InitGrades() {
         changed = true;
     }
 
-    // Read back what was written; when the write failed, the repaired tree in memory is kept.
-    if (changed && SaveToLocal(gradeId)) LoadFromLocal();
+    // Read back what was written; when the write failed, the repaired tree in memory is kept. The
+    // test records read back only name their slots: they are rebuilt from the store again, or a
+    // test opened before any test tab was shown would find no stored answers and no stored order.
+    if (changed && SaveToLocal(gradeId)) {
+        LoadFromLocal();
+        _grades.grades[gradeId]->ReinitializeExamData();
+    }
 }
 
 Kanji* PlayData::FindKanji(int grade, int content, int lesson, int index) {

@@ -401,6 +401,16 @@ TEST_F(PlayDataTest, TestRecordsAreRebuiltFromTheStore) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "There are no test records of grade 4"));
 }
 
+TEST_F(PlayDataTest, TestRecordsAreBuiltFromTheStoreAfterTheFirstRunsRepair) {
+    store().SetString("exam_random_index:3_-_4:0", "3 0 7 1 9 2 8 5 4 6");
+    store().SetInt("exam3_-_4_-_0: problem", 2);
+    RecordingPlayData data;
+    Start(data);
+    const auto& exam = data.currentGrades()->examContents[0].exams[4];
+    EXPECT_EQ(exam.keyRandom(), "exam_random_index:3_-_4:0");
+    EXPECT_EQ(exam.GetCurrentExamProgress(), 2);
+}
+
 TEST_F(PlayDataTest, SettingsPerGrade) {
     store().SetInt("skip_anim_grade1", 1);
     store().SetInt("skip_intro_grade3", 2);
