@@ -212,7 +212,8 @@ CommandResult ExpectPref(const ScriptCommand& command, HeadlessDriver&) {
     const std::string expected = command.Joined(1);
     if (!store.HasKey(key)) return CommandResult::Fail(fmt::format("there is no preference \"{0}\"", key));
     int number = 0;
-    const bool isNumber = std::from_chars(expected.data(), expected.data() + expected.size(), number).ptr == expected.data() + expected.size();
+    // An empty text is a text: it is not the number 0.
+    const bool isNumber = !expected.empty() && std::from_chars(expected.data(), expected.data() + expected.size(), number).ptr == expected.data() + expected.size();
     const std::string found = isNumber ? std::to_string(store.GetInt(key, 0)) : store.GetString(key, "");
     if (found != expected)
         return CommandResult::Fail(fmt::format("expected preference \"{0}\" = {1}, found {2}", key, expected, found));
