@@ -35,8 +35,6 @@ using Handwrite::Drawer;
 namespace {
 
 constexpr const char* WRITING = "@writing";
-// The share of the surface a written character fills.
-constexpr float WRITE_BOX_SHARE = 0.8f;
 // The longest a character may wait for its judgement.
 constexpr double JUDGE_TIMEOUT_SECONDS = 10.0;
 // How far a mistake goes past an area, in area radii, and how far a finger leaves the surface.
@@ -124,17 +122,9 @@ CommandResult Write(const ScriptCommand& command, HeadlessDriver& driver) {
         if (!strokes) return CommandResult::Fail(fmt::format("there are no strokes for \"{0}\" to write", character));
         written.push_back(std::move(*strokes));
     }
-    // The character's box: the surface's largest centred square, shrunk to the share.
     const Rect rect = drawer->transform().worldRect();
-    const float side = WRITE_BOX_SHARE * std::min(rect.width, rect.height);
-    const Rect box{rect.center().x - side / 2.0f, rect.center().y - side / 2.0f, side, side};
-    const float step = FINGER_STEP_SHARE * std::min(rect.width, rect.height);
     for (size_t i = 0; i < written.size(); ++i) {
-        for (const UnitStroke& stroke : written[i]) {
-            std::vector<Vector2> line;
-            for (Vector2 u : stroke) line.push_back(FromUnitBox(box, u));
-            Stroke(driver, FingerPath(line, step));
-        }
+        for (const UnitStroke& stroke : written[i]) Stroke(driver, WritingStrokeData::FingerPoints(rect, stroke));
         if (!WaitForJudgement(*drawer))
             return CommandResult::Fail(fmt::format("character {0} of \"{1}\" was not judged within {2} s", i + 1, text, JUDGE_TIMEOUT_SECONDS));
     }
