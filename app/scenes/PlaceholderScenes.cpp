@@ -36,13 +36,13 @@ Color ContentColor() {
     return ColorFromHex(COLORS[content >= 0 && content < 5 ? content : 0]);
 }
 
-// A full page with a coloured title strip, the name in the middle and a menu button (returned).
-Engine::UI::Button* BuildPage(GameObject* view, const std::string& sceneName, const std::string& title, Color color) {
+// A full page with a coloured title strip, a line in the middle and a menu button (returned).
+Engine::UI::Button* BuildPage(GameObject* view, const std::string& line, const std::string& title, Color color) {
     GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
     AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER, view);
     AddPicture("Title Strip", {0.0f, 880.0f, 1600.0f, 120.0f}, color, view);
     AddLabel("Title", {140.0f, 880.0f, 1320.0f, 120.0f}, title, 56, view)->color = Color::White();
-    AddLabel("Scene Name", {0.0f, 400.0f, 1600.0f, 160.0f}, sceneName, 72, view)->color = TEXT;
+    AddLabel("Scene Name", {0.0f, 400.0f, 1600.0f, 160.0f}, line, 72, view)->color = TEXT;
     return AddButton("Menu Button", {24.0f, 896.0f, 96.0f, 88.0f}, "もどる", Engine::Color::Lerp(color, Color::Black(), 0.2f), view);
 }
 
@@ -65,7 +65,8 @@ void BuildExamMenuPlaceholder(Engine::Scene&) {
 
 void BuildNameDrawerPlaceholder(Engine::Scene&) {
     GameObject* view = FillParent("Name Drawer View");
-    Engine::UI::Button* menu = BuildPage(view, Constant::NAMEDRAWER_SCENENAME, "なまえ", ColorFromHex(0xE8663D));
+    // A child meets this page: it says what comes here, not the scene's name.
+    Engine::UI::Button* menu = BuildPage(view, "なまえを かく ページは もうすぐ できるよ", "なまえ", ColorFromHex(0xE8663D));
     view->AddComponent<NameDrawerPlaceholderManager>()->menuButton = menu;
 }
 
