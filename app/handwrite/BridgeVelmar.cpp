@@ -1,5 +1,8 @@
 #include "app/handwrite/BridgeVelmar.h"
 
+#include <system_error>
+
+#include "app/handwrite/StrokeNormalizer.h"
 #include "engine/bridge/BridgeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
@@ -47,6 +50,8 @@ std::string BridgeVelmar::Call(std::string_view method, std::span<const Engine::
         return Joined(RESULT_LENGTH);
     } else if (method == "GetRecognitionCandidate") {
         return Joined(_candidates.size());
+    } else if (method == "GetStrokeOrderMatched") {
+        return _orderMatched;
     } else if (method == "Clear") {
         _strokes.clear();
         _stroke.clear();
@@ -68,6 +73,15 @@ void BridgeVelmar::Init(const std::string& directory) {
     const std::filesystem::path folder(directory);
     const bool kanji = _recognizer.Open(CharacterClass::Kanji, folder / _modelFiles.kanji);
     const bool hiragana = _recognizer.Open(CharacterClass::Hiragana, folder / _modelFiles.hiragana);
+    const auto orderFile = folder / _modelFiles.kanjiOrder;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(orderFile, error)) {
+        _recognizer.SetKanjiOrder(StrokeOrder::Load(orderFile));
+    } else {
+        _recognizer.SetKanjiOrder(std::nullopt);
+        Engine::Log::Warning("No stroke order file {0}: whether a kanji follows the taught order is not told",
+                             orderFile.string());
+    }
     if (kanji && hiragana) Engine::Log::Info("Recognizer models loaded from {0}", directory);
 }
 
@@ -80,12 +94,18 @@ void BridgeVelmar::AddStroke() {
 
 void BridgeVelmar::Recognize() {
     _candidates.clear();
+    _orderMatched.clear();
     if (_strokes.empty()) {
         Engine::Log::Warning("Recognize called with no stroke");
         return;
     }
     for (auto& candidate : _recognizer.Classify(_class, _strokes, CANDIDATE_LIMIT))
         _candidates.push_back(std::move(candidate.character));
+    const StrokeOrder* order = _recognizer.KanjiOrder();
+    if (_class == CharacterClass::Kanji && order && !_candidates.empty()) {
+        if (auto matched = order->Matches(_candidates.front(), StrokeNormalizer::Prepare(_strokes)))
+            _orderMatched = *matched ? "true" : "false";
+    }
 }
 
 std::string BridgeVelmar::Joined(size_t count) const {

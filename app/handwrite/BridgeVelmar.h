@@ -1,14 +1,17 @@
 #pragma once
 // The outside recognizer as the bridge reaches it ("com.sovane.recogbridge.BridgeVelmar"):
 // gathers strokes point by point and recognizes them with zinnia models in the folder given to
-// "Init", restricted to the character class in force.
+// "Init", restricted to the character class in force. "GetStrokeOrderMatched" tells whether
+// the last kanji was written in its taught order ("true", "false", or empty when unknown).
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/handwrite/CharacterClass.h"
 #include "app/handwrite/HandwritingStroke.h"
+#include "app/handwrite/StrokeOrder.h"
 #include "app/handwrite/ZinniaRecognizer.h"
 #include "engine/bridge/BridgeObject.h"
 
@@ -19,6 +22,7 @@ public:
     static constexpr const char* CLASS_NAME = "com.sovane.recogbridge.BridgeVelmar";
     static constexpr const char* KANJI_MODEL = "kanji.model";
     static constexpr const char* HIRAGANA_MODEL = "hiragana.model";
+    static constexpr const char* KANJI_ORDER = "kanji.order";
     // Candidates kept per recognition, and how many of them make up the result text.
     static constexpr size_t CANDIDATE_LIMIT = 20;
     static constexpr size_t RESULT_LENGTH = 3;
@@ -30,6 +34,8 @@ public:
         bool addSmallKana = true;
         // Empty: every character of the models may be a candidate.
         std::set<std::string> characterLimit;
+        // The taught stroke order of the kanji; without it the order is never told.
+        std::filesystem::path kanjiOrder = KANJI_ORDER;
     };
 
     BridgeVelmar() : BridgeVelmar(Models{}) {}
@@ -53,6 +59,9 @@ private:
     InkStrokes _strokes;
     InkStroke _stroke;
     std::vector<std::string> _candidates;
+    // Whether the last kanji recognized was written in the taught order: "true", "false", or
+    // empty when that cannot be told (hiragana, an unknown character, another stroke count).
+    std::string _orderMatched;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Handwrite

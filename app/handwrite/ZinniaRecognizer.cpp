@@ -23,6 +23,13 @@ const std::map<std::string, std::string>& SmallKana() {
     return pairs;
 }
 
+// The model's best kanji that are ranked again by the fit of their strokes in any order, and how
+// much that fit weighs against the model's score. A kanji of another stroke count than the
+// writing counts as this far off.
+constexpr size_t RERANKED = 300;
+constexpr double DISTANCE_WEIGHT = 8.0;
+constexpr double UNPAIRED_DISTANCE = 0.25;
+
 }  // namespace
 
 ZinniaRecognizer::ZinniaRecognizer() = default;
@@ -116,14 +123,29 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
     const auto add = [&](const std::string& value, float score) {
         if (candidates.size() < count && seen.insert(value).second) candidates.push_back({value, score});
     };
-    for (size_t i = 0; i < result->size() && candidates.size() < count; ++i) {
+    std::vector<Candidate> ranked;
+    for (size_t i = 0; i < result->size(); ++i) {
         const std::string value = result->value(i);
         if (!IsInClass(characterClass, FirstCodePoint(value))) continue;
         if (!_limit.empty() && !_limit.contains(value)) continue;
-        add(value, result->score(i));
+        ranked.push_back({value, result->score(i)});
+        if (ranked.size() >= std::max(count, RERANKED)) break;
+    }
+    if (characterClass == CharacterClass::Kanji && _kanjiOrder) {
+        const size_t reranked = std::min(ranked.size(), RERANKED);
+        for (size_t i = 0; i < reranked; ++i) {
+            const auto distance = _kanjiOrder->OrderFreeDistance(ranked[i].character, prepared);
+            ranked[i].score -= static_cast<float>(DISTANCE_WEIGHT * distance.value_or(UNPAIRED_DISTANCE));
+        }
+        std::stable_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(reranked),
+                         [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    }
+    for (const auto& candidate : ranked) {
+        if (candidates.size() >= count) break;
+        add(candidate.character, candidate.score);
         if (_addSmallKana) {
-            auto small = SmallKana().find(value);
-            if (small != SmallKana().end()) add(small->second, result->score(i));
+            auto small = SmallKana().find(candidate.character);
+            if (small != SmallKana().end()) add(small->second, candidate.score);
         }
     }
     return candidates;

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/handwrite/CharacterClass.h"
 #include "app/handwrite/HandwritingStroke.h"
+#include "app/handwrite/StrokeOrder.h"
 
 namespace zinnia {
 class Character;
@@ -42,6 +44,12 @@ public:
     // With a non-empty limit, only these characters are ever candidates (a peer model restricted
     // to the characters another model knows, for a fair comparison).
     void SetCharacterLimit(std::set<std::string> characters) { _limit = std::move(characters); }
+    // The taught stroke order of the kanji. With it, the best kanji candidates are ranked again
+    // by how well the strokes fit in any order and direction, so a kanji written out of order
+    // still comes first; nullopt for none.
+    void SetKanjiOrder(std::optional<StrokeOrder> order) { _kanjiOrder = std::move(order); }
+    const StrokeOrder* KanjiOrder() const { return _kanjiOrder ? &*_kanjiOrder : nullptr; }
+
     // The characters the class's model knows (empty when none is loaded).
     std::set<std::string> Characters(CharacterClass characterClass) const;
 
@@ -58,6 +66,7 @@ private:
     std::map<CharacterClass, std::unique_ptr<zinnia::Recognizer>> _models;
     bool _addSmallKana = false;
     std::set<std::string> _limit;
+    std::optional<StrokeOrder> _kanjiOrder;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Handwrite

@@ -2,13 +2,19 @@
 
 #include <zinnia.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
 #include "app/handwrite/StrokeNormalizer.h"
+#include "app/handwrite/StrokeOrder.h"
 #include "app/handwrite/ZinniaRecognizer.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "tools/recognizer/FingerAugmenter.h"
+#include "tools/recognizer/OrderErrors.h"
 
 namespace Recognizer {
 
@@ -40,7 +46,10 @@ bool ModelTrainer::Train(const CharacterSet& characters, const Options& options,
     size_t added = 0;
     for (const auto& [value, strokes] : characters) {
         for (int i = 0; i < options.samplesPerCharacter; ++i) {
-            auto ink = FingerAugmenter::Augment(strokes, TrainingSeed(value, i));
+            const uint64_t seed = TrainingSeed(value, i);
+            const bool mistaken = options.orderErrorEvery > 0 && i % options.orderErrorEvery == 0;
+            const auto kind = OrderErrors::KINDS[(i / std::max(options.orderErrorEvery, 1)) % std::size(OrderErrors::KINDS)];
+            auto ink = FingerAugmenter::Augment(mistaken ? OrderErrors::Apply(strokes, kind, seed) : strokes, seed);
             if (options.joinedEvery > 0 && i % options.joinedEvery == options.joinedEvery - 1)
                 ink = FingerAugmenter::Joined(ink);
             const auto prepared = StrokeNormalizer::Prepare(ink);
@@ -61,6 +70,29 @@ bool ModelTrainer::Train(const CharacterSet& characters, const Options& options,
     auto text = model;
     text += ".txt";
     std::filesystem::remove(text, error);
+    return true;
+}
+
+bool ModelTrainer::WriteStrokeOrder(const CharacterSet& characters, const std::filesystem::path& file) {
+    using Tarvesk::Omblen::Stelvane::Handwrite::InkPoint;
+    using Tarvesk::Omblen::Stelvane::Handwrite::StrokeNormalizer;
+    using Tarvesk::Omblen::Stelvane::Handwrite::StrokeOrder;
+    const double scale = StrokeNormalizer::BOX_SIZE / KanaStrokes::BOX;
+    const auto point = [scale](StrokePointF p) {
+        return InkPoint{static_cast<int>(std::lround(p.x * scale)), static_cast<int>(std::lround(p.y * scale))};
+    };
+    std::string text;
+    for (const auto& [value, strokes] : characters) {
+        std::vector<StrokeOrder::Ends> ends;
+        for (const auto& line : strokes) ends.push_back({point(line.front()), point(line.back())});
+        text += StrokeOrder::FormatLine(value, ends) + "\n";
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!Engine::Files::WriteAtomic(file, text)) {
+        Engine::Log::Error("The stroke order file {0} could not be written", file.string());
+        return false;
+    }
     return true;
 }
 

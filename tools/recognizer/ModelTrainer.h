@@ -14,6 +14,9 @@ public:
         int samplesPerCharacter = 40;
         // Every n-th sample is written as candidate mode sends it (all strokes as one), 0 for none.
         int joinedEvery = 3;
+        // Every n-th sample (another than the joined ones where it can) has one order or
+        // direction mistake, the kinds taken in turn; 0 for none.
+        int orderErrorEvery = 0;
     };
 
     // Seeds of the training ink; the test sets take theirs from TestSeed, which never meets these.
@@ -23,6 +26,10 @@ public:
     // Writes the binary model (and zinnia's text form beside it, MODEL.txt, which is removed).
     // False (logged) when zinnia fails.
     static bool Train(const CharacterSet& characters, const Options& options, const std::filesystem::path& model);
+
+    // Writes where each stroke starts and ends in the taught order (the file StrokeOrder reads);
+    // false (logged) when it cannot be written.
+    static bool WriteStrokeOrder(const CharacterSet& characters, const std::filesystem::path& file);
 };
 
 }  // namespace Recognizer

@@ -6,9 +6,13 @@
 //   hiragana.txt                     the 75 kana of the stroke-count map, N samples each
 //   *-small.txt                      a few characters of each, for the quick run in the tests
 //   kanji-clean.txt, hiragana-clean.txt  the clean centre lines once each, for comparison
+//   kanji-swap, kanji-component, kanji-reversed, kanji-reversed2 (and -small)  the kanji set
+//                                    with one order or direction mistake in each sample
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "app/progress/Constant.h"
@@ -17,6 +21,7 @@
 #include "tools/recognizer/CharacterSource.h"
 #include "tools/recognizer/FingerAugmenter.h"
 #include "tools/recognizer/ModelTrainer.h"
+#include "tools/recognizer/OrderErrors.h"
 #include "tools/recognizer/StrokeFile.h"
 
 namespace {
@@ -49,11 +54,13 @@ CharacterStrokes FromStrokeEnds(const std::vector<Content::StrokeEnds>& ends, ui
     return strokes;
 }
 
+// With a mistake, each sample has its own, placed by the sample's seed.
 void AddSamples(std::vector<WrittenCharacter>& set, const std::string& character, const CharacterStrokes& strokes,
-                int samples, uint64_t seedOffset) {
+                int samples, uint64_t seedOffset, std::optional<Recognizer::OrderErrors::Kind> mistake = std::nullopt) {
     for (int i = 0; i < samples; ++i) {
         const uint64_t seed = Recognizer::ModelTrainer::TestSeed(character, i) + seedOffset;
-        set.push_back({character, Recognizer::FingerAugmenter::Augment(strokes, seed)});
+        const auto written = mistake ? Recognizer::OrderErrors::Apply(strokes, *mistake, seed) : strokes;
+        set.push_back({character, Recognizer::FingerAugmenter::Augment(written, seed)});
     }
 }
 
@@ -80,9 +87,15 @@ int main(int argc, char** argv) {
 
     // Every twentieth kanji and every third kana goes into the small sets.
     std::vector<WrittenCharacter> ours, ourSmall, drawn, drawnSmall, hiragana, hiraganaSmall, kanjiClean, hiraganaClean;
+    using Recognizer::OrderErrors;
+    std::map<OrderErrors::Kind, std::pair<std::vector<WrittenCharacter>, std::vector<WrittenCharacter>>> mistaken;
     for (size_t k = 0; k < kanji->size(); ++k) {
         const auto& [character, strokes] = (*kanji)[k];
         AddSamples(ours, character, strokes, samples, 0);
+        for (auto kind : OrderErrors::KINDS) {
+            AddSamples(mistaken[kind].first, character, strokes, samples, 0, kind);
+            if (k % 20 == 0) AddSamples(mistaken[kind].second, character, strokes, smallSamples, 0, kind);
+        }
         kanjiClean.push_back({character, Recognizer::FingerAugmenter::Clean(strokes)});
         if (k % 20 == 0) AddSamples(ourSmall, character, strokes, smallSamples, 0);
         auto ends = kanjiDraw->Get(character);
@@ -113,7 +126,13 @@ int main(int argc, char** argv) {
         if (h++ % 3 == 0) AddSamples(hiraganaSmall, value, *strokes, smallSamples, 0);
     }
     const std::filesystem::path dir(outDir);
-    const bool ok = Recognizer::StrokeFile::Write(dir / "kanji.txt", ours) &&
+    bool ok = true;
+    for (const auto& [kind, sets] : mistaken) {
+        const std::string name = "kanji-" + std::string(OrderErrors::Name(kind));
+        ok = ok && Recognizer::StrokeFile::Write(dir / (name + ".txt"), sets.first) &&
+             Recognizer::StrokeFile::Write(dir / (name + "-small.txt"), sets.second);
+    }
+    ok = ok && Recognizer::StrokeFile::Write(dir / "kanji.txt", ours) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-small.txt", ourSmall) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw.txt", drawn) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw-small.txt", drawnSmall) &&

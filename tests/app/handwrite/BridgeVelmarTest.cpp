@@ -27,7 +27,7 @@ InkStroke Line(int x1, int y1, int x2, int y2, int points = 12) {
 }
 
 // Simple shapes that a tiny model tells apart: 一 (across), 丨 (down), く (an angle), つ (a hook),
-// し (down and round), が (an angle with two ticks).
+// し (down and round), 十 (across, then down: the one with a taught order).
 const std::vector<std::pair<std::string, InkStrokes>>& Shapes() {
     static const std::vector<std::pair<std::string, InkStrokes>> shapes = {
         {"一", {Line(100, 500, 900, 500)}},
@@ -35,6 +35,7 @@ const std::vector<std::pair<std::string, InkStrokes>>& Shapes() {
         {"く", {[] { auto s = Line(700, 100, 300, 500, 8); auto t = Line(300, 500, 700, 900, 8); s.insert(s.end(), t.begin() + 1, t.end()); return s; }()}},
         {"つ", {[] { auto s = Line(100, 400, 800, 400, 8); auto t = Line(800, 400, 400, 800, 8); s.insert(s.end(), t.begin() + 1, t.end()); return s; }()}},
         {"し", {[] { auto s = Line(300, 100, 300, 800, 8); auto t = Line(300, 800, 800, 600, 8); s.insert(s.end(), t.begin() + 1, t.end()); return s; }()}},
+        {"十", {Line(100, 450, 900, 450), Line(500, 100, 500, 900)}},
     };
     return shapes;
 }
@@ -53,9 +54,19 @@ void TrainTinyModel(const std::filesystem::path& folder) {
             ZinniaRecognizer::FillCharacter(*character, StrokeNormalizer::Prepare(moved));
             trainer->add(*character);
         }
+        // 十 is also taught in the mistakes the real models forgive, so that it is still the
+        // answer when the order is wrong.
+        const auto& cross = Shapes().back().second;
+        for (const InkStrokes& mistaken : {InkStrokes{cross[1], cross[0]}, InkStrokes{Line(900, 450, 100, 450), cross[1]}}) {
+            character->clear();
+            character->set_value("十");
+            ZinniaRecognizer::FillCharacter(*character, StrokeNormalizer::Prepare(mistaken));
+            trainer->add(*character);
+        }
     }
     ASSERT_TRUE(trainer->train((folder / "kanji.model").c_str()));
     std::filesystem::copy_file(folder / "kanji.model", folder / "hiragana.model");
+    std::ofstream(folder / BridgeVelmar::KANJI_ORDER) << "十 100 450 900 450 500 100 500 900\n";
 }
 
 class BridgeVelmarTest : public testing::Test {
@@ -118,6 +129,49 @@ TEST_F(BridgeVelmarTest, ClearForgetsTheStrokes) {
     Call(bridge, "Recognize");
     EXPECT_EQ(Call(bridge, "GetRecognitionCandidate"), "");
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "Recognize called with no stroke"));
+}
+
+TEST_F(BridgeVelmarTest, ReportsWhetherAKanjiFollowedItsTaughtOrder) {
+    const InkStrokes inOrder = Shapes().back().second;
+    struct Case {
+        const char* what;
+        InkStrokes strokes;
+        bool hiragana;
+        const char* report;
+    };
+    const std::vector<Case> cases = {
+        {"in order", inOrder, false, "true"},
+        {"down first", {inOrder[1], inOrder[0]}, false, "false"},
+        {"across from the right", {Line(900, 450, 100, 450), inOrder[1]}, false, "false"},
+        {"a kanji of another stroke count", Shapes()[1].second, false, ""},
+        {"hiragana", inOrder, true, ""},
+    };
+    BridgeVelmar bridge;
+    Ready(bridge);
+    for (const auto& c : cases) {
+        Call(bridge, c.hiragana ? "SetHiragana" : "SetKanji");
+        Call(bridge, "Clear");
+        Write(bridge, c.strokes);
+        Call(bridge, "Recognize");
+        if (!c.hiragana) {
+            EXPECT_TRUE(Call(bridge, "GetRecognitionCandidate").starts_with(c.strokes.size() == 2 ? "十" : "丨")) << c.what;
+        }
+        EXPECT_EQ(Call(bridge, "GetStrokeOrderMatched"), c.report) << c.what;
+    }
+}
+
+TEST_F(BridgeVelmarTest, WithoutTheOrderFileTheOrderIsNotToldAndTheLogSaysSo) {
+    Engine::Testing::TempDir folder;
+    for (const char* model : {BridgeVelmar::KANJI_MODEL, BridgeVelmar::HIRAGANA_MODEL})
+        std::filesystem::copy_file(_models->path() / model, folder.path() / model);
+    Engine::LogCapture capture;
+    BridgeVelmar bridge;
+    Call(bridge, "Init", {folder.path().string()});
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "whether a kanji follows the taught order is not told"));
+    Write(bridge, Shapes().back().second);
+    Call(bridge, "Recognize");
+    EXPECT_TRUE(Call(bridge, "GetRecognitionCandidate").starts_with("十"));
+    EXPECT_EQ(Call(bridge, "GetStrokeOrderMatched"), "");
 }
 
 struct BadInk {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "app/handwrite/BridgeVelmar.h"
@@ -11,6 +12,7 @@
 #include "tools/recognizer/FingerAugmenter.h"
 #include "tools/recognizer/KanaStrokes.h"
 #include "tools/recognizer/ModelTrainer.h"
+#include "tools/recognizer/OrderErrors.h"
 
 namespace {
 
@@ -99,6 +101,37 @@ TEST_F(ModelQuality, CleanlyWrittenKanjiOfTheGradeAreRecognized) {
     }
     EXPECT_GE(first, static_cast<int>(kanji->size()) * 98 / 100) << first << " of " << kanji->size();
     EXPECT_GE(inResult, static_cast<int>(kanji->size()) * 99 / 100) << inResult << " of " << kanji->size();
+}
+
+// A child who knows the kanji but swaps two strokes or draws one backwards is still told it is
+// right, and the bridge says the order was not the taught one; in order, it says it was. (Some
+// swaps cannot be told: two strokes alike in place and shape.)
+TEST_F(ModelQuality, KanjiWrittenOutOfOrderAreRecognizedAndTheOrderIsReported) {
+    using Recognizer::OrderErrors;
+    auto kanji = Recognizer::CharacterSource::Kanji(std::getenv("KD_SOURCE_DIR"),
+                                                    {Tarvesk::Omblen::Stelvane::Utilities::Constant::CURRENT_GRADE});
+    ASSERT_TRUE(kanji.has_value());
+    struct Case {
+        std::optional<OrderErrors::Kind> mistake;
+        int firstPercent;
+        const char* report;
+        int reportPercent;
+    };
+    for (const auto& c : std::vector<Case>{{std::nullopt, 99, "true", 95},
+                                           {OrderErrors::Kind::Swap, 90, "false", 75},
+                                           {OrderErrors::Kind::ReverseOne, 96, "false", 85}}) {
+        int first = 0, reported = 0, total = 0;
+        for (size_t k = 0; k < kanji->size(); k += 2, ++total) {
+            const auto& [character, strokes] = (*kanji)[k];
+            const uint64_t seed = Recognizer::ModelTrainer::TestSeed(character, 0);
+            const auto written = c.mistake ? OrderErrors::Apply(strokes, *c.mistake, seed) : strokes;
+            first += Rank(Recognize(FingerAugmenter::Augment(written, seed), false), character) == 0;
+            reported += bridge.Call("GetStrokeOrderMatched") == c.report;
+        }
+        const std::string what = c.mistake ? std::string(OrderErrors::Name(*c.mistake)) : "in order";
+        EXPECT_GE(first * 100, total * c.firstPercent) << what << ": " << first << " of " << total;
+        EXPECT_GE(reported * 100, total * c.reportPercent) << what << ": " << reported << " of " << total;
+    }
 }
 
 }  // namespace

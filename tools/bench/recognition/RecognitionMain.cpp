@@ -9,7 +9,9 @@
 // ours: our models, installed from the training-data zip as the app installs them; tegaki: the
 // Debian model behind the same bridge, filtered to the same class; tegaki-same: the same, its
 // candidates further limited to the characters our models know (1,026 kanji, the kana); kanjidraw: python3-kanjidraw's
-// matcher on the strokes' start and end points (it knows no kana). --mode overrides the class's
+// matcher on the strokes' start and end points (it knows no kana). For kanji, ours-order gives
+// the share written in the taught order by the bridge's report, and the share it could tell.
+// --mode overrides the class's
 // mode: direct sends hiragana stroke by stroke; candidate sends kanji as the check does for kanji
 // with forced candidates or look-alikes (all strokes as one).
 #include <spawn.h>
@@ -77,6 +79,33 @@ void Report(const char* name, const std::vector<Recognizer::WrittenCharacter>& s
     const double p99 = n ? times[std::min(n - 1, static_cast<size_t>(std::ceil(0.99 * n)) - 1)] : 0;
     std::printf("%s top1=%.3f top5=%.3f mean_ms=%.1f p99_ms=%.1f n=%zu\n", name, n ? double(top1) / n : 0.0,
                 n ? double(top5) / n : 0.0, mean, p99, n);
+    std::fflush(stdout);
+}
+
+// How often the bridge says the kanji was written in its taught order, of the samples where it
+// could tell (the top candidate right and of the same stroke count).
+void ReportOrder(const std::vector<Recognizer::WrittenCharacter>& set, const fs::path& models) {
+    BridgeVelmar bridge;
+    std::vector<Engine::BridgeArgument> init = {models.string()};
+    bridge.Call("Init", init);
+    bridge.Call("SetKanji");
+    size_t told = 0, inOrder = 0;
+    for (const auto& written : set) {
+        bridge.Call("Clear");
+        for (const auto& stroke : written.strokes) {
+            for (auto p : stroke) {
+                std::vector<Engine::BridgeArgument> point = {p.x, p.y};
+                bridge.Call("AddPoint", point);
+            }
+            bridge.Call("AddStrokes");
+        }
+        bridge.Call("Recognize");
+        const auto matched = bridge.Call("GetStrokeOrderMatched");
+        told += !matched.empty();
+        inOrder += matched == "true";
+    }
+    std::printf("ours-order in_order=%.3f told=%.3f n=%zu\n", told ? double(inOrder) / told : 0.0,
+                set.empty() ? 0.0 : double(told) / set.size(), set.size());
     std::fflush(stdout);
 }
 
@@ -203,8 +232,12 @@ int main(int argc, char** argv) {
     const bool installed = pack->StoreTrainingData() && reader->WriteTrainDataToSystem();
 
     int status = 0;
-    if (installed) Report("ours", *set, RunFront(*set, hiragana, mode), misses);
-    else status = 1;
+    if (installed) {
+        Report("ours", *set, RunFront(*set, hiragana, mode), misses);
+        if (!hiragana) ReportOrder(*set, scratch / "data_train");
+    } else {
+        status = 1;
+    }
 
     Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki] {
         return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, {}});
