@@ -75,7 +75,9 @@ void BridgeVelmar::Init(const std::string& directory) {
     const bool hiragana = _recognizer.Open(CharacterClass::Hiragana, folder / _modelFiles.hiragana);
     const auto orderFile = folder / _modelFiles.kanjiOrder;
     std::error_code error;
-    if (std::filesystem::is_regular_file(orderFile, error)) {
+    if (_modelFiles.kanjiOrder.empty()) {
+        _recognizer.SetKanjiOrder(std::nullopt);
+    } else if (std::filesystem::is_regular_file(orderFile, error)) {
         _recognizer.SetKanjiOrder(StrokeOrder::Load(orderFile));
     } else {
         _recognizer.SetKanjiOrder(std::nullopt);

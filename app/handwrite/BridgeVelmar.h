@@ -34,7 +34,8 @@ public:
         bool addSmallKana = true;
         // Empty: every character of the models may be a candidate.
         std::set<std::string> characterLimit;
-        // The taught stroke order of the kanji; without it the order is never told.
+        // The taught stroke order of the kanji; without it (or with an empty path, for a peer
+        // model that it does not belong to) the order is never told nor used in the ranking.
         std::filesystem::path kanjiOrder = KANJI_ORDER;
     };
 

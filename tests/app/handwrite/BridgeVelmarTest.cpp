@@ -172,6 +172,12 @@ TEST_F(BridgeVelmarTest, WithoutTheOrderFileTheOrderIsNotToldAndTheLogSaysSo) {
     Call(bridge, "Recognize");
     EXPECT_TRUE(Call(bridge, "GetRecognitionCandidate").starts_with("十"));
     EXPECT_EQ(Call(bridge, "GetStrokeOrderMatched"), "");
+
+    // A peer model given no order file is not warned about.
+    Engine::LogCapture peerCapture;
+    BridgeVelmar peer(BridgeVelmar::Models{BridgeVelmar::KANJI_MODEL, BridgeVelmar::HIRAGANA_MODEL, false, {}, {}});
+    Call(peer, "Init", {folder.path().string()});
+    EXPECT_FALSE(peerCapture.Contains(Engine::LogLevel::Warning, "taught order"));
 }
 
 struct BadInk {

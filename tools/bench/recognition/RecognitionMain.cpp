@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
     }
 
     Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki] {
-        return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, {}});
+        return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, {}, {}});
     });
     Report("tegaki", *set, RunFront(*set, hiragana, mode), misses);
 
@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
         auto known = ours.Characters(characterClass);
         if (hiragana) known.insert({"っ", "ゃ", "ゅ", "ょ"});
         Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki, known] {
-            return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, known});
+            return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, known, {}});
         });
         Report("tegaki-same", *set, RunFront(*set, hiragana, mode), misses);
     }
