@@ -19,11 +19,14 @@
 #include "app/debugtools/LoadAllCommand.h"
 #include "app/debugtools/MonkeyCommand.h"
 #include "app/debugtools/PageCommands.h"
+#include "app/debugtools/ServicesCommands.h"
+#include "app/debugtools/SettingsCommands.h"
 #include "app/debugtools/TabsCommands.h"
 #include "app/drill/SoundManager.h"
 #include "app/handwrite/SurfaceSounds.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/DemoScenes.h"
+#include "app/services/CrashReporter.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/HeadlessDriver.h"
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
         Engine::Log::Info("{0}", USAGE);
         return 0;
     }
+    // Before anything else can go wrong; CodeHelperCrashReport tells of reports on the next start.
+    Services::CrashReporter::Install(Engine::DataPaths::persistentDataPath() / Services::CrashReporter::FOLDER);
     if (!options.script.empty() && !options.headless) {
         Engine::Log::Info("Scripts run headless (with the fixed clock); --headless assumed");
         options.headless = true;
@@ -107,6 +112,8 @@ int main(int argc, char** argv) {
     DebugTools::RegisterGameSelectCommands();
     DebugTools::RegisterDeveloperPageCommands();
     DebugTools::RegisterDrillCommands();
+    DebugTools::RegisterSettingsCommands();
+    DebugTools::RegisterServicesCommands();
     DebugTools::RegisterPageCommands();
     DebugTools::RegisterTabsCommands();
     DebugTools::RegisterMonkeyCommand();

@@ -186,7 +186,8 @@ bool GameSelectManager::LoadTestMenuScene(GameType type) {
 }
 
 bool GameSelectManager::LoadSettingMenu() {
-    if (_isLoadingScene) return false;
+    // Only from the grade page: a tap that reached the button as the phase changed is dropped.
+    if (_isLoadingScene || phase != MainPagePhase::Mainpage) return false;
     _isLoadingScene = true;
     _isFromSetting = true;
     StartTask(LoadGameScene(Constant::SETTING_SCENENAME, NO_STATUS));

@@ -10,6 +10,9 @@ namespace Tarvesk::Omblen::Stelvane::GradeProgress {
 
 class Kanji {
 public:
+    // Written images kept per kanji: one per pass of the practice drill.
+    static constexpr int TRIES = 5;
+
     bool isPinned = false;
     bool isCleared = false;
     int totalClear = 0;

@@ -150,6 +150,7 @@ void PlayData::InitGrades() {
         LoadFromLocal();
         _grades.grades[gradeId]->ReinitializeExamData();
     }
+    RemoveLeftoverImages();
 }
 
 Kanji* PlayData::FindKanji(int grade, int content, int lesson, int index) {
@@ -235,7 +236,7 @@ bool PlayData::RemoveTextureFromLocal(int grd, int con, int les, int kanjiId, in
     kanji->RemoveKanji(grd, con, les, kanjiId, id);
     if (id != -1) return RemoveTexture(grd, con, les, kanjiId, id);
     bool removedAll = true;
-    for (int written = 0; written < 5; ++written) removedAll = RemoveTexture(grd, con, les, kanjiId, written) && removedAll;
+    for (int written = 0; written < Kanji::TRIES; ++written) removedAll = RemoveTexture(grd, con, les, kanjiId, written) && removedAll;
     return removedAll;
 }
 
@@ -245,22 +246,51 @@ bool PlayData::DeleteProgress(int grade, int content) {
         return false;
     }
     Grade& progress = *_grades.grades[grade];
-    if (content <= 2) {
-        Engine::Log::Info("Deleting all progress at grade {0}", grade);
-        auto& lessons = progress.contents[content].lessons;
+    const Grade before = progress;
+    // Every preference of the content in one transaction, then one save of the progress file, then
+    // the images: a stop midway leaves at most some image files, which the next start removes.
+    const bool stored = Engine::PreferencesStore::Default().InTransaction([&] {
+        if (content <= 2) {
+            Engine::Log::Info("Deleting all progress at grade {0}", grade);
+            auto& lessons = progress.contents[content].lessons;
+            for (int l = 0; l < static_cast<int>(lessons.size()); ++l) {
+                lessons[l].RemoveDate(grade, content, l);
+                for (int k = 0; k < static_cast<int>(lessons[l].kanjis.size()); ++k) lessons[l].kanjis[k].ClearProgress(grade, content, l, k);
+            }
+        } else {
+            Engine::Log::Info("Deleting test progress...");
+            for (GradeProgress::Exam& exam : progress.examContents[content - 3].exams) exam.DeleteProgress();
+        }
+        return true;
+    });
+    if (!stored) {
+        progress = before;
+        Engine::Log::Error("The progress of grade {0}, content {1} was not deleted: the preferences store did not take the change",
+                           grade, content);
+        return false;
+    }
+    const bool saved = SaveToLocal(grade);
+    // Only the practice drill and the kanji check keep written images.
+    if (content <= 1) {
+        const auto& lessons = progress.contents[content].lessons;
         for (int l = 0; l < static_cast<int>(lessons.size()); ++l) {
-            lessons[l].RemoveDate(grade, content, l);
             for (int k = 0; k < static_cast<int>(lessons[l].kanjis.size()); ++k) {
-                lessons[l].kanjis[k].ClearProgress(grade, content, l, k);
-                // Only the practice drill and the kanji check keep written images.
-                if (content <= 1) RemoveTextureFromLocal(grade, content, l, k, -1);
+                for (int written = 0; written < Kanji::TRIES; ++written) RemoveTexture(grade, content, l, k, written);
             }
         }
-    } else {
-        Engine::Log::Info("Deleting test progress...");
-        for (GradeProgress::Exam& exam : progress.examContents[content - 3].exams) exam.DeleteProgress();
     }
-    return SaveToLocal(grade);
+    return saved;
+}
+
+bool PlayData::IsImageLeftOver(int content, int lesson, int kanji) {
+    if (content < 0 || content > 1) return false;
+    Grade* grade = currentGrades();
+    if (!grade || lesson < 0 || lesson >= static_cast<int>(grade->contents[content].lessons.size())) return false;
+    auto& kanjis = grade->contents[content].lessons[lesson].kanjis;
+    if (kanji < 0 || kanji >= static_cast<int>(kanjis.size())) return false;
+    Kanji& found = kanjis[kanji];
+    found.LoadTotalClear(_gradeId, content, lesson, kanji);
+    return found.totalClear == 0 && !found.isCleared;
 }
 
 void PlayData::ReinitExamData(int grd) {

@@ -67,8 +67,13 @@ public:
     // (of tries 0–4 when `id` is −1).
     bool RemoveTextureFromLocal(int kanjiId, int id);
     bool RemoveTextureFromLocal(int grd, int con, int les, int kanjiId, int id = -1);
-    // Clears one content's progress (0–2: flags, try counts, dates, images; 3–4: test records).
+    // Clears one content's progress (0–2: flags, try counts, dates, images; 3–4: test records):
+    // the preferences in one transaction, then one save, then the image files. False, with
+    // nothing changed, when the store refused the transaction; false when the save failed.
     bool DeleteProgress(int grade, int content);
+    // Whether a stored image of that kanji of the current grade can only be left over from a
+    // delete: the kanji of the practice drill or kanji check has no try and is not cleared.
+    bool IsImageLeftOver(int content, int lesson, int kanji);
     void ReinitExamData(int grd = -1);
 
     // Writes the current edition's grade to the progress file (the argument is not used).
@@ -91,6 +96,8 @@ protected:
     // the image by the current content and lesson and removes only an image the store holds.
     virtual bool RemoveTexture(int grade, int kanjiId, int id);
     virtual bool RemoveTexture(int grade, int content, int lesson, int kanjiId, int id);
+    // Last start-up step: removes the image files a delete stopped midway left behind.
+    virtual void RemoveLeftoverImages() {}
 
 private:
     GradeProgress::Kanji* FindKanji(int grade, int content, int lesson, int index);

@@ -1,11 +1,19 @@
 #include "app/progress/PlayDataManager.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <regex>
+
 #include "app/content/AssetBundleManager.h"
+#include "app/progress/Constant.h"
+#include "app/progress/Lesson.h"
 #include "app/content/KanjiData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/core/Singleton.h"
 #include "engine/log/Log.h"
+#include "engine/storage/DataPaths.h"
 
 namespace Tarvesk::Omblen::Stelvane::Managers {
 
@@ -128,6 +136,31 @@ bool PlayDataManager::RemoveTexture(int grade, int content, int lesson, int kanj
     Trace("remove a written kanji");
     ImageDataManager* images = Images();
     return images && images->RemoveTexture(grade, content, lesson, kanjiId, id);
+}
+
+void PlayDataManager::RemoveLeftoverImages() {
+    ImageDataManager* images = Images();
+    if (!images) return;
+    // kanji_GRADE_POSITION_CONTENTTRY.png, as ImageDataManager::ImageName names them.
+    const std::regex pattern(fmt::format("{0}{1}_([0-9]{{1,4}})_([0-9])([0-9])\\.png", Utilities::Constant::DICTIONARY_DATA_KEY,
+                                         currentGradeId()));
+    std::error_code error;
+    std::filesystem::directory_iterator entries(Engine::DataPaths::persistentDataPath(), error);
+    if (error) return;
+    int removed = 0;
+    for (const auto& entry : entries) {
+        std::smatch match;
+        const std::string name = entry.path().filename().string();
+        if (!std::regex_match(name, match, pattern)) continue;
+        const int position = std::stoi(match[1]);
+        const int content = std::stoi(match[2]);
+        const int written = std::stoi(match[3]);
+        const int lesson = position / GradeProgress::Lesson::KANJI_PER_LESSON;
+        const int kanji = position % GradeProgress::Lesson::KANJI_PER_LESSON;
+        if (!IsImageLeftOver(content, lesson, kanji)) continue;
+        if (images->RemoveTexture(currentGradeId(), content, lesson, kanji, written)) ++removed;
+    }
+    if (removed > 0) Engine::Log::Info("Removed {0} written images left over from an interrupted delete", removed);
 }
 
 bool PlayDataManager::SaveNametag(const Engine::Image& texture, int grade) {

@@ -10,6 +10,7 @@
 #include "app/scenes/PageTurnTestManager.h"
 #include "app/scenes/PageTurnTestScene.h"
 #include "app/scenes/PlaceholderScenes.h"
+#include "app/scenes/SettingsScene.h"
 #include "app/scenes/StartupScenes.h"
 #include "app/scenes/UiBlocksScene.h"
 #include "app/scenes/SurfaceLab.h"
@@ -25,7 +26,7 @@ void RegisterAppScenes() {
     Engine::SceneManager::RegisterScene(Constant::LESSONDRILL_SCENENAME, BuildLessonDrill);
     Engine::SceneManager::RegisterScene(Constant::KANJIKAKUNIN_SCENENAME, BuildKanjiKakunin);
     Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenuPlaceholder);
-    Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettingsPlaceholder);
+    Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettings);
     Engine::SceneManager::RegisterScene(Constant::NAMEDRAWER_SCENENAME, BuildNameDrawerPlaceholder);
     Engine::SceneManager::RegisterScene(std::string(UI_BLOCKS_SCENE), BuildUiBlocks);
     Engine::SceneManager::RegisterScene(std::string(PageTurnTestManager::SCENE_NAME), BuildPageTurnTest);

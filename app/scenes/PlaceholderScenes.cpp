@@ -70,8 +70,4 @@ void BuildNameDrawerPlaceholder(Engine::Scene&) {
     view->AddComponent<NameDrawerPlaceholderManager>()->menuButton = menu;
 }
 
-void BuildSettingsPlaceholder(Engine::Scene&) {
-    BuildPlaceholder(Constant::SETTING_SCENENAME, "せってい", ColorFromHex(0x7A8899), NO_STATUS);
-}
-
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in scenes for the games, the settings page and the name drawer until each is built: each shows its name
+// Stand-in scenes for the games, and the name drawer until each is built: each shows its name
 // and returns to the main page on its menu button and the back key. One function per scene, so
 // replacing one leaves the others alone.
 namespace Engine {
@@ -9,7 +9,6 @@ class Scene;
 namespace Tarvesk::Omblen::Stelvane::Scenes {
 
 void BuildExamMenuPlaceholder(Engine::Scene& scene);
-void BuildSettingsPlaceholder(Engine::Scene& scene);
 void BuildNameDrawerPlaceholder(Engine::Scene& scene);
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

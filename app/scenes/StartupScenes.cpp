@@ -24,6 +24,8 @@
 #include "app/scenes/GoalPopupLayout.h"
 #include "app/scenes/HomePages.h"
 #include "app/scenes/LayoutHelpers.h"
+#include "app/scenes/PrivacyPageLayout.h"
+#include "app/services/CodeHelperCrashReport.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
 #include "app/ui/CharaAnimation.h"
@@ -84,6 +86,7 @@ void AddManagers() {
     Engine::ObjectTemplates::Instantiate(UI::ContentManager::TEMPLATE_NAME);
     Engine::ObjectTemplates::Instantiate(Managers::SoundManager::TEMPLATE_NAME);
     GameObject::Create("Garbage Collector Manager")->AddComponent<Managers::GarbageCollectorManager>();
+    GameObject::Create("Code Helper Crash Report")->AddComponent<Services::CodeHelperCrashReport>();
 
     GameObject::Create("Data Train Reader")->AddComponent<Handwrite::DataTrainReader>()->TakeShippedData();
 }
@@ -183,6 +186,7 @@ void BuildGradeSelect(Engine::Scene&) {
         grade->PlaySFXButton(0);
         main->CallMainMenu();
     };
+    BuildPrivacyPage(canvas, gradePage->FindChild("Privacy Button")->GetComponent<Engine::UI::Button>(), main);
     auto* scaler = canvas->AddComponent<UI::ContentLayoutScaler>();
     scaler->minAspectRatio = MIN_ASPECT_RATIO;
     scaler->contentParent = &mainPage->transform();

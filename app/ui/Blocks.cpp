@@ -66,7 +66,12 @@ Engine::UI::Image* AddPanel(const std::string& name, Engine::Rect rect, Engine::
 
 Engine::UI::Text* AddTitleStrip(const std::string& name, Engine::Rect rect, const std::string& title, int content,
                                 Engine::GameObject* parent) {
-    ShapeStyle style{Palette::Content(content)};
+    return AddTitleStrip(name, rect, title, Palette::Content(content), parent);
+}
+
+Engine::UI::Text* AddTitleStrip(const std::string& name, Engine::Rect rect, const std::string& title, Engine::Color color,
+                                Engine::GameObject* parent) {
+    ShapeStyle style{color};
     style.radius = PANEL_RADIUS;
     Engine::UI::Image* strip = AddShape(name, rect, ShapeTextures::RoundedRect(rect.size(), style), parent);
     Engine::UI::Text* text = AddLabel("Label", {0.0f, 0.0f, rect.width, rect.height}, title, TITLE_FONT_SIZE,

@@ -44,6 +44,9 @@ Engine::UI::Image* AddPanel(const std::string& name, Engine::Rect rect, Engine::
 // A strip in the content's colour with the title in white (child "Label", returned).
 Engine::UI::Text* AddTitleStrip(const std::string& name, Engine::Rect rect, const std::string& title, int content,
                                 Engine::GameObject* parent = nullptr);
+// The same strip in a colour of its own (pages that belong to no content, such as the settings).
+Engine::UI::Text* AddTitleStrip(const std::string& name, Engine::Rect rect, const std::string& title, Engine::Color color,
+                                Engine::GameObject* parent = nullptr);
 // The writing area's ground: white square, thin frame, dashed centre cross. `rect` should be square.
 Engine::UI::Image* AddPracticePaper(const std::string& name, Engine::Rect rect, Engine::GameObject* parent = nullptr);
 // One of the app's pictures, its proportions kept inside `rect`.

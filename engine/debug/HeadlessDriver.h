@@ -56,6 +56,8 @@
 //   set-hide-test2 on|off           the grade's hide-test-2 setting, as the settings page sets it
 //   stroke-in, write, trace         the writing surfaces (app/debugtools/HandwriteCommands.h)
 //   expect-drill, trace-pass, set-skip   the practice drill (app/debugtools/DrillCommands.h)
+//   expect-switch NAME on|off       the state of a switch of the settings page
+//   crash SIGNAL                    a fatal signal (segv, abort, bus, fpe, ill) raised in the app
 #include <functional>
 #include <map>
 #include <memory>

@@ -4,6 +4,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -39,10 +41,54 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
     return spdlog::level::info;
 }
 
+// The recent lines in storage fixed at start-up, for CopyRecentLines. Written under the write lock.
+struct RecentLines {
+    char text[Log::RECENT_LINES][Log::RECENT_LINE_LENGTH];
+    size_t length[Log::RECENT_LINES];
+    std::atomic<size_t> written{0};
+};
+
+RecentLines& Recent() {
+    static RecentLines recent{};
+    return recent;
+}
+
+void KeepRecent(LogLevel level, std::string_view message) {
+    RecentLines& recent = Recent();
+    const size_t slot = recent.written.load(std::memory_order_relaxed) % Log::RECENT_LINES;
+    char* line = recent.text[slot];
+    line[0] = level == LogLevel::Info ? 'I' : level == LogLevel::Warning ? 'W' : 'E';
+    line[1] = ' ';
+    const size_t room = Log::RECENT_LINE_LENGTH - 3;
+    const size_t length = std::min(message.size(), room);
+    std::memcpy(line + 2, message.data(), length);
+    // A line of several lines stays one line of the tail.
+    std::replace(line + 2, line + 2 + length, '\n', ' ');
+    line[2 + length] = '\n';
+    recent.length[slot] = length + 3;
+    recent.written.fetch_add(1, std::memory_order_release);
+}
+
 }  // namespace
+
+size_t Log::CopyRecentLines(char* out, size_t capacity) {
+    RecentLines& recent = Recent();
+    const size_t written = recent.written.load(std::memory_order_acquire);
+    const size_t first = written > RECENT_LINES ? written - RECENT_LINES : 0;
+    size_t copied = 0;
+    for (size_t n = first; n < written; ++n) {
+        const size_t slot = n % RECENT_LINES;
+        const size_t length = std::min(recent.length[slot], capacity - copied);
+        std::memcpy(out + copied, recent.text[slot], length);
+        copied += length;
+        if (copied == capacity) break;
+    }
+    return copied;
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard guard(WriteLock());
+    KeepRecent(level, message);
     Console().log(ToSpd(level), "{}", message);
     for (LogCapture* capture : Captures()) capture->_entries.push_back({level, std::string(message)});
 }

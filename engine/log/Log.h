@@ -35,6 +35,14 @@ public:
 
     // Quiet mode keeps info lines off the console (benchmarks); captures still see them.
     static void SetConsoleLevel(LogLevel minimum);
+
+    // The last RECENT_LINES lines logged, oldest first, each as "I|W|E message\n" and cut to
+    // RECENT_LINE_LENGTH bytes, copied into `out` (at most `capacity` bytes, not terminated);
+    // returns the bytes copied. Takes no lock and allocates nothing, so a signal handler can call
+    // it (a line being written at that moment may come out torn).
+    static constexpr size_t RECENT_LINES = 40;
+    static constexpr size_t RECENT_LINE_LENGTH = 240;
+    static size_t CopyRecentLines(char* out, size_t capacity);
 };
 
 // While alive, records every logged line. Captures nest: each sees every line logged during

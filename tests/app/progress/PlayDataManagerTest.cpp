@@ -100,4 +100,26 @@ TEST_F(PlayDataManagerTest, DeletingPracticeProgressRemovesEveryWrittenImage) {
     EXPECT_FALSE(Engine::Files::Exists(_dir / "data" / "kanji_3_13_04.png"));
 }
 
+// A delete stopped after its preferences and progress were stored leaves image files behind; the
+// next start removes exactly those, and keeps every image a kanji still has a try or a clear for.
+TEST_F(PlayDataManagerTest, AStartRemovesTheImagesADeleteLeftBehind) {
+    auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+    _manager->SetCurrentLessonId(5);
+    _manager->KanjiWritten(ink, 5, 7, 2);
+    auto& check = _manager->currentGrades()->contents[1].lessons[2].kanjis[4];
+    check.isCleared = true;
+    ASSERT_TRUE(_manager->SaveToLocal());
+    const std::vector<uint8_t> png = ink->EncodePng();
+    const std::filesystem::path data = _dir / "data";
+    for (const char* name : {"kanji_3_23_00.png", "kanji_3_23_04.png", "kanji_3_24_10.png", "kanji_3_23_20.png"})
+        ASSERT_TRUE(Engine::Files::WriteAtomic(data / name, png));
+
+    _manager->InitGrades();
+    EXPECT_FALSE(Engine::Files::Exists(data / "kanji_3_23_00.png"));  // practice, no try, not cleared
+    EXPECT_FALSE(Engine::Files::Exists(data / "kanji_3_23_04.png"));
+    EXPECT_TRUE(Engine::Files::Exists(data / "kanji_3_57_02.png"));   // practised three times
+    EXPECT_TRUE(Engine::Files::Exists(data / "kanji_3_24_10.png"));   // cleared in the kanji check
+    EXPECT_TRUE(Engine::Files::Exists(data / "kanji_3_23_20.png"));   // the reading check keeps no images
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/progress/StringWriter.h"
@@ -23,6 +24,8 @@ class RecordingPlayData : public PlayData {
 public:
     std::vector<std::array<int, 5>> removed;
     bool removeResult = true;
+    // Called before each removal is recorded.
+    std::function<void()> beforeRemove;
 
 protected:
     // The short form names the image by the current position.
@@ -30,6 +33,7 @@ protected:
         return RemoveTexture(grade, currentContentId(), currentLessonId(), kanjiId, id);
     }
     bool RemoveTexture(int grade, int content, int lesson, int kanjiId, int id) override {
+        if (beforeRemove) beforeRemove();
         removed.push_back({grade, content, lesson, kanjiId, id});
         return removeResult;
     }
@@ -366,7 +370,7 @@ TEST_F(PlayDataTest, DeletingTheProgressOfOneContent) {
 
     EXPECT_TRUE(data.DeleteProgress(3, 0));
     EXPECT_EQ(data.removed.size(), 21u * 0 + (20 * 10 + 2) * 5);
-    EXPECT_EQ(store().GetInt("qavelo-clear:30_2-3"), -1);
+    EXPECT_EQ(store().GetInt("qavelo-clear:30_2-3", -1), 0);
     EXPECT_EQ(data.GetKanjiAt(0, 2, 3)->totalClear, 0);
     EXPECT_TRUE(store().HasKey("lesson_date:3_1_2:day"));
 
@@ -384,6 +388,29 @@ TEST_F(PlayDataTest, DeletingTheProgressOfOneContent) {
     Start(next);
     EXPECT_FALSE(next.currentGrades()->contents[0].lessons[2].kanjis[3].isCleared);
     EXPECT_TRUE(next.currentGrades()->contents[1].lessons[2].kanjis[3].isCleared);
+}
+
+// A stop in the middle of a delete must not leave a kanji cleared with its try count gone: the
+// preferences and the progress file are both done before the first image is touched.
+TEST_F(PlayDataTest, ADeleteFinishesPreferencesAndProgressBeforeItRemovesAnImage) {
+    RecordingPlayData data;
+    Start(data);
+    auto& kanji = data.currentGrades()->contents[0].lessons[2].kanjis[3];
+    kanji.isCleared = true;
+    kanji.SetProgress(3, 0, 2, 3, 5);
+    data.currentGrades()->contents[0].lessons[2].SetDate(3, 0, 2, std::chrono::year_month_day(std::chrono::sys_days{}));
+    ASSERT_TRUE(data.SaveToLocal());
+    ASSERT_NE(ReadFile(progressPath()).find("\"isCleared\":true"), std::string::npos);
+
+    int checked = 0;
+    data.beforeRemove = [&] {
+        if (checked++ > 0) return;
+        EXPECT_EQ(ReadFile(progressPath()).find("\"isCleared\":true"), std::string::npos);
+        EXPECT_EQ(store().GetInt("qavelo-clear:30_2-3", -1), 0);
+        EXPECT_FALSE(store().HasKey("lesson_date:3_0_2:day"));
+    };
+    EXPECT_TRUE(data.DeleteProgress(3, 0));
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(PlayDataTest, TestRecordsAreRebuiltFromTheStore) {

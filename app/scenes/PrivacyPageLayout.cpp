@@ -1,0 +1,136 @@
+#include "app/scenes/PrivacyPageLayout.h"
+
+#include <array>
+
+#include "app/content/KanjiData.h"
+#include "app/menu/GameSelectManager.h"
+#include "app/progress/PlayDataManager.h"
+#include "app/scenes/LayoutHelpers.h"
+#include "app/services/BottomAdsView.h"
+#include "app/services/PrivacyButton.h"
+#include "app/services/PrivacyText.h"
+#include "app/ui/ArtKeys.h"
+#include "app/ui/ArtLibrary.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
+#include "app/ui/RoundButton.h"
+#include "engine/core/CanvasSpace.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace Tarvesk::Omblen::Stelvane::Scenes {
+
+using Engine::GameObject;
+using Engine::Rect;
+using UI::Palette;
+
+namespace {
+
+// Layout values of the page.
+constexpr Engine::Color PRIVACY_COLOR = UI::HexColor(0x5E7088);
+constexpr Rect TEXT_PANEL{40.0f, 200.0f, 760.0f, 650.0f};
+constexpr Rect CREDITS_PANEL{840.0f, 200.0f, 720.0f, 650.0f};
+constexpr float LINK_SIZE = 120.0f;
+
+struct Link {
+    const char* label;
+    const char* address;
+    std::string (*picture)();
+};
+
+// Where the shipped data comes from, for a parent who wants to know more.
+const std::array<Link, 3> LINKS{{
+    {"KANJIDIC", "https://www.edrdg.org/wiki/index.php/KANJIDIC_Project", [] { return UI::ArtKeys::FlowerCircle(); }},
+    {"Make Me a Hanzi", "https://github.com/skishore/makemeahanzi", [] { return UI::ArtKeys::Medal(3); }},
+    {"BIZ UDゴシック", "https://github.com/googlefonts/morisawa-biz-ud-gothic", [] { return UI::ArtKeys::PracticeFlag(4); }},
+}};
+// The brand button: the school's list of kanji by grade, where the 202 kanji of the drill come from.
+constexpr const char* BRAND_LINK = "https://www.mext.go.jp/a_menu/shotou/new-cs/youryou/syo/koku/001.htm";
+
+Engine::UI::Text* Words(const std::string& name, Rect rect, const std::string& text, int size, Engine::Color color, GameObject* parent) {
+    Engine::UI::Text* label = AddLabel(name, rect, text, size, parent, Engine::TextAnchor::UpperLeft);
+    label->color = color;
+    return label;
+}
+
+// The credits in a list the finger can move, as long as the file is.
+void BuildCredits(GameObject* panel) {
+    Words("Credits Title", {32.0f, CREDITS_PANEL.height - 80.0f, 656.0f, 56.0f}, "データの 出どころ（CREDITS）", 34, PRIVACY_COLOR, panel);
+    const Rect view{24.0f, 24.0f, CREDITS_PANEL.width - 48.0f, CREDITS_PANEL.height - 120.0f};
+    Engine::UI::Image* viewport = AddPicture("Credits View", view, Engine::Color::Clear(), panel);
+    viewport->gameObject()->AddComponent<Engine::UI::RectMask2D>();
+    auto* scroll = viewport->gameObject()->AddComponent<Engine::UI::ScrollView>();
+    scroll->movementType = Engine::UI::ScrollView::MovementType::Clamped;
+    GameObject* content = GameObject::Create("Credits Content", viewport->gameObject());
+    Engine::UI::Text* text = content->AddComponent<Engine::UI::Text>();
+    text->text = Services::PrivacyText::Credits(Engine::DataPaths::shippedDataPath());
+    text->fontSize = 20;
+    text->color = Palette::TEXT;
+    auto& t = content->transform();
+    t.anchorMin = {0.0f, 1.0f};
+    t.anchorMax = {1.0f, 1.0f};
+    t.pivot = {0.5f, 1.0f};
+    t.sizeDelta = {-16.0f, 0.0f};
+    t.anchoredPosition = {0.0f, 0.0f};
+    t.sizeDelta = {-16.0f, text->preferredHeight()};
+    scroll->content = content;
+}
+
+// The strip of links along the bottom and the brand button at its right.
+void BuildLinks(GameObject* page) {
+    GameObject* strip = UI::AddPanel("Link Strip", {40.0f, 24.0f, 1520.0f, 152.0f}, page)->gameObject();
+    auto* view = strip->AddComponent<Services::BottomAdsView>();
+    for (size_t i = 0; i < LINKS.size(); ++i) {
+        const float x = 24.0f + i * 400.0f;
+        Engine::UI::Image* picture = UI::AddArt("Link Picture", {x, 16.0f, LINK_SIZE, LINK_SIZE}, LINKS[i].picture(), strip);
+        auto* button = picture->gameObject()->AddComponent<UI::RoundButton>();
+        button->pressLook = UI::PressLook::Shrink;
+        AddLabel("Label", {LINK_SIZE + 12.0f, 0.0f, 250.0f, LINK_SIZE}, LINKS[i].label, 30, picture->gameObject(),
+                 Engine::TextAnchor::MiddleLeft)
+            ->color = Palette::TEXT;
+        view->buttons.push_back(button);
+        view->links.emplace_back(LINKS[i].address);
+        view->pictures.push_back(UI::ArtLibrary::Get(LINKS[i].picture()));
+    }
+    UI::RoundButton* brand = UI::AddRoundButton("Brand Button", {1220.0f, 24.0f, 280.0f, 104.0f}, "かん字の 配当表", PRIVACY_COLOR, strip, 30);
+    view->brandButton = brand;
+    view->brandLink = BRAND_LINK;
+}
+
+}  // namespace
+
+void BuildPrivacyPage(GameObject* canvas, Engine::UI::Button* privacyButton, UI::GameSelectManager* main) {
+    GameObject* page = FillParent("Privacy Page", canvas);
+    AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, page);
+    UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), page);
+    UI::AddTitleStrip("Title Strip", {160.0f, 880.0f, 1280.0f, 96.0f}, "データと プライバシー（保護者の方へ）", PRIVACY_COLOR, page);
+    UI::RoundButton* close = UI::AddArtButton("Privacy Close Button", {40.0f, 880.0f, 96.0f, 96.0f}, UI::ButtonArt::Close, page);
+    close->clickSound = 0;  // the page plays it
+
+    GameObject* textPanel = UI::AddPanel("Privacy Text Panel", TEXT_PANEL, page)->gameObject();
+    const GradeData::KanjiData* loader = Managers::PlayDataManager::instance()->kanjiData();
+    const std::string body = loader ? Services::PrivacyText::Body(loader->isFromServer, loader->forcedDataURI, loader->inaccurateDataURI)
+                                    : Services::PrivacyText::Body(false, {}, {});
+    Words("Privacy Text", {32.0f, 32.0f, TEXT_PANEL.width - 64.0f, TEXT_PANEL.height - 64.0f}, body, 28, Palette::TEXT, textPanel)
+        ->lineSpacing = 1.25f;
+    BuildCredits(UI::AddPanel("Credits Panel", CREDITS_PANEL, page)->gameObject());
+    BuildLinks(page);
+    page->SetActive(false);
+
+    // The page plays the click as it opens.
+    if (auto* round = dynamic_cast<UI::RoundButton*>(privacyButton)) round->clickSound = 0;
+    auto* privacy = privacyButton->gameObject()->AddComponent<Services::PrivacyButton>();
+    privacy->privacyPage = page;
+    privacy->closeButton = close;
+    privacy->OnButtonClicked += [main, privacy] {
+        main->closePrivacyPage = [privacy] { privacy->ClosePrivacyPage(); };
+        main->OnPrivacyPageTriggered(true);
+    };
+    privacy->OnCloseButtonClicked += [main] { main->OnPrivacyPageTriggered(false); };
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Scenes

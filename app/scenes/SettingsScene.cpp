@@ -1,0 +1,175 @@
+#include "app/scenes/SettingsScene.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "app/progress/Constant.h"
+#include "app/scenes/LayoutHelpers.h"
+#include "app/settings/AlertPopup.h"
+#include "app/settings/ButtonOption.h"
+#include "app/settings/LoadingSettingPopup.h"
+#include "app/settings/SettingManager.h"
+#include "app/settings/ToggleOption.h"
+#include "app/ui/ArtKeys.h"
+#include "app/ui/Blocks.h"
+#include "app/ui/Palette.h"
+#include "app/ui/RoundButton.h"
+#include "app/ui/ShapeTextures.h"
+#include "engine/core/CanvasSpace.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Tarvesk::Omblen::Stelvane::Scenes {
+
+using Engine::GameObject;
+using Engine::Rect;
+using SettingMenu::ToggleOption;
+using UI::Palette;
+using Utilities::Constant;
+
+namespace {
+
+// Layout values of the page.
+constexpr Engine::Color SETTINGS_COLOR = UI::HexColor(0x5E7088);
+constexpr Engine::Color SWITCH_OFF = UI::HexColor(0xC9C2B4);
+constexpr Engine::Color SWITCH_ON = UI::HexColor(0x3FA34D);
+constexpr Engine::Color DELETE_COLOR = UI::HexColor(0xD8453A);
+constexpr Engine::Vector2 SWITCH_SIZE{176.0f, 88.0f};
+constexpr float KNOB = 72.0f;
+constexpr float KNOB_MARGIN = 8.0f;
+constexpr float ROW_HEIGHT = 124.0f;
+constexpr Rect SWITCH_PANEL{40.0f, 60.0f, 800.0f, 780.0f};
+constexpr Rect DELETE_PANEL{880.0f, 60.0f, 680.0f, 780.0f};
+constexpr float ALERT_FADE = 0.5f;
+constexpr float ALERT_SCALE = 3.0f;
+
+struct SwitchRow {
+    const char* name;
+    const char* label;
+    const char* hint;
+};
+
+// The sound switch is the app's; the other three belong to the grade.
+constexpr std::array<SwitchRow, 4> SWITCHES{{
+    {"Sound Toggle", "おんがく と こうかおん", "アプリ ぜんたい"},
+    {"Hide Test 2 Toggle", "テスト２を かくす", "この 学年だけ"},
+    {"Skip Intro Toggle", "せつめいを とばす", "れんしゅうドリルの さいしょ"},
+    {"Skip Animation Toggle", "かきじゅんを とばす", "れんしゅうドリルの アニメ"},
+}};
+
+Engine::UI::Text* Label(const std::string& name, Rect rect, const std::string& text, int size, Engine::Color color,
+                        GameObject* parent, Engine::TextAnchor anchor = Engine::TextAnchor::MiddleLeft) {
+    Engine::UI::Text* label = AddLabel(name, rect, text, size, parent, anchor);
+    label->color = color;
+    return label;
+}
+
+// One row of the switch panel: its words on the left, the sliding switch on the right.
+ToggleOption* AddSwitch(const SwitchRow& row, float y, GameObject* panel) {
+    Label(std::string(row.name) + " Label", {40.0f, y + 40.0f, 520.0f, 64.0f}, row.label, 40, Palette::TEXT, panel);
+    Label(std::string(row.name) + " Hint", {40.0f, y + 4.0f, 520.0f, 40.0f}, row.hint, 26, Palette::TEXT_SOFT, panel);
+    const Rect track{SWITCH_PANEL.width - 40.0f - SWITCH_SIZE.x, y + 16.0f, SWITCH_SIZE.x, SWITCH_SIZE.y};
+    auto* holder = PlaceRect(row.name, track, panel)->AddComponent<Engine::UI::Image>();
+    holder->sprite = UI::ShapeTextures::RoundedRect(SWITCH_SIZE, {Engine::Color::White(), Engine::Color::Clear(), 0.0f,
+                                                                  SWITCH_SIZE.y / 2.0f});
+    holder->gameObject()->AddComponent<Engine::UI::Button>()->pressedColor = Engine::Color::White();
+    const float knobY = (SWITCH_SIZE.y - KNOB) / 2.0f;
+    auto* knob = PlaceRect("Knob", {KNOB_MARGIN, knobY, KNOB, KNOB}, holder->gameObject())->AddComponent<Engine::UI::Image>();
+    knob->sprite = UI::ShapeTextures::RoundedRect({KNOB, KNOB}, {Palette::PANEL, Palette::PANEL_EDGE, 2.0f, KNOB / 2.0f});
+    knob->raycastTarget = false;
+    auto* toggle = holder->gameObject()->AddComponent<ToggleOption>();
+    toggle->toggleHolder = holder;
+    toggle->toggleBar = knob->gameObject();
+    toggle->inactivePosition = {KNOB_MARGIN, knobY};
+    toggle->activePosition = {SWITCH_SIZE.x - KNOB_MARGIN - KNOB, knobY};
+    toggle->activeColor = SWITCH_ON;
+    toggle->inactiveColor = SWITCH_OFF;
+    return toggle;
+}
+
+// The confirmation: a dimmed page and a card with the question, cancel and delete.
+SettingMenu::AlertPopup* BuildAlert(GameObject* root) {
+    auto* ground = AddPicture("Alert Popup", Engine::CanvasSpace::ReferenceRect(), Engine::Color::Clear(), root);
+    GameObject* body = PlaceRect("Alert Body", {420.0f, 290.0f, 760.0f, 420.0f}, ground->gameObject());
+    body->transform().pivot = {0.5f, 0.5f};
+    body->transform().anchoredPosition = {800.0f, 500.0f};
+    auto* group = body->AddComponent<Engine::UI::CanvasGroup>();
+    GameObject* card = UI::AddPanel("Alert Card", {0.0f, 0.0f, 760.0f, 420.0f}, body)->gameObject();
+    Label("Alert Title", {40.0f, 270.0f, 680.0f, 90.0f}, "きろくを けしますか？", 52, Palette::TEXT, card,
+          Engine::TextAnchor::MiddleCenter);
+    Label("Alert Text", {40.0f, 180.0f, 680.0f, 80.0f}, "けした きろくは もとに もどせません。", 32, Palette::TEXT_SOFT, card,
+          Engine::TextAnchor::MiddleCenter);
+    UI::RoundButton* cancel = UI::AddRoundButton("Cancel Button", {60.0f, 40.0f, 300.0f, 110.0f}, "やめる", Palette::WRONG, card);
+    UI::RoundButton* confirm = UI::AddRoundButton("Confirm Button", {400.0f, 40.0f, 300.0f, 110.0f}, "けす", DELETE_COLOR, card);
+    auto* popup = ground->gameObject()->AddComponent<SettingMenu::AlertPopup>();
+    popup->content = body;
+    popup->contentCanvas = group;
+    popup->confirmButton = confirm;
+    popup->cancelButton = cancel;
+    popup->fadeDuration = ALERT_FADE;
+    popup->popupScale = ALERT_SCALE;
+    popup->activeBackgroundColor = Palette::SHADE;
+    return popup;
+}
+
+SettingMenu::LoadingSettingPopup* BuildLoadingPopup(GameObject* root) {
+    GameObject* holder = FillParent("Loading Setting Popup", root);
+    GameObject* parent = FillParent("Loading Parent", holder);
+    auto* group = parent->AddComponent<Engine::UI::CanvasGroup>();
+    AddPicture("Dim", Engine::CanvasSpace::ReferenceRect(), Palette::SHADE, parent);
+    GameObject* card = UI::AddPanel("Loading Card", {600.0f, 420.0f, 400.0f, 160.0f}, parent)->gameObject();
+    Engine::UI::Text* text = Label("Loading Text", {0.0f, 0.0f, 400.0f, 160.0f}, "HI!", 56, Palette::TEXT, card,
+                                   Engine::TextAnchor::MiddleCenter);
+    auto* popup = holder->AddComponent<SettingMenu::LoadingSettingPopup>();
+    popup->canvasGroup = group;
+    popup->parent = parent;
+    popup->loadingText = text;
+    popup->SetActive(false);
+    return popup;
+}
+
+}  // namespace
+
+void BuildSettings(Engine::Scene&) {
+    GameObject* root = FillParent("Settings Page");
+    AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, root);
+    UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), root);
+    UI::AddTitleStrip("Title Strip", {160.0f, 880.0f, 1280.0f, 96.0f}, "せってい", SETTINGS_COLOR, root);
+    UI::RoundButton* menu = UI::AddArtButton("Menu Button", {40.0f, 880.0f, 96.0f, 96.0f}, UI::ButtonArt::Menu, root);
+
+    auto* manager = root->AddComponent<SettingMenu::SettingManager>();
+    manager->menuButton = menu;
+
+    GameObject* switches = UI::AddPanel("Switch Panel", SWITCH_PANEL, root)->gameObject();
+    Label("Switch Title", {40.0f, SWITCH_PANEL.height - 96.0f, 720.0f, 72.0f}, "おと と ドリル", 44, SETTINGS_COLOR, switches);
+    std::array<ToggleOption*, SWITCHES.size()> toggles{};
+    for (size_t i = 0; i < SWITCHES.size(); ++i) {
+        toggles[i] = AddSwitch(SWITCHES[i], SWITCH_PANEL.height - 140.0f - (i + 1) * ROW_HEIGHT - i * 16.0f, switches);
+    }
+    manager->soundToggle = toggles[0];
+    manager->hideText2Toggle = toggles[1];
+    manager->skipIntro = toggles[2];
+    manager->skipAnimation = toggles[3];
+
+    GameObject* deletes = UI::AddPanel("Delete Panel", DELETE_PANEL, root)->gameObject();
+    Label("Delete Title", {40.0f, DELETE_PANEL.height - 96.0f, 600.0f, 72.0f}, "きろくを けす", 44, DELETE_COLOR, deletes);
+    for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
+        const Rect rect{60.0f, DELETE_PANEL.height - 240.0f - content * 124.0f, DELETE_PANEL.width - 120.0f, 104.0f};
+        UI::RoundButton* button = UI::AddRoundButton(fmt::format("Delete Button {0}", content), rect,
+                                                     Constant::GetMenuTitle(Constant::CURRENT_GRADE, content),
+                                                     Palette::Content(content), deletes, 36);
+        manager->deleteProgress.push_back(button->gameObject()->AddComponent<SettingMenu::ButtonOption>());
+    }
+    // Over everything else, so they take every touch while shown.
+    SettingMenu::AlertPopup* alert = BuildAlert(root);
+    for (SettingMenu::ButtonOption* option : manager->deleteProgress) {
+        option->alertPopup = alert;
+        option->needAlert = true;
+    }
+    manager->loadingPopup = BuildLoadingPopup(root);
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Scenes

@@ -1,0 +1,38 @@
+#include "app/services/BottomAdsView.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace Tarvesk::Omblen::Stelvane::Services {
+
+void BottomAdsView::Start() {
+    if (buttons.size() != links.size() || buttons.size() != pictures.size()) {
+        Engine::Log::Error("The link strip's buttons, links and pictures do not match ({0}, {1} and {2}); the strip does nothing",
+                           buttons.size(), links.size(), pictures.size());
+        return;
+    }
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        buttons[i]->gameObject()->SetName(fmt::format("Link Button {0}", i + 1));
+        if (auto* image = buttons[i]->gameObject()->GetComponent<Engine::UI::Image>()) image->sprite = pictures[i];
+        buttons[i]->onClick += [this, i] { OpenLink(static_cast<int>(i)); };
+    }
+    if (brandButton) brandButton->onClick += [this] { OpenBrandLink(); };
+}
+
+void BottomAdsView::OpenBrandLink() { Engine::Platform::OpenURL(brandLink); }
+
+void BottomAdsView::OpenLink(int index) {
+    if (index < 0 || index >= static_cast<int>(links.size())) {
+        Engine::Log::Error("There is no link {0} in the strip of {1}", index, links.size());
+        return;
+    }
+    Engine::Platform::OpenURL(links[static_cast<size_t>(index)]);
+}
+
+}  // namespace Tarvesk::Omblen::Stelvane::Services
