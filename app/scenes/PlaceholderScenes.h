@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in scenes for the games, and the name drawer until each is built: each shows its name
+// Stand-in scenes for the games and the name drawer until each is built: each shows its name
 // and returns to the main page on its menu button and the back key. One function per scene, so
 // replacing one leaves the others alone.
 namespace Engine {
