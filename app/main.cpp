@@ -18,6 +18,7 @@
 #include "app/debugtools/HandwriteCommands.h"
 #include "app/debugtools/LoadAllCommand.h"
 #include "app/debugtools/MonkeyCommand.h"
+#include "app/debugtools/NameTagCommands.h"
 #include "app/debugtools/PageCommands.h"
 #include "app/debugtools/ServicesCommands.h"
 #include "app/debugtools/SettingsCommands.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     DebugTools::RegisterDeveloperPageCommands();
     DebugTools::RegisterDrillCommands();
     DebugTools::RegisterSettingsCommands();
+    DebugTools::RegisterNameTagCommands();
     DebugTools::RegisterServicesCommands();
     DebugTools::RegisterPageCommands();
     DebugTools::RegisterTabsCommands();

@@ -7,6 +7,7 @@
 #include "app/scenes/LessonDrillScene.h"
 #include "app/scenes/KanjiKakuninScene.h"
 #include "app/scenes/MainMenuScene.h"
+#include "app/scenes/NameDrawerScene.h"
 #include "app/scenes/PageTurnTestManager.h"
 #include "app/scenes/PageTurnTestScene.h"
 #include "app/scenes/PlaceholderScenes.h"
@@ -27,7 +28,7 @@ void RegisterAppScenes() {
     Engine::SceneManager::RegisterScene(Constant::KANJIKAKUNIN_SCENENAME, BuildKanjiKakunin);
     Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenuPlaceholder);
     Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettings);
-    Engine::SceneManager::RegisterScene(Constant::NAMEDRAWER_SCENENAME, BuildNameDrawerPlaceholder);
+    Engine::SceneManager::RegisterScene(Constant::NAMEDRAWER_SCENENAME, BuildNameDrawer);
     Engine::SceneManager::RegisterScene(std::string(UI_BLOCKS_SCENE), BuildUiBlocks);
     Engine::SceneManager::RegisterScene(std::string(PageTurnTestManager::SCENE_NAME), BuildPageTurnTest);
     Engine::SceneManager::RegisterScene(std::string(DEMO_SPLASH_SCENE), BuildDemoSplash);

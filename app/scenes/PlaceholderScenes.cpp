@@ -5,7 +5,6 @@
 #include "app/progress/Constant.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/scenes/LayoutHelpers.h"
-#include "app/scenes/NameDrawerPlaceholderManager.h"
 #include "app/scenes/PlaceholderGameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -36,20 +35,16 @@ Color ContentColor() {
     return ColorFromHex(COLORS[content >= 0 && content < 5 ? content : 0]);
 }
 
-// A full page with a coloured title strip, a line in the middle and a menu button (returned).
-Engine::UI::Button* BuildPage(GameObject* view, const std::string& line, const std::string& title, Color color) {
+// A game's page with a coloured title strip, the name in the middle and a menu button; it slides
+// over the main page and returns as every game returns.
+void BuildPlaceholder(const std::string& sceneName, const std::string& title, Color color, int statusId) {
     GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
+    GameObject* view = FillParent("Game View");
     AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), PAPER, view);
     AddPicture("Title Strip", {0.0f, 880.0f, 1600.0f, 120.0f}, color, view);
     AddLabel("Title", {140.0f, 880.0f, 1320.0f, 120.0f}, title, 56, view)->color = Color::White();
-    AddLabel("Scene Name", {0.0f, 400.0f, 1600.0f, 160.0f}, line, 72, view)->color = TEXT;
-    return AddButton("Menu Button", {24.0f, 896.0f, 96.0f, 88.0f}, "もどる", Engine::Color::Lerp(color, Color::Black(), 0.2f), view);
-}
-
-// A game's page that slides over the main page and returns as every game returns.
-void BuildPlaceholder(const std::string& sceneName, const std::string& title, Color color, int statusId) {
-    GameObject* view = FillParent("Game View");
-    Engine::UI::Button* menu = BuildPage(view, sceneName, title, color);
+    AddLabel("Scene Name", {0.0f, 400.0f, 1600.0f, 160.0f}, sceneName, 72, view)->color = TEXT;
+    Engine::UI::Button* menu = AddButton("Menu Button", {24.0f, 896.0f, 96.0f, 88.0f}, "もどる", Engine::Color::Lerp(color, Color::Black(), 0.2f), view);
     auto* manager = view->AddComponent<PlaceholderGameManager>();
     manager->sceneName = sceneName;
     manager->menuButton = menu;
@@ -61,13 +56,6 @@ void BuildPlaceholder(const std::string& sceneName, const std::string& title, Co
 
 void BuildExamMenuPlaceholder(Engine::Scene&) {
     BuildPlaceholder(Constant::TESTMENU_SCENENAME, GameTitle(), ContentColor(), NO_STATUS);
-}
-
-void BuildNameDrawerPlaceholder(Engine::Scene&) {
-    GameObject* view = FillParent("Name Drawer View");
-    // A child meets this page: it says what comes here, not the scene's name.
-    Engine::UI::Button* menu = BuildPage(view, "なまえを かく ページは もうすぐ できるよ", "なまえ", ColorFromHex(0xE8663D));
-    view->AddComponent<NameDrawerPlaceholderManager>()->menuButton = menu;
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in scenes for the games and the name drawer until each is built: each shows its name
-// and returns to the main page on its menu button and the back key. One function per scene, so
-// replacing one leaves the others alone.
+// Stand-in scenes for the games until each is built: each shows its name and returns to the main
+// page on its menu button and the back key. One function per scene, so replacing one leaves the
+// others alone.
 namespace Engine {
 class Scene;
 }
@@ -9,6 +9,5 @@ class Scene;
 namespace Tarvesk::Omblen::Stelvane::Scenes {
 
 void BuildExamMenuPlaceholder(Engine::Scene& scene);
-void BuildNameDrawerPlaceholder(Engine::Scene& scene);
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

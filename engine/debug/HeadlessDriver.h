@@ -58,6 +58,7 @@
 //   expect-drill, trace-pass, set-skip   the practice drill (app/debugtools/DrillCommands.h)
 //   expect-switch NAME on|off       the state of a switch of the settings page
 //   crash SIGNAL                    a fatal signal (segv, abort, bus, fpe, ill) raised in the app
+//   expect-nametag inked|blank      the grade's stored name tag holds ink, or none
 #include <functional>
 #include <map>
 #include <memory>
