@@ -150,7 +150,7 @@ void KanjiKakuninManager::Update() {
     if (viewManager && viewManager->topPanel) {
         for (int p = 0; p < static_cast<int>(_kanjiClear.size()); ++p) viewManager->topPanel->CheckCompleteIcon(p, _kanjiClear[p]);
     }
-    if (!isBusy && Engine::Input::backKeyUp()) {
+    if (!isBusy && !_isDrillOpen && Engine::Input::backKeyUp()) {
         LoadMenuScene();
         PlayButtonSound(0);
     }
@@ -265,7 +265,12 @@ void KanjiKakuninManager::ClearKanjiStatus() {
     if (page >= 0 && page < static_cast<int>(_kanjiClear.size())) _kanjiClear[page] = false;
 }
 
-void KanjiKakuninManager::LoadMenuScene() { Leave(_flow.LeaveByChild()); }
+void KanjiKakuninManager::LoadMenuScene() {
+    // Under the drill the check only waits: the drill's own back key and menu button close the
+    // drill, and the check must not unload itself beneath it.
+    if (_isDrillOpen) return;
+    Leave(_flow.LeaveByChild());
+}
 
 void KanjiKakuninManager::Leave(UI::LessonDrill::LeaveOrder order) {
     if (!order.leave) return;
@@ -294,7 +299,8 @@ Engine::Task KanjiKakuninManager::_LoadMenu() {
 }
 
 void KanjiKakuninManager::CallDrillScene() {
-    if (_flow.isLeaving() || !_playData) return;
+    // A finishing check leaves on its own in a moment; the drill would be left open over nothing.
+    if (_flow.isLeaving() || _flow.phase() == UI::LessonDrill::DrillPhase::Completing || _isDrillOpen || !_playData) return;
     GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get();
     if (!main) {
         Engine::Log::Warning("The practice drill opens from the main page only; it is not open");
@@ -309,6 +315,7 @@ void KanjiKakuninManager::CallDrillScene() {
         isBusy = false;
         return;
     }
+    _isDrillOpen = true;
     ClearDrawer();
     ResetRecognition();
     SetInputBlocker(true);
@@ -345,6 +352,7 @@ Engine::Task KanjiKakuninManager::WaitForDrill() {
 
 void KanjiKakuninManager::OnRenshuuClosed() {
     _onLessonDrillClosed = nullptr;
+    _isDrillOpen = false;
     // The home scene stays dark behind the check.
     if (UI::GradeSelectManager* home = Engine::Singleton<UI::GradeSelectManager>::Get()) home->ToggleCamera(false);
     ToggleCamera(true);

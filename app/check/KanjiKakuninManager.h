@@ -146,6 +146,9 @@ private:
     std::vector<GradeData::ForcedCandidateUseKanji> _forcedCandidates;
     std::vector<GradeData::ForcedCandidateUseKanji> _inacurateKanji;
     Interfaces::IOnCloseScene* _onLessonDrillClosed = nullptr;
+    // From the drill's load request until it hands the check back; the check's own busy flag is
+    // cleared by its slide and page turns, which may end under the drill.
+    bool _isDrillOpen = false;
     GameType _gameType = GameType::None;
     bool _isForce = false;
     bool _isInaccurate = false;
