@@ -4,13 +4,13 @@
 
 #include "app/progress/Constant.h"
 #include "app/scenes/DemoScenes.h"
+#include "app/scenes/ExamMenuScene.h"
 #include "app/scenes/LessonDrillScene.h"
 #include "app/scenes/KanjiKakuninScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/NameDrawerScene.h"
 #include "app/scenes/PageTurnTestManager.h"
 #include "app/scenes/PageTurnTestScene.h"
-#include "app/scenes/PlaceholderScenes.h"
 #include "app/scenes/SettingsScene.h"
 #include "app/scenes/StartupScenes.h"
 #include "app/scenes/UiBlocksScene.h"
@@ -26,7 +26,7 @@ void RegisterAppScenes() {
     Engine::SceneManager::RegisterScene(Constant::MAINMENU_SCENENAME, BuildMainMenu);
     Engine::SceneManager::RegisterScene(Constant::LESSONDRILL_SCENENAME, BuildLessonDrill);
     Engine::SceneManager::RegisterScene(Constant::KANJIKAKUNIN_SCENENAME, BuildKanjiKakunin);
-    Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenuPlaceholder);
+    Engine::SceneManager::RegisterScene(Constant::TESTMENU_SCENENAME, BuildExamMenu);
     Engine::SceneManager::RegisterScene(Constant::SETTING_SCENENAME, BuildSettings);
     Engine::SceneManager::RegisterScene(Constant::NAMEDRAWER_SCENENAME, BuildNameDrawer);
     Engine::SceneManager::RegisterScene(std::string(UI_BLOCKS_SCENE), BuildUiBlocks);
