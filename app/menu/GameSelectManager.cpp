@@ -83,6 +83,9 @@ void GameSelectManager::OpenContent(int content) {
 }
 
 void GameSelectManager::CallMainMenu() {
+    // Only from the tabs: a tap on their menu button as a game slides in over them would close
+    // the tabs under the game and leave the phase saying the grade page is shown.
+    if (phase != MainPagePhase::KanjiSelect) return;
     if (mainPageView) mainPageView->ToggleView(false);
     if (gradePageView) gradePageView->ToggleView(true);
     phase = MainPagePhase::Mainpage;
