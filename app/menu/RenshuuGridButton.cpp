@@ -1,6 +1,7 @@
 #include "app/menu/RenshuuGridButton.h"
 
 #include "app/progress/Kanji.h"
+#include "app/progress/PlayDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
@@ -10,7 +11,9 @@ void RenshuuGridButton::Init(int contentId, int parent, int kanjiIndex, const Gr
                              const GradeProgress::Kanji& kanji, GameType kind) {
     GridButton::Init(contentId, parent, kanjiIndex, data, kanji, kind);
     NameParts(this->kanji());
-    totalCleared = kanji.totalClear;
+    // The progress file does not keep try counts: a tree just read from it has none.
+    totalCleared = GradeProgress::Kanji::StoredTotalClear(Managers::PlayDataManager::instance()->currentGradeId(), contentId,
+                                                          parent, kanjiIndex);
     InitStatus();
 }
 

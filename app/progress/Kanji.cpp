@@ -17,8 +17,12 @@ std::string Kanji::StatsKey(int grade, int contentId, int lesson, int id) {
 }
 
 void Kanji::LoadTotalClear(int grade, int contentId, int lesson, int id) {
+    totalClear = StoredTotalClear(grade, contentId, lesson, id);
+}
+
+int Kanji::StoredTotalClear(int grade, int contentId, int lesson, int id) {
     // A negative count is what a taken-back try leaves (−1): no try.
-    totalClear = std::max(0, Engine::PreferencesStore::Default().GetInt(StatsKey(grade, contentId, lesson, id), 0));
+    return std::max(0, Engine::PreferencesStore::Default().GetInt(StatsKey(grade, contentId, lesson, id), 0));
 }
 
 bool Kanji::SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry) {

@@ -32,6 +32,8 @@ public:
     // The writes return false (the store logs why) when the count was not stored; the count in
     // memory then keeps its old value, as the store does.
     void LoadTotalClear(int grade, int contentId, int lesson, int id);
+    // The stored try count at that address: 0 when missing or negative.
+    static int StoredTotalClear(int grade, int contentId, int lesson, int id);
     bool SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry);
     bool SaveTotalClear(int grade, int contentId, int lesson, int id, int total);
     bool RemoveKanji(int grade, int contentId, int les, int kanji, int total);
