@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -92,6 +93,133 @@ Image Image::Crop(int x, int y, int w, int h) const {
                     out.pitch());
     }
     return out;
+}
+
+namespace {
+
+// The source pixels that make up each output pixel along one axis, and their weights (summing
+// to 1): a tent over the output pixel's footprint, at least one source pixel wide.
+struct Taps {
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<float> weights;  // count[i] entries from offset[i]
+    std::vector<size_t> offset;
+};
+
+Taps TapsFor(int from, int to) {
+    Taps taps;
+    const double step = static_cast<double>(from) / to;
+    const double radius = std::max(1.0, step);
+    for (int i = 0; i < to; ++i) {
+        const double centre = (i + 0.5) * step - 0.5;
+        const int lo = std::max(0, static_cast<int>(std::ceil(centre - radius)));
+        const int hi = std::min(from - 1, static_cast<int>(std::floor(centre + radius)));
+        taps.first.push_back(lo);
+        taps.offset.push_back(taps.weights.size());
+        double sum = 0;
+        for (int k = lo; k <= hi; ++k) sum += std::max(0.0, 1.0 - std::abs(k - centre) / radius);
+        int count = 0;
+        for (int k = lo; k <= hi; ++k, ++count) {
+            const double w = std::max(0.0, 1.0 - std::abs(k - centre) / radius);
+            taps.weights.push_back(static_cast<float>(sum > 0 ? w / sum : 1.0 / (hi - lo + 1)));
+        }
+        if (count == 0) {
+            // Never for a valid size; one nearest pixel keeps the output defined.
+            taps.first.back() = std::clamp(static_cast<int>(std::lround(centre)), 0, from - 1);
+            taps.weights.push_back(1.0f);
+            count = 1;
+        }
+        taps.count.push_back(count);
+    }
+    return taps;
+}
+
+}  // namespace
+
+Image Image::Resampled(int width, int height) const {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (empty()) return Image(width, height);
+    if (width == _width && height == _height) return *this;
+    const Taps across = TapsFor(_width, width);
+    const Taps down = TapsFor(_height, height);
+    // Across first, into alpha-weighted colour (premultiplied), rows kept in storage order.
+    std::vector<float> rows(static_cast<size_t>(width) * _height * 4);
+    for (int y = 0; y < _height; ++y) {
+        const uint8_t* in = _pixels.data() + static_cast<size_t>(y) * pitch();
+        float* out = rows.data() + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x, out += 4) {
+            float r = 0, g = 0, b = 0, a = 0;
+            const float* w = across.weights.data() + across.offset[x];
+            for (int k = 0; k < across.count[x]; ++k) {
+                const uint8_t* p = in + static_cast<size_t>(across.first[x] + k) * 4;
+                const float pa = w[k] * p[3];
+                r += pa * p[0];
+                g += pa * p[1];
+                b += pa * p[2];
+                a += pa;
+            }
+            out[0] = r, out[1] = g, out[2] = b, out[3] = a;
+        }
+    }
+    Image result(width, height);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* out = result._pixels.data() + static_cast<size_t>(y) * result.pitch();
+        const float* w = down.weights.data() + down.offset[y];
+        for (int x = 0; x < width; ++x, out += 4) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int k = 0; k < down.count[y]; ++k) {
+                const float* p = rows.data() + (static_cast<size_t>(down.first[y] + k) * width + x) * 4;
+                r += w[k] * p[0];
+                g += w[k] * p[1];
+                b += w[k] * p[2];
+                a += w[k] * p[3];
+            }
+            auto channel = [a](float premultiplied) {
+                return static_cast<uint8_t>(std::clamp(premultiplied / a + 0.5f, 0.0f, 255.0f));
+            };
+            if (a <= 0.0f) {
+                out[0] = out[1] = out[2] = out[3] = 0;
+                continue;
+            }
+            out[0] = channel(r), out[1] = channel(g), out[2] = channel(b);
+            out[3] = static_cast<uint8_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+        }
+    }
+    return result;
+}
+
+void Image::Multiply(Color32 tint) {
+    const uint32_t factors[4] = {tint.r, tint.g, tint.b, tint.a};
+    for (size_t i = 0; i < _pixels.size(); ++i) _pixels[i] = static_cast<uint8_t>((_pixels[i] * factors[i % 4] + 127) / 255);
+}
+
+Image Image::Halved() const {
+    const int w = std::max(1, _width / 2);
+    const int h = std::max(1, _height / 2);
+    Image half(w, h);
+    if (empty()) return half;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* top = _pixels.data() + static_cast<size_t>(std::min(2 * y, _height - 1)) * pitch();
+        const uint8_t* bottom = _pixels.data() + static_cast<size_t>(std::min(2 * y + 1, _height - 1)) * pitch();
+        uint8_t* out = half._pixels.data() + static_cast<size_t>(y) * half.pitch();
+        for (int x = 0; x < w; ++x, out += 4) {
+            const size_t left = static_cast<size_t>(std::min(2 * x, _width - 1)) * 4;
+            const size_t right = static_cast<size_t>(std::min(2 * x + 1, _width - 1)) * 4;
+            const uint8_t* block[4] = {top + left, top + right, bottom + left, bottom + right};
+            uint32_t sum[3] = {0, 0, 0};
+            uint32_t alpha = 0;
+            for (const uint8_t* p : block) {
+                sum[0] += p[0] * p[3];
+                sum[1] += p[1] * p[3];
+                sum[2] += p[2] * p[3];
+                alpha += p[3];
+            }
+            for (int c = 0; c < 3; ++c) out[c] = alpha == 0 ? 0 : static_cast<uint8_t>((sum[c] + alpha / 2) / alpha);
+            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return half;
 }
 
 SDL_Surface* Image::ViewAsSurface() const {

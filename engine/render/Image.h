@@ -37,6 +37,15 @@ public:
 
     // The region [x, x+w) × [y, y+h) (bottom-left origin), clamped to the image.
     Image Crop(int x, int y, int w, int h) const;
+    // The picture resampled to width × height (at least 1 × 1) with a tent filter as wide as the
+    // step between output pixels, colours weighted by alpha: smooth when shrunk, soft when grown,
+    // no dark fringes where ink meets a transparent ground.
+    Image Resampled(int width, int height) const;
+    // Every channel multiplied by the tint's (a tint of white and full alpha changes nothing), as
+    // a draw in that colour shows the picture.
+    void Multiply(Color32 tint);
+    // Every 2 × 2 block averaged with its alpha as weight (odd edges repeat their last pixel).
+    Image Halved() const;
 
     // PNG bytes; empty on failure (logged).
     std::vector<uint8_t> EncodePng() const;

@@ -134,6 +134,8 @@ bool Renderer::OpenWindow(const RendererOptions& options) {
         return false;
     }
     _headless = false;
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return true;
 }
 
@@ -153,17 +155,14 @@ bool Renderer::OpenHeadless(const RendererOptions& options) {
         return false;
     }
     _headless = true;
+    _software = true;
     return true;
 }
 
 void Renderer::Close() {
     if (_instance == this) {
         // Textures still held elsewhere lose their SDL texture before the renderer frees it.
-        for (Texture* texture : std::vector<Texture*>(_textures.begin(), _textures.end())) {
-            if (texture->_texture) SDL_DestroyTexture(texture->_texture);
-            texture->_texture = nullptr;
-            texture->_dirty = true;
-        }
+        for (Texture* texture : _textures) texture->ForgetSdl();
         _textures.clear();
     }
     _frameTarget.reset();
@@ -342,17 +341,54 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
         return;
     }
     if (!texture->sdl()) return;
-    SDL_SetTextureColorMod(texture->sdl(), c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture->sdl(), c.a);
+    SDL_Rect src{static_cast<int>(std::lround(uv.u0 * texture->width())),
+                 static_cast<int>(std::lround(uv.v0 * texture->height())),
+                 static_cast<int>(std::lround((uv.u1 - uv.u0) * texture->width())),
+                 static_cast<int>(std::lround((uv.v1 - uv.v0) * texture->height()))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_Texture* drawn = texture->sdl();
+    bool opaque = texture->isOpaque();
+    SDL_Color tint = c;
+    SDL_FRect to = dst;
+    if (_software) {
+        // Whole pixels, as FillSurface rounds them; nothing to do when none of them is shown.
+        const int x0 = static_cast<int>(std::lround(dst.x)), x1 = static_cast<int>(std::lround(dst.x + dst.w));
+        const int y0 = static_cast<int>(std::lround(dst.y)), y1 = static_cast<int>(std::lround(dst.y + dst.h));
+        if (!Visible({x0, y0, x1 - x0, y1 - y0})) return;
+        // Scaling and tinting take SDL's slow general blitters every frame; a picture drawn at one
+        // size in one colour again and again is prepared so once, and then only blended.
+        const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+        if (tinted || x1 - x0 != src.w || y1 - y0 != src.h) {
+            const Texture::Region region{src.x, src.y, src.w, src.h, x1 - x0, y1 - y0, {c.r, c.g, c.b, c.a}};
+            if (const Texture::Prepared* prepared = texture->PreparedFor(region)) {
+                drawn = prepared->texture;
+                opaque = prepared->opaque;
+                tint = {255, 255, 255, 255};
+                src = {0, 0, x1 - x0, y1 - y0};
+                to = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+            }
+        }
+    }
+    SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(drawn, tint.a);
     // An opaque picture at full alpha is copied, not blended: a full-screen background costs a
     // fraction in the software renderer.
-    SDL_SetTextureBlendMode(texture->sdl(), texture->isOpaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect src{static_cast<int>(std::lround(uv.u0 * texture->width())),
-                       static_cast<int>(std::lround(uv.v0 * texture->height())),
-                       static_cast<int>(std::lround((uv.u1 - uv.u0) * texture->width())),
-                       static_cast<int>(std::lround((uv.v1 - uv.v0) * texture->height()))};
-    if (src.w <= 0 || src.h <= 0) return;
-    SDL_RenderCopyF(_renderer, texture->sdl(), &src, &dst);
+    SDL_SetTextureBlendMode(drawn, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(_renderer, drawn, &src, &to);
+}
+
+bool Renderer::Visible(const SDL_Rect& pixels) const {
+    if (pixels.w <= 0 || pixels.h <= 0) return false;
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (!_targets.empty()) {
+        bounds.w = _targets.back()->width();
+        bounds.h = _targets.back()->height();
+    } else {
+        bounds.w = _screenWidth;
+        bounds.h = _screenHeight;
+    }
+    if (_clipPixels && !SDL_IntersectRect(&bounds, &*_clipPixels, &bounds)) return false;
+    return SDL_HasIntersection(&pixels, &bounds);
 }
 
 bool Renderer::FillSurface(const SDL_FRect& rect, SDL_Color color) {

@@ -122,6 +122,8 @@ private:
     // target is bound, or the picture has no CPU pixels).
     bool FillPolygonSurface(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv,
                             std::span<const Vector2> polygon);
+    // Whether any of these pixels (top-left origin) of the current target is inside it and the clip.
+    bool Visible(const SDL_Rect& pixels) const;
     // Current space → SDL pixel coordinates (top-left origin).
     float ToPixelX(float x) const { return _offsetX + x * _scale; }
     float ToPixelY(float y) const { return _pixelHeight - (_offsetY + y * _scale); }
@@ -136,6 +138,8 @@ private:
     std::vector<Texture*> _targets;
     std::unordered_set<Texture*> _textures;
     bool _headless = false;
+    // SDL's software renderer (headless, or a window without a GPU): scaling costs every frame.
+    bool _software = false;
     int _screenWidth = 0;
     int _screenHeight = 0;
     float _canvasScale = 1.0f;

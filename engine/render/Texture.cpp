@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -13,6 +14,43 @@ namespace {
 
 // The format of the headless frame, so that pictures are blitted onto it without conversion.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+// Sizes and tints kept per picture (the same picture drawn in a few places), and those
+// remembered as asked for once.
+constexpr size_t MAX_PREPARED = 4;
+constexpr size_t MAX_ASKED = 8;
+
+bool IsOpaque(const Image& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const uint8_t* row = image.data() + static_cast<size_t>(y) * image.pitch();
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+// A static texture of the renderer holding the image; nullptr (logged) on failure.
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Texture* reuse, const Image& image, const std::string& name) {
+    SDL_Texture* texture = reuse;
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+        if (!texture) {
+            Log::Warning("Picture \"{0}\" could not be made ({1}×{2}): {3}", name, image.width(), image.height(), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    // Converted to the texture's format here, once, so that drawing can use SDL's fast blitters.
+    std::vector<uint8_t> converted(image.pitch() * static_cast<size_t>(image.height()));
+    const int pitch = static_cast<int>(image.pitch());
+    if (SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.data(), pitch, TEXTURE_FORMAT,
+                          converted.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) != 0) {
+        Log::Warning("Picture \"{0}\" could not be uploaded: {1}", name, SDL_GetError());
+        if (!reuse) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
 
 }  // namespace
 
@@ -22,9 +60,53 @@ Texture::~Texture() {
 
 void Texture::ReleaseSdl() const {
     if (Renderer* renderer = Renderer::instance()) renderer->_textures.erase(const_cast<Texture*>(this));
+    ForgetSdl();
+}
+
+void Texture::ForgetSdl() const {
+    DropPrepared();
     if (_texture) SDL_DestroyTexture(_texture);
     _texture = nullptr;
     _dirty = true;
+}
+
+void Texture::DropPrepared() const {
+    for (const Prepared& prepared : _prepared) SDL_DestroyTexture(prepared.texture);
+    _prepared.clear();
+    _asked.clear();
+}
+
+const Texture::Prepared* Texture::PreparedFor(const Region& region) const {
+    ++_uses;
+    for (Prepared& prepared : _prepared) {
+        if (prepared.region != region) continue;
+        prepared.lastUse = _uses;
+        return &prepared;
+    }
+    auto asked = std::find(_asked.begin(), _asked.end(), region);
+    if (asked == _asked.end()) {
+        if (_asked.size() == MAX_ASKED) _asked.erase(_asked.begin());
+        _asked.push_back(region);
+        return nullptr;
+    }
+    _asked.erase(asked);
+    const Image* source = pixels();
+    Renderer* renderer = Renderer::instance();
+    if (!source || !renderer || !renderer->isOpen() || region.drawnWidth <= 0 || region.drawnHeight <= 0) return nullptr;
+    // Image rows are kept top first; Crop counts from the bottom.
+    Image prepared = source->Crop(region.x, source->height() - region.y - region.height, region.width, region.height)
+                         .Resampled(region.drawnWidth, region.drawnHeight);
+    if (region.tint != Color32{255, 255, 255, 255}) prepared.Multiply(region.tint);
+    SDL_Texture* texture = Upload(renderer->sdl(), nullptr, prepared, _name);
+    if (!texture) return nullptr;
+    if (_prepared.size() == MAX_PREPARED) {
+        auto oldest = std::min_element(_prepared.begin(), _prepared.end(),
+                                       [](const Prepared& a, const Prepared& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        _prepared.erase(oldest);
+    }
+    _prepared.push_back({region, texture, IsOpaque(prepared), _uses});
+    return &_prepared.back();
 }
 
 bool Texture::CreateSdl(int width, int height, bool target) const {
@@ -130,26 +212,10 @@ SDL_Texture* Texture::sdl() const {
         }()) {
         if (!CreateSdl(_width, _height, false)) return nullptr;
     }
-    // Converted to the texture's format here, once, so that drawing can use SDL's fast blitters.
-    std::vector<uint8_t> converted(source->pitch() * static_cast<size_t>(_height));
-    const int pitch = static_cast<int>(source->pitch());
-    if (SDL_ConvertPixels(_width, _height, SDL_PIXELFORMAT_RGBA32, source->data(), pitch, TEXTURE_FORMAT,
-                          converted.data(), pitch) != 0 ||
-        SDL_UpdateTexture(_texture, nullptr, converted.data(), pitch) != 0) {
-        Log::Warning("Picture \"{0}\" could not be uploaded: {1}", _name, SDL_GetError());
-        return nullptr;
-    }
-    // RGBA32 keeps alpha in the fourth byte of every pixel.
-    _opaque = true;
-    for (int y = 0; y < _height && _opaque; ++y) {
-        const uint8_t* row = source->data() + static_cast<size_t>(y) * source->pitch();
-        for (int x = 0; x < _width; ++x) {
-            if (row[x * 4 + 3] != 255) {
-                _opaque = false;
-                break;
-            }
-        }
-    }
+    // Sizes made from the old pixels are stale.
+    DropPrepared();
+    if (!Upload(Renderer::instance()->sdl(), _texture, *source, _name)) return nullptr;
+    _opaque = IsOpaque(*source);
     _dirty = false;
     return _texture;
 }

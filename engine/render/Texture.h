@@ -3,9 +3,11 @@
 // on first use and refreshed after Apply (the upload waits until a renderer is open, so pictures
 // can be made and edited anywhere). Render targets live on the renderer only. SDL textures go
 // away with the renderer; the pixels stay and are uploaded again to the next one.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -56,9 +58,31 @@ public:
 
 private:
     friend class Renderer;
+    // A region of the picture (texels, top-left origin) at one drawn size, in one tint.
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+        int drawnWidth = 0, drawnHeight = 0;
+        Color32 tint{255, 255, 255, 255};
+        bool operator==(const Region&) const = default;
+    };
+    struct Prepared {
+        Region region;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        uint64_t lastUse = 0;
+    };
+
     explicit Texture(std::string name) : _name(std::move(name)) {}
     bool CreateSdl(int width, int height, bool target) const;
     void ReleaseSdl() const;
+    // Frees the SDL textures without telling the renderer (it is closing).
+    void ForgetSdl() const;
+    // For the software renderer, which scales and tints every frame with slow general blitters:
+    // the region resampled once to the size it is drawn at and multiplied by the tint, from the
+    // second time that size and tint are asked for (a size or tint that changes every frame, as
+    // in a tween, is drawn as before). nullptr when there is none (yet).
+    const Prepared* PreparedFor(const Region& region) const;
+    void DropPrepared() const;
 
     std::string _name;
     std::optional<Image> _pixels;
@@ -69,6 +93,10 @@ private:
     mutable SDL_Texture* _texture = nullptr;
     mutable bool _dirty = true;
     mutable bool _opaque = false;
+    mutable std::vector<Prepared> _prepared;
+    // Regions asked for once, newest last.
+    mutable std::vector<Region> _asked;
+    mutable uint64_t _uses = 0;
 };
 
 }  // namespace Engine

@@ -10,9 +10,9 @@ Camera* Camera::main() {
     return GameObject::FindObjectOfType<Camera>();
 }
 
-bool Camera::IsSceneVisible(const Scene* scene) {
+bool Camera::IsSceneVisible(const Scene* scene, const std::vector<Camera*>& cameras) {
     bool hasCamera = false;
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>(true)) {
+    for (Camera* camera : cameras) {
         if (camera->gameObject()->scene() != scene) continue;
         if (camera->isActiveAndEnabled()) return true;
         hasCamera = true;

@@ -79,8 +79,9 @@ std::vector<DrawnGraphic> UIRenderer::CollectGraphics() {
         int order;
     };
     std::vector<Layer> layers;
+    const std::vector<Camera*> cameras = GameObject::FindObjectsOfType<Camera>(true);
     for (Scene* scene : scenes) {
-        if (!scene || !Camera::IsSceneVisible(scene)) continue;
+        if (!scene || !Camera::IsSceneVisible(scene, cameras)) continue;
         for (GameObject* root : scene->GetRootGameObjects()) {
             const Canvas* canvas = root->GetComponent<Canvas>();
             layers.push_back({root, canvas ? canvas->sortingOrder : 0});

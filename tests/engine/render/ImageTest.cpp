@@ -99,3 +99,51 @@ TEST(ImageTest, PngClaimingHugeSizeIsRefusedUndecoded) {
         }
     }
 }
+
+TEST(ImageTest, ResamplingAveragesColourByAlpha) {
+    // Left half opaque red, right half fully transparent (with a colour that must not bleed in).
+    Image picture(8, 4, {0, 255, 0, 0});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture.SetPixel(x, y, {255, 0, 0, 255});
+    const Image shrunk = picture.Resampled(2, 1);
+    ASSERT_EQ(shrunk.width(), 2);
+    ASSERT_EQ(shrunk.height(), 1);
+    // Each output pixel is mostly its own half; the one at the seam keeps red, only less alpha.
+    EXPECT_EQ(shrunk.GetPixel(0, 0).r, 255);
+    EXPECT_EQ(shrunk.GetPixel(0, 0).g, 0);
+    EXPECT_GT(shrunk.GetPixel(0, 0).a, 200);
+    EXPECT_LT(shrunk.GetPixel(1, 0).a, 60);
+    if (shrunk.GetPixel(1, 0).a > 0) EXPECT_EQ(shrunk.GetPixel(1, 0).g, 0);
+
+    // A flat picture stays flat at any size; the same size is the same picture.
+    const Image flat(30, 20, {10, 20, 30, 200});
+    for (auto [w, h] : {std::pair{7, 5}, std::pair{30, 20}, std::pair{61, 3}, std::pair{1, 1}}) {
+        const Image resized = flat.Resampled(w, h);
+        ASSERT_EQ(resized.width(), w);
+        ASSERT_EQ(resized.height(), h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) ASSERT_EQ(resized.GetPixel(x, y), (Color32{10, 20, 30, 200})) << w << "×" << h;
+    }
+}
+
+TEST(ImageTest, HalvingWeighsEachBlockByAlphaAndRepeatsAnOddEdge) {
+    Image picture(3, 2, {0, 0, 0, 0});
+    picture.SetPixel(0, 0, {200, 100, 0, 255});
+    picture.SetPixel(1, 1, {100, 0, 0, 85});
+    picture.SetPixel(2, 0, {0, 0, 255, 255});
+    const Image half = picture.Halved();
+    ASSERT_EQ(half.width(), 1);
+    ASSERT_EQ(half.height(), 1);
+    // (200·255 + 100·85) / 340 = 175, (100·255) / 340 = 75, alpha (255 + 85) / 4 = 85.
+    EXPECT_EQ(half.GetPixel(0, 0), (Color32{175, 75, 0, 85}));
+    const Image single = Image(1, 1, {9, 9, 9, 255}).Halved();
+    EXPECT_EQ(single.GetPixel(0, 0), (Color32{9, 9, 9, 255}));
+}
+
+TEST(ImageTest, MultiplyingByATintScalesEveryChannel) {
+    Image picture(1, 1, {255, 128, 0, 255});
+    picture.Multiply({255, 255, 255, 255});
+    EXPECT_EQ(picture.GetPixel(0, 0), (Color32{255, 128, 0, 255}));
+    picture.Multiply({128, 255, 255, 64});
+    EXPECT_EQ(picture.GetPixel(0, 0), (Color32{128, 128, 0, 64}));
+}

@@ -242,3 +242,61 @@ TEST(TextureTest, SharedPixelsAreCopiedOnTheFirstWrite) {
     EXPECT_EQ(texture->GetPixel(0, 0), (Color32{9, 9, 9, 255}));
     EXPECT_EQ(Texture::FromShared(nullptr, "none"), nullptr);
 }
+
+// A picture drawn again and again at another size, or in a tint, is prepared once for it: each
+// frame shows the same thing as the first, drawn the general way; new pixels are seen at once.
+TEST_F(RendererTest, APictureDrawnAgainScaledOrTintedLooksTheSameEachFrame) {
+    Image stripes(40, 40, WHITE);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 20; ++x) stripes.SetPixel(x, y, BLUE);
+    auto texture = Texture::FromImage(stripes, "stripes");
+    ASSERT_TRUE(texture);
+    struct Case {
+        Rect rect;
+        Color tint;
+        Color32 left, right;
+    };
+    const Case cases[] = {
+        {{100, 100, 200, 200}, Color::White(), BLUE, WHITE},                      // grown
+        {{400, 100, 20, 20}, Color::White(), BLUE, WHITE},                        // shrunk
+        {{600, 100, 40, 40}, ColorFromBytes(255, 0, 0), {0, 0, 0, 255}, RED},     // tinted: blue × red is black
+        {{700, 100, 40, 40}, Color{1, 1, 1, 0.5f}, {128, 128, 255, 255}, WHITE},  // half see-through over white
+    };
+    for (int frameIndex = 0; frameIndex < 4; ++frameIndex) {
+        if (frameIndex == 3) texture->SetImage(Image(40, 40, RED));
+        renderer.BeginFrame(Color::White());
+        for (const Case& c : cases) renderer.DrawRect(texture.get(), c.rect, c.tint);
+        renderer.Present();
+        auto frame = renderer.ReadFrame();
+        ASSERT_TRUE(frame);
+        for (const Case& c : cases) {
+            const Color32 left = FramePixel(*frame, c.rect.x + c.rect.width * 0.2f, c.rect.y + c.rect.height * 0.5f);
+            const Color32 right = FramePixel(*frame, c.rect.x + c.rect.width * 0.8f, c.rect.y + c.rect.height * 0.5f);
+            Color32 wantLeft = c.left, wantRight = c.right;
+            // Red everywhere, in the case's tint (red × red stays red).
+            if (frameIndex == 3) wantLeft = wantRight = c.tint.a < 1 ? Color32{255, 128, 128, 255} : RED;
+            for (auto [got, want] : {std::pair{left, wantLeft}, std::pair{right, wantRight}}) {
+                EXPECT_NEAR(got.r, want.r, 2) << "frame " << frameIndex << " at " << c.rect.x;
+                EXPECT_NEAR(got.g, want.g, 2) << "frame " << frameIndex << " at " << c.rect.x;
+                EXPECT_NEAR(got.b, want.b, 2) << "frame " << frameIndex << " at " << c.rect.x;
+            }
+        }
+    }
+}
+
+// Pictures wholly outside the clip, or off the screen, leave every pixel as it was.
+TEST_F(RendererTest, PicturesOutsideTheClipOrTheScreenDrawNothing) {
+    auto texture = Texture::FromImage(Image(10, 10, RED), "red");
+    renderer.BeginFrame(Color::White());
+    renderer.SetClipRect(Rect{0, 0, 100, 100});
+    renderer.DrawRect(texture.get(), {200, 200, 50, 50}, Color::White());
+    renderer.DrawRect(texture.get(), {90, 90, 50, 50}, Color::White());  // across the clip's corner
+    renderer.SetClipRect(std::nullopt);
+    renderer.DrawRect(texture.get(), {1700, 200, 50, 50}, Color::White());
+    renderer.Present();
+    auto frame = renderer.ReadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(FramePixel(*frame, 95, 95), RED);
+    EXPECT_EQ(FramePixel(*frame, 105, 105), WHITE);
+    EXPECT_EQ(FramePixel(*frame, 220, 220), WHITE);
+}
