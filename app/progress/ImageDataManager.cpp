@@ -54,7 +54,25 @@ void ImageDataManager::OnEnable() {
         _defTexture = std::make_shared<Engine::Image>(width, height, Engine::Color32{255, 255, 255, 255});
 }
 
+void ImageDataManager::Update() { TakeWriteResults(); }
+
+void ImageDataManager::Flush() {
+    _writer.Flush();
+    TakeWriteResults();
+}
+
+void ImageDataManager::TakeWriteResults() {
+    for (const Engine::BackgroundWriter::Result& result : _writer.TakeResults()) {
+        if (!result.written) LogError("the file " + result.file.string() + " could not be written", "There's an error: \n");
+        auto cached = _drillDictionary.find(result.file.stem().string());
+        if (cached == _drillDictionary.end() || cached->second.ticket != result.ticket) continue;
+        cached->second.written = result.written;
+        cached->second.ticket = 0;
+    }
+}
+
 void ImageDataManager::OnDestroy() {
+    Flush();
     if (Engine::Singleton<ImageDataManager>::Get() != this) return;
     // Only what the files lack is written: an image whose write failed, or whose file is gone.
     for (const auto& [name, cached] : _drillDictionary) {
@@ -90,16 +108,17 @@ bool ImageDataManager::WritePng(const std::filesystem::path& file, const Engine:
     return true;
 }
 
-void ImageDataManager::Cache(const std::string& name, HandwritingImage image, bool written) {
-    _drillDictionary[name] = Cached{std::move(image), Now(), written};
+void ImageDataManager::Cache(const std::string& name, HandwritingImage image, bool written, uint64_t ticket) {
+    _drillDictionary[name] = Cached{std::move(image), Now(), written, ticket};
 }
 
 bool ImageDataManager::SaveTexture(HandwritingImage txt, int grade, int kanji, int kanjiTry) {
     if (!txt) return false;
     const std::string name = ImageName(grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
-    const bool written = WritePng(FileOf(name), *txt);
-    Cache(name, txt, written);
-    return written;
+    // The worker shares the image: it is never changed once made.
+    const uint64_t ticket = _writer.Write(FileOf(name), [txt] { return txt->EncodePng(); });
+    Cache(name, txt, false, ticket);
+    return true;
 }
 
 HandwritingImage ImageDataManager::GetTexture(int grade, int kanji, int kanjiTry) {
@@ -138,6 +157,8 @@ bool ImageDataManager::RemoveTexture(int grade, int kanji, int kanjiTry) {
     }
     _drillDictionary.erase(found);
     const std::filesystem::path file = FileOf(name);
+    // A write still on its way would bring the file back.
+    _writer.Forget(file);
     if (Engine::Files::Exists(file) && !Engine::Files::Delete(file)) return false;
     OnTextureRemoved.Raise();
     return true;
@@ -146,6 +167,7 @@ bool ImageDataManager::RemoveTexture(int grade, int kanji, int kanjiTry) {
 bool ImageDataManager::RemoveTexture(int grade, int con, int les, int kanji, int kanjiTry) {
     const std::string name = ImageName(grade, con, les, kanji, kanjiTry);
     const std::filesystem::path file = FileOf(name);
+    _writer.Forget(file);
     if (Engine::Files::Exists(file) && !Engine::Files::Delete(file)) return false;
     OnTextureRemoved.Raise();
     _drillDictionary.erase(name);

@@ -1,6 +1,8 @@
 #pragma once
 // The store of handwriting images and name tags: PNG files in the persistent data directory,
-// cached in memory by name.
+// cached in memory by name. Handwriting images are encoded and written on a worker thread (the
+// frame that saves one does not wait for it); the cache answers for them at once, a picture taken
+// back is never written after, and every write is finished before the store goes away.
 #include <array>
 #include <filesystem>
 #include <map>
@@ -10,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Image.h"
+#include "engine/storage/BackgroundWriter.h"
 
 namespace Tarvesk::Omblen::Stelvane::Utilities::SaveData {
 
@@ -29,10 +32,15 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
-    // Stores the image under the current lesson and content; true when the file was written.
+    // Stores the image under the current lesson and content: cached at once, its file written on
+    // the worker (a failure is logged when it is known, and the file is written again when the
+    // store goes away). False only for no image.
     bool SaveTexture(HandwritingImage txt, int grade, int kanji, int kanjiTry);
+    // Returns once every image saved so far is on disk (or its write has failed).
+    void Flush();
     HandwritingImage GetTexture(int grade, int kanji, int kanjiTry);
     HandwritingImage GetTexture(int grade, int content, int les, int kanji, int kanjiTry);
     bool RemoveTexture(int grade, int kanji, int kanjiTry);
@@ -50,13 +58,17 @@ private:
         std::filesystem::file_time_type cachedAt;
         // The file holds this image (it was read from it or written from it).
         bool written = false;
+        // The worker's job writing it, while one is outstanding.
+        uint64_t ticket = 0;
     };
 
     int CurrentContent() const;
     int CurrentLesson() const;
     HandwritingImage Lookup(const std::string& name);
-    void Cache(const std::string& name, HandwritingImage image, bool written);
+    void Cache(const std::string& name, HandwritingImage image, bool written, uint64_t ticket = 0);
     bool WritePng(const std::filesystem::path& file, const Engine::Image& image);
+    // Marks the images whose writes have finished, and logs those that failed.
+    void TakeWriteResults();
     void LogError(const std::string& message, const std::string& prefix) const;
     // Grade ids 0–5; any other is logged.
     bool IsGrade(int grade) const;
@@ -64,6 +76,7 @@ private:
     HandwritingImage _defTexture;
     std::map<std::string, Cached> _drillDictionary;
     std::array<bool, 6> _hasNametagText{};
+    Engine::BackgroundWriter _writer;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Utilities::SaveData

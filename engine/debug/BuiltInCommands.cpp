@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMarkup.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/Button.h"
@@ -195,9 +196,11 @@ CommandResult ExpectPixel(const ScriptCommand& command, HeadlessDriver&) {
     return CommandResult::Ok();
 }
 
-// expect-file PATH: a file of the persistent data directory (PATH relative to it).
+// expect-file PATH: a file of the persistent data directory (PATH relative to it), once the files
+// being written in the background are done.
 CommandResult ExpectFile(const ScriptCommand& command, HeadlessDriver&) {
     if (auto usage = NeedArgs(command, 1, "PATH"); !usage.ok) return usage;
+    BackgroundWriter::FlushAll();
     const std::filesystem::path file = DataPaths::persistentDataPath() / command.Joined(0);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return CommandResult::Fail(fmt::format("there is no file {0}", file.string()));

@@ -50,6 +50,7 @@ TEST_F(ImageDataManagerTest, ImagesAreNamedByGradePositionContentAndTry) {
     _playData->SetCurrentContentId(1);
     _playData->SetCurrentLessonId(3);
     EXPECT_TRUE(_store->SaveTexture(Ink(1), 3, 7, 0));
+    _store->Flush();
     EXPECT_TRUE(Engine::Files::Exists(_dir / "kanji_3_37_10.png"));
 }
 
@@ -111,6 +112,7 @@ TEST_F(ImageDataManagerTest, NameTagsAreKeptPerGrade) {
 TEST_F(ImageDataManagerTest, TheFinalWriteBackKeepsAFileWrittenAfterTheImageWasCached) {
     _playData->SetCurrentContentId(1);
     EXPECT_TRUE(_store->SaveTexture(Ink(1), 3, 0, 0));
+    _store->Flush();
     const std::filesystem::path file = _dir / "kanji_3_0_10.png";
     // Another writer replaces the file later; the store's cached image is now the older one.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -123,6 +125,7 @@ TEST_F(ImageDataManagerTest, TheFinalWriteBackKeepsAFileWrittenAfterTheImageWasC
 
 TEST_F(ImageDataManagerTest, TheFinalWriteBackLeavesFilesThatHoldTheirImage) {
     EXPECT_TRUE(_store->SaveTexture(Ink(4), 3, 1, 0));
+    _store->Flush();
     ASSERT_TRUE(Engine::Files::WriteAtomic(_dir / "kanji_3_2_00.png", Ink(5)->EncodePng()));
     ASSERT_NE(_store->GetTexture(3, 0, 0, 2, 0), _store->defaultTexture());  // cached from its file
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
@@ -135,12 +138,56 @@ TEST_F(ImageDataManagerTest, TheFinalWriteBackLeavesFilesThatHoldTheirImage) {
 
 TEST_F(ImageDataManagerTest, TheFinalWriteBackRestoresAnImageWhoseFileIsGone) {
     EXPECT_TRUE(_store->SaveTexture(Ink(3), 3, 6, 0));
+    _store->Flush();
     const std::filesystem::path file = _dir / "kanji_3_6_00.png";
     ASSERT_TRUE(Engine::Files::Delete(file));
     Engine::Object::Destroy(_store->gameObject());
     Engine::FrameLoop::StepFrames(1);
     ASSERT_TRUE(Engine::Files::Exists(file));
     EXPECT_EQ(Image::LoadFile(file.string())->GetPixel(0, 0).r, 3);
+}
+
+// Saving does not write on the caller's thread: the file comes from the worker, whole, and a
+// later save of the same picture wins however the writes fall.
+TEST_F(ImageDataManagerTest, SavedImagesAreWrittenOffTheCallersThreadNewestLast) {
+    std::thread::id writerThread;
+    Engine::Files::SetBeforeRenameHook([&](const std::filesystem::path&) { writerThread = std::this_thread::get_id(); });
+    for (uint8_t shade = 1; shade <= 5; ++shade) EXPECT_TRUE(_store->SaveTexture(Ink(shade), 3, 8, 1));
+    // Read back at once: the newest, from the cache.
+    EXPECT_EQ(_store->GetTexture(3, 8, 1)->GetPixel(0, 0).r, 5);
+    _store->Flush();
+    Engine::Files::SetBeforeRenameHook({});
+    EXPECT_NE(writerThread, std::thread::id());
+    EXPECT_NE(writerThread, std::this_thread::get_id());
+    EXPECT_EQ(Image::LoadFile((_dir / "kanji_3_8_01.png").string())->GetPixel(0, 0).r, 5);
+}
+
+// The store going away (the app quitting) finishes every write first.
+TEST_F(ImageDataManagerTest, EveryWriteIsOnDiskOnceTheStoreIsGone) {
+    for (int kanji = 0; kanji < 10; ++kanji)
+        EXPECT_TRUE(_store->SaveTexture(std::make_shared<const Image>(300, 300, Color32{static_cast<uint8_t>(kanji), 0, 0, 255}), 3,
+                                        kanji, 4));
+    Engine::Object::Destroy(_store->gameObject());
+    Engine::FrameLoop::StepFrames(1);
+    for (int kanji = 0; kanji < 10; ++kanji) {
+        const auto file = _dir / ImageDataManager::FileOf(ImageDataManager::ImageName(3, 0, 0, kanji, 4)).filename();
+        auto read = Image::LoadFile(file.string());
+        ASSERT_TRUE(read) << file;
+        EXPECT_EQ(read->GetPixel(10, 10).r, kanji);
+    }
+}
+
+// A picture taken back while its write is on the way stays gone.
+TEST_F(ImageDataManagerTest, APictureTakenBackWhileBeingWrittenStaysGone) {
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_TRUE(_store->SaveTexture(std::make_shared<const Image>(400, 400, Color32{9, 0, 0, 255}), 3, 3, 2));
+        EXPECT_TRUE(_store->RemoveTexture(3, 3, 2));
+        EXPECT_TRUE(_store->SaveTexture(std::make_shared<const Image>(400, 400, Color32{9, 0, 0, 255}), 3, 3, 4));
+        EXPECT_TRUE(_store->RemoveTexture(3, 0, 0, 3, 4));
+    }
+    _store->Flush();
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "kanji_3_3_02.png"));
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "kanji_3_3_04.png"));
 }
 
 }  // namespace
