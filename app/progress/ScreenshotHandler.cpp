@@ -1,5 +1,6 @@
 #include "app/progress/ScreenshotHandler.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -25,8 +26,13 @@ int RoundHalfToEven(float value) {
 }
 
 bool IsBackground(Engine::Color32 pixel) {
-    auto above = [](uint8_t channel) { return channel / 255.0f > ScreenshotHandler::INK_THRESHOLD; };
-    return above(pixel.r) || above(pixel.g) || above(pixel.b);
+    // channel / 255 > INK_THRESHOLD, without a division per channel: the smallest such channel.
+    static const uint8_t FIRST_BACKGROUND = [] {
+        int channel = 0;
+        while (channel < 255 && channel / 255.0f <= ScreenshotHandler::INK_THRESHOLD) ++channel;
+        return static_cast<uint8_t>(channel);
+    }();
+    return pixel.r >= FIRST_BACKGROUND || pixel.g >= FIRST_BACKGROUND || pixel.b >= FIRST_BACKGROUND;
 }
 
 }  // namespace
@@ -88,11 +94,19 @@ std::pair<float, float> ScreenshotHandler::GetTextureSize() {
 
 Engine::Image ScreenshotHandler::CutOutInk(const Engine::Image& screen, int x0, int y0, int width, int height) {
     Engine::Image cut(std::max(width, 0), std::max(height, 0));
-    for (int i = 0; i < cut.width() * cut.height(); ++i) {
-        const int row = i / cut.width();
-        const int column = i % cut.width();
-        const Engine::Color32 pixel = screen.GetPixel(x0 + column, y0 + row);
-        cut.SetPixel(column, row, IsBackground(pixel) ? Engine::Color32{0, 0, 0, 0} : pixel);
+    // The region of the screen that exists; the rest of the cut stays transparent black, as an
+    // out-of-range read gives.
+    const int left = std::clamp(x0, 0, screen.width()), right = std::clamp(x0 + cut.width(), left, screen.width());
+    for (int row = 0; row < cut.height(); ++row) {
+        const int y = y0 + row;
+        if (y < 0 || y >= screen.height() || left == right) continue;
+        // Rows are stored top first, counted here from the bottom.
+        const uint8_t* in = screen.data() + static_cast<size_t>(screen.height() - 1 - y) * screen.pitch() + left * 4;
+        uint8_t* out = cut.data() + static_cast<size_t>(cut.height() - 1 - row) * cut.pitch() + (left - x0) * 4;
+        for (int x = left; x < right; ++x, in += 4, out += 4) {
+            if (IsBackground({in[0], in[1], in[2], in[3]})) continue;
+            std::copy(in, in + 4, out);
+        }
     }
     return cut;
 }

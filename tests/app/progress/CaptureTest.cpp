@@ -32,6 +32,20 @@ TEST(ScreenshotHandler, OnlyNearBlackPixelsSurviveTheCutOut) {
     EXPECT_EQ(cut.GetPixel(1, 0).r, 0);
 }
 
+TEST(ScreenshotHandler, AnAreaReachingPastTheScreenIsTransparentThere) {
+    Image screen(4, 3, Color32{0, 0, 0, 255});
+    screen.SetPixel(0, 0, Color32{1, 2, 3, 255});
+    screen.SetPixel(3, 2, Color32{200, 200, 200, 255});
+    Image cut = ScreenshotHandler::CutOutInk(screen, -1, -1, 6, 5);
+    ASSERT_EQ(cut.width(), 6);
+    ASSERT_EQ(cut.height(), 5);
+    EXPECT_EQ(cut.GetPixel(1, 1), (Color32{1, 2, 3, 255}));   // the screen's corner, one in
+    EXPECT_EQ(cut.GetPixel(4, 3), (Color32{0, 0, 0, 0}));     // background
+    EXPECT_EQ(cut.GetPixel(2, 2), (Color32{0, 0, 0, 255}));   // ink
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{5, 4}, std::pair{0, 4}, std::pair{5, 0}, std::pair{3, 0}})
+        EXPECT_EQ(cut.GetPixel(x, y), (Color32{0, 0, 0, 0})) << x << "," << y;
+}
+
 class CaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
