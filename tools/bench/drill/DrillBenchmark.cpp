@@ -1,8 +1,8 @@
 // Figures of the practice drill, headless with the shipped data and the real scenes:
 //   - opening the drill of lesson 1 from the lesson tabs, cold (archives not yet open) and warm
-//     (the same lesson again), as work time: the wall time of the launch less its idle frames
-//     (the fixed waits of fades and slides, each frame costing what an idle frame costs);
-//   - one pass's capture, cut-out and PNG write (the writing area of the drill's square);
+//     (the same lesson again): the wait beyond the fixed fades and slides on a 60 Hz display;
+//   - one pass's capture, cut-out and PNG write (the writing area of the drill's square): the
+//     part on the frame (the store encodes and writes on its worker) and the whole to the disk;
 //   - frame times (median, p99, worst) through one whole traced pass and its capture.
 // Run from the optimised build: build-release/bin/bench-drill [SHIPPED_DIR] (another build's
 // shipped data, when this build has not made its own).
@@ -79,25 +79,19 @@ bool Run(Engine::HeadlessDriver& driver, const std::string& script) {
     return false;
 }
 
-// The median wall time of an idle frame now.
-double IdleFrame(Engine::HeadlessDriver& driver) {
-    FrameTimer::Record();
-    Run(driver, "frames 60");
-    FrameTimer::recording = false;
-    return Percentile(FrameTimer::frames, 0.5);
-}
-
-// Work time of opening the drill: the launch's wall time less its frames at the idle cost.
+// Opening the drill: the time the child waits beyond the launch's fixed waits (fades, slides,
+// each frame of them 1/60 s on a 60 Hz display), that is every frame's time over 1/60 s, summed.
 bool OpenDrill(Engine::HeadlessDriver& driver, const char* label) {
-    const double idle = IdleFrame(driver);
     FrameTimer::Record();
     const auto start = Clock::now();
     if (!Run(driver, "open-game renshuu 0 0\nframes 1")) return false;
     const double wall = Millis(Clock::now() - start);
     FrameTimer::recording = false;
-    const size_t frames = FrameTimer::frames.size();
-    std::printf("open drill %-5s  work %7.1f ms   (wall %7.1f ms over %zu frames, idle frame %.2f ms, worst frame %.1f ms)\n",
-                label, wall - static_cast<double>(frames) * idle, wall, frames, idle, Percentile(FrameTimer::frames, 1.0));
+    constexpr double DISPLAY_FRAME = 1000.0 / 60.0;
+    double beyond = 0;
+    for (double frame : FrameTimer::frames) beyond += std::max(0.0, frame - DISPLAY_FRAME);
+    std::printf("open drill %-5s  beyond the fixed waits %7.1f ms   (worst frame %.1f ms; wall %.1f ms over %zu frames)\n", label,
+                beyond, Percentile(FrameTimer::frames, 1.0), wall, FrameTimer::frames.size());
     return true;
 }
 
@@ -106,17 +100,22 @@ void MeasureCapture() {
     auto* store = Utilities::SaveData::ImageDataManager::instance();
     if (!shots || !store) return;
     const Screenshot::ScreenshotHandler::Area area = shots->MeasureArea();
-    std::vector<double> times;
+    std::vector<double> onFrame, written;
     for (int i = 0; i < 30; ++i) {
         const auto start = Clock::now();
         auto frame = Engine::Renderer::instance()->ReadFrame();
         auto ink = std::make_shared<const Engine::Image>(Screenshot::ScreenshotHandler::CutOutInk(
             *frame, static_cast<int>(area.bottomLeft.x), static_cast<int>(area.bottomLeft.y), area.width, area.height));
         store->SaveTexture(ink, 3, 9, 4);
-        times.push_back(Millis(Clock::now() - start));
+        const auto handed = Clock::now();
+        onFrame.push_back(Millis(handed - start));
+        store->Flush();
+        written.push_back(Millis(Clock::now() - start));
     }
-    std::printf("pass capture + cut-out + PNG write (%d x %d): median %.2f ms, p99 %.2f ms\n", area.width, area.height,
-                Percentile(times, 0.5), Percentile(times, 0.99));
+    std::printf("pass capture + cut-out + hand-over, on the frame (%d x %d): median %.2f ms, p99 %.2f ms\n", area.width,
+                area.height, Percentile(onFrame, 0.5), Percentile(onFrame, 0.99));
+    std::printf("pass capture + cut-out + PNG write, to the file on disk:    median %.2f ms, p99 %.2f ms\n",
+                Percentile(written, 0.5), Percentile(written, 0.99));
     store->RemoveTexture(3, 9, 4);
 }
 
