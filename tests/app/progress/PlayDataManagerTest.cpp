@@ -80,6 +80,8 @@ TEST_F(PlayDataManagerTest, AWrittenTryIsStoredAndTakenBack) {
     auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
     _manager->KanjiWritten(ink, 5, 7, 2);
     const std::filesystem::path file = _dir / "data" / "kanji_3_57_02.png";
+    // The picture is written on the store's worker.
+    ImageDataManager::instance()->Flush();
     EXPECT_TRUE(Engine::Files::Exists(file));
     EXPECT_EQ(_manager->GetKanjiAt(7)->totalClear, 3);
     EXPECT_EQ(_manager->LoadTextureFromLocal(7, 2), ink);
@@ -106,6 +108,7 @@ TEST_F(PlayDataManagerTest, AStartRemovesTheImagesADeleteLeftBehind) {
     auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
     _manager->SetCurrentLessonId(5);
     _manager->KanjiWritten(ink, 5, 7, 2);
+    ImageDataManager::instance()->Flush();
     auto& check = _manager->currentGrades()->contents[1].lessons[2].kanjis[4];
     check.isCleared = true;
     ASSERT_TRUE(_manager->SaveToLocal());
