@@ -36,6 +36,9 @@ void AndroidRecognitionBridge::AddStroke() {
 
 void AndroidRecognitionBridge::SetKanji() { CallBridge("SetKanji"); }
 void AndroidRecognitionBridge::SetHiragana() { CallBridge("SetHiragana"); }
+void AndroidRecognitionBridge::SetWritingBox(int x, int y, int width, int height) {
+    CallBridge("SetWritingBox", {x, y, width, height});
+}
 void AndroidRecognitionBridge::Recognize() { CallBridge("Recognize"); }
 void AndroidRecognitionBridge::Clear() { CallBridge("Clear"); }
 

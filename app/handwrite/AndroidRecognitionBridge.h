@@ -30,6 +30,8 @@ public:
     void AddStroke();
     void SetKanji();
     void SetHiragana();
+    // The rectangle the ink is written in, in the points' space.
+    void SetWritingBox(int x, int y, int width, int height);
     void Recognize();
     void Clear();
     std::string GetRecognitionResult();

@@ -55,6 +55,10 @@ std::string BridgeVelmar::Call(std::string_view method, std::span<const Engine::
     } else if (method == "Clear") {
         _strokes.clear();
         _stroke.clear();
+    } else if (method == "SetWritingBox") {
+        if (HasArguments(method, arguments, {INT_ARGUMENT, INT_ARGUMENT, INT_ARGUMENT, INT_ARGUMENT}))
+            _box = {std::get<int>(arguments[0]), std::get<int>(arguments[1]), std::get<int>(arguments[2]),
+                    std::get<int>(arguments[3])};
     } else if (method == "SetKanji") {
         _class = CharacterClass::Kanji;
     } else if (method == "SetHiragana") {
@@ -103,6 +107,8 @@ void BridgeVelmar::Recognize() {
     }
     for (auto& candidate : _recognizer.Classify(_class, _strokes, CANDIDATE_LIMIT))
         _candidates.push_back(std::move(candidate.character));
+    if (_class == CharacterClass::Hiragana && !_box.IsEmpty())
+        KanaSize::Arrange(_candidates, KanaSize::IsWrittenSmall(_strokes, _box));
     const StrokeOrder* order = _recognizer.KanjiOrder();
     if (_class == CharacterClass::Kanji && order && !_candidates.empty()) {
         if (auto matched = order->Matches(_candidates.front(), StrokeNormalizer::Prepare(_strokes)))

@@ -3,6 +3,8 @@
 // gathers strokes point by point and recognizes them with zinnia models in the folder given to
 // "Init", restricted to the character class in force. "GetStrokeOrderMatched" tells whether
 // the last kanji was written in its taught order ("true", "false", or empty when unknown).
+// "SetWritingBox" (x, y, width, height, in the points' space) tells where the ink is written, so
+// that a kana written small and low comes out as its small form; a box of no size: unknown.
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -11,6 +13,7 @@
 
 #include "app/handwrite/CharacterClass.h"
 #include "app/handwrite/HandwritingStroke.h"
+#include "app/handwrite/KanaSize.h"
 #include "app/handwrite/StrokeOrder.h"
 #include "app/handwrite/ZinniaRecognizer.h"
 #include "engine/bridge/BridgeObject.h"
@@ -60,6 +63,8 @@ private:
     InkStrokes _strokes;
     InkStroke _stroke;
     std::vector<std::string> _candidates;
+    // Where the ink is written; empty when not told.
+    WritingBox _box;
     // Whether the last kanji recognized was written in the taught order: "true", "false", or
     // empty when that cannot be told (hiragana, an unknown character, another stroke count).
     std::string _orderMatched;

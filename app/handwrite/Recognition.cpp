@@ -5,6 +5,7 @@
 #include "app/handwrite/CharacterClass.h"
 #include "app/handwrite/Drawer.h"
 #include "engine/core/CanvasSpace.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Renderer.h"
 #include "engine/log/Log.h"
 
@@ -60,7 +61,20 @@ void Recognition::WhenFinishDraw(const std::vector<Engine::Vector2>& vs) {
     if (!_needCandidate) _recogBridge.AddStroke();
 }
 
+void Recognition::SendWritingBox() {
+    std::optional<Engine::Rect> box = _writingBox;
+    if (!box) {
+        if (Drawer* surface = _joined.get()) box = surface->transform().ScreenRect();
+    }
+    if (!box) return;
+    // The same turn to a top-left origin as the points'.
+    _recogBridge.SetWritingBox(static_cast<int>(std::floor(box->x)),
+                               static_cast<int>(std::floor(ScreenHeight() - box->yMax())),
+                               static_cast<int>(std::lround(box->width)), static_cast<int>(std::lround(box->height)));
+}
+
 void Recognition::recognize() {
+    SendWritingBox();
     if (_needCandidate) {
         _recogBridge.AddStroke();
         _recogBridge.Recognize();

@@ -8,6 +8,10 @@
 // raises OnRecognizeHandWrite with the top result. Candidate mode (hiragana, or kanji forced to
 // candidates): the points wait in the bridge and reach the recognizer as one stroke when
 // recognize() is called; only the candidate list is read.
+//
+// The recognizer is told the surface's rectangle with the strokes, so that kana written small
+// and low in it come out as their small forms.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventToken.h"
+#include "engine/core/Rect.h"
 #include "engine/core/WeakRef.h"
 #include "engine/core/Vector2.h"
 
@@ -38,6 +43,9 @@ public:
     void SetKanji();
     void SetHiragana();
     void ForceUsingCandidate(bool isForce);
+    // The rectangle the strokes are written in, in screen points as they arrive, for a front
+    // without a surface; by default it is the surface's rectangle.
+    void SetWritingBox(Engine::Rect screenBox) { _writingBox = screenBox; }
     // The surface's OnfinishStroke: one accepted stroke in screen points.
     void WhenFinishDraw(const std::vector<Engine::Vector2>& vs);
     void recognize();
@@ -58,9 +66,11 @@ protected:
 
 private:
     float ScreenHeight() const;
+    void SendWritingBox();
 
     // 0: the renderer's screen.
     float _screenHeight = 0.0f;
+    std::optional<Engine::Rect> _writingBox;
     Engine::WeakRef<Drawer> _joined;
     Engine::EventToken _strokeToken;
     std::string _candidateString;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "app/handwrite/KanaSize.h"
 #include "app/handwrite/StrokeNormalizer.h"
 #include "app/handwrite/ZinniaModelFormat.h"
 #include "engine/log/Log.h"
@@ -13,15 +14,6 @@
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
 namespace {
-
-// Full-size kana and their small forms.
-const std::map<std::string, std::string>& SmallKana() {
-    static const std::map<std::string, std::string> pairs = {
-        {"あ", "ぁ"}, {"い", "ぃ"}, {"う", "ぅ"}, {"え", "ぇ"}, {"お", "ぉ"},
-        {"つ", "っ"}, {"や", "ゃ"}, {"ゆ", "ゅ"}, {"よ", "ょ"}, {"わ", "ゎ"},
-    };
-    return pairs;
-}
 
 // The model's best kanji that are ranked again by the fit of their strokes in any order, and how
 // much that fit weighs against the model's score. A kanji of another stroke count than the
@@ -144,8 +136,8 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
         if (candidates.size() >= count) break;
         add(candidate.character, candidate.score);
         if (_addSmallKana) {
-            auto small = SmallKana().find(candidate.character);
-            if (small != SmallKana().end()) add(small->second, candidate.score);
+            auto small = KanaSize::SmallForms().find(candidate.character);
+            if (small != KanaSize::SmallForms().end()) add(small->second, candidate.score);
         }
     }
     return candidates;

@@ -38,7 +38,8 @@ public:
     bool IsOpen(CharacterClass characterClass) const;
 
     // With this on, each full-size kana is followed by its small form (つ → っ), whose shape
-    // is the same but for size, which the normalized ink no longer shows.
+    // is the same but for size, which the normalized ink no longer shows (KanaSize orders the
+    // two by the writing box, where it is known).
     void SetAddSmallKana(bool addSmallKana) { _addSmallKana = addSmallKana; }
 
     // With a non-empty limit, only these characters are ever candidates (a peer model restricted

@@ -4,10 +4,14 @@
 // built from python3-kanjidraw's stroke ends, a source independent of the training data.
 //   kanji.txt, kanji-kanjidraw.txt   grades 1–4, N samples each
 //   hiragana.txt                     the 75 kana of the stroke-count map, N samples each
+//   hiragana-box.txt                 the same written in a box as a child fills it: full-size
+//                                    forms large about the middle, small kana small and low
 //   *-small.txt                      a few characters of each, for the quick run in the tests
 //   kanji-clean.txt, hiragana-clean.txt  the clean centre lines once each, for comparison
 //   kanji-swap, kanji-component, kanji-reversed, kanji-reversed2 (and -small)  the kanji set
 //                                    with one order or direction mistake in each sample
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +43,40 @@ CharacterStrokes Shrunk(CharacterStrokes strokes) {
     for (auto& line : strokes)
         for (auto& p : line) p = {300 + p.x * 0.55, 420 + p.y * 0.55};
     return strokes;
+}
+
+// A share of the box from the sample's seed, the same on every machine.
+double Share(uint64_t seed, uint64_t salt, double low, double high) {
+    const uint64_t mixed = (seed ^ (salt * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    return low + (high - low) * static_cast<double>((mixed >> 11) % 1'000'000) / 1'000'000.0;
+}
+
+// The ink moved into the box as a child writes in the check's square: a full-size kana spans
+// 45-90 % of the box about its middle, a small one 25-40 % low in the box.
+Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes InBox(Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes ink,
+                                                       uint64_t seed, bool small) {
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (const auto& stroke : ink) {
+        for (auto p : stroke) {
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+    }
+    const double box = Recognizer::FingerAugmenter::BOX;
+    const double extent = (small ? Share(seed, 1, 0.25, 0.4) : Share(seed, 1, 0.45, 0.9)) * box;
+    const double scale = extent / std::max(1, std::max(right - left, bottom - top));
+    const double halfHeight = (bottom - top) * scale / 2;
+    const double middleX = small ? Share(seed, 2, 0.3, 0.7) * box : Share(seed, 2, 0.44, 0.56) * box;
+    // A small kana sits on the lower part of the box: its foot 75-95 % down.
+    const double middleY = small ? Share(seed, 3, 0.75, 0.95) * box - halfHeight : Share(seed, 3, 0.44, 0.56) * box;
+    for (auto& stroke : ink) {
+        for (auto& p : stroke) {
+            const double x = middleX + (p.x - (left + right) / 2.0) * scale;
+            const double y = middleY + (p.y - (top + bottom) / 2.0) * scale;
+            p = {static_cast<int>(std::lround(std::clamp(x, 0.0, box))), static_cast<int>(std::lround(std::clamp(y, 0.0, box)))};
+        }
+    }
+    return ink;
 }
 
 // kanjidraw keeps only where each stroke starts and ends; a gentle bow stands in for its path.
@@ -87,6 +125,7 @@ int main(int argc, char** argv) {
 
     // Every twentieth kanji and every third kana goes into the small sets.
     std::vector<WrittenCharacter> ours, ourSmall, drawn, drawnSmall, hiragana, hiraganaSmall, kanjiClean, hiraganaClean;
+    std::vector<WrittenCharacter> hiraganaBox, hiraganaBoxSmall;
     using Recognizer::OrderErrors;
     std::map<OrderErrors::Kind, std::pair<std::vector<WrittenCharacter>, std::vector<WrittenCharacter>>> mistaken;
     for (size_t k = 0; k < kanji->size(); ++k) {
@@ -111,19 +150,23 @@ int main(int argc, char** argv) {
     size_t h = 0;
     for (const auto& [character, count] : Constant::HIRAGANA_STROKES) {
         const std::string value(character);
-        std::optional<CharacterStrokes> strokes;
-        if (auto small = SmallKanaBases().find(value); small != SmallKanaBases().end()) {
-            if (auto base = kana->Get(small->second)) strokes = Shrunk(*base);
-        } else {
-            strokes = kana->Get(value);
-        }
-        if (!strokes) {
+        const auto small = SmallKanaBases().find(value);
+        const bool isSmall = small != SmallKanaBases().end();
+        const std::optional<CharacterStrokes> written = kana->Get(isSmall ? small->second : value);
+        if (!written) {
             Engine::Log::Error("No hiragana strokes for {0}", value);
             return 1;
         }
-        AddSamples(hiragana, value, *strokes, samples, 0);
-        hiraganaClean.push_back({value, Recognizer::FingerAugmenter::Clean(*strokes)});
-        if (h++ % 3 == 0) AddSamples(hiraganaSmall, value, *strokes, smallSamples, 0);
+        const CharacterStrokes strokes = isSmall ? Shrunk(*written) : *written;
+        AddSamples(hiragana, value, strokes, samples, 0);
+        hiraganaClean.push_back({value, Recognizer::FingerAugmenter::Clean(strokes)});
+        for (int i = 0; i < samples; ++i) {
+            const uint64_t seed = Recognizer::ModelTrainer::TestSeed(value, i);
+            WrittenCharacter boxed{value, InBox(Recognizer::FingerAugmenter::Augment(*written, seed), seed, isSmall)};
+            if (h % 3 == 0 && i < smallSamples) hiraganaBoxSmall.push_back(boxed);
+            hiraganaBox.push_back(std::move(boxed));
+        }
+        if (h++ % 3 == 0) AddSamples(hiraganaSmall, value, strokes, smallSamples, 0);
     }
     const std::filesystem::path dir(outDir);
     bool ok = true;
@@ -138,6 +181,8 @@ int main(int argc, char** argv) {
                     Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw-small.txt", drawnSmall) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana.txt", hiragana) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-small.txt", hiraganaSmall) &&
+                    Recognizer::StrokeFile::Write(dir / "hiragana-box.txt", hiraganaBox) &&
+                    Recognizer::StrokeFile::Write(dir / "hiragana-box-small.txt", hiraganaBoxSmall) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-clean.txt", kanjiClean) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-clean.txt", hiraganaClean);
     return ok ? 0 : 1;

@@ -120,6 +120,35 @@ TEST_F(BridgeVelmarTest, SmallKanaFollowTheirFullSizeForms) {
     EXPECT_TRUE(Call(bridge, "GetRecognitionCandidate").starts_with("つっ"));
 }
 
+TEST_F(BridgeVelmarTest, AKanaWrittenSmallAndLowInTheBoxComesOutAsItsSmallForm) {
+    InkStrokes smallAndLow = Shapes()[3].second;
+    for (auto& stroke : smallAndLow)
+        for (auto& p : stroke) p = {300 + p.x * 2 / 5, 550 + p.y * 2 / 5};
+    struct Case {
+        const char* what;
+        InkStrokes strokes;
+        std::vector<Engine::BridgeArgument> box;
+        const char* first;
+    };
+    const std::vector<Case> cases = {
+        {"small and low", smallAndLow, {0, 0, 1000, 1000}, "っつ"},
+        {"full size", Shapes()[3].second, {0, 0, 1000, 1000}, "つっ"},
+        {"small and low in a box farther down the screen: high in it", smallAndLow, {0, 500, 1000, 1000}, "つっ"},
+        {"small and low, the box not known", smallAndLow, {0, 0, 0, 0}, "つっ"},
+    };
+    BridgeVelmar bridge;
+    Ready(bridge);
+    Call(bridge, "SetHiragana");
+    for (const auto& c : cases) {
+        Call(bridge, "Clear");
+        Call(bridge, "SetWritingBox", c.box);
+        Write(bridge, c.strokes);
+        Call(bridge, "Recognize");
+        const std::string candidates = Call(bridge, "GetRecognitionCandidate");
+        EXPECT_TRUE(candidates.starts_with(c.first)) << c.what << ": " << candidates;
+    }
+}
+
 TEST_F(BridgeVelmarTest, ClearForgetsTheStrokes) {
     BridgeVelmar bridge;
     Ready(bridge);
@@ -221,8 +250,9 @@ TEST_F(BridgeVelmarTest, WrongArgumentsAndUnknownMethodsAreLoggedAndIgnored) {
     Call(bridge, "AddPoint", {std::string("1"), 2});
     Call(bridge, "AddPoint", {1});
     Call(bridge, "Init", {5});
+    Call(bridge, "SetWritingBox", {0, 0, 100});
     EXPECT_EQ(Call(bridge, "Fly"), "");
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "argument(s) of the wrong kind"), 3u);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error, "argument(s) of the wrong kind"), 4u);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "The recognizer has no method Fly"));
     Call(bridge, "AddStrokes");
     Call(bridge, "Recognize");

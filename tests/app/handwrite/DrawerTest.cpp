@@ -323,6 +323,12 @@ TEST_F(DrawerTest, TheRecognizerFrontBesideASurfaceGetsEachAcceptedStrokeAsOneSt
     // Screen points, turned to a top-left origin on the 1000-pixel-high screen.
     EXPECT_EQ(calls.front(), "AddPoint 550 650");
     EXPECT_EQ(front->points.size(), 3u);
+    // The recognizer is told where the ink was written: the surface's rectangle, turned alike.
+    front->recognize();
+    const auto recognized = fake.CallsAfterStart();
+    const auto box = std::find(recognized.begin(), recognized.end(), "SetWritingBox 500 300 400 400");
+    ASSERT_NE(box, recognized.end());
+    EXPECT_EQ(*(box + 1), "Recognize");
 }
 
 }  // namespace

@@ -69,6 +69,24 @@ TEST_F(RecognitionTest, ScreenPointsAreFlooredAndTurnedToATopLeftOrigin) {
     EXPECT_EQ(fake.CallsAfterStart().front(), "AddPoint 10 1919");
 }
 
+TEST_F(RecognitionTest, AWritingBoxGivenByHandReachesTheRecognizerBeforeEachRecognition) {
+    const auto isBox = [](const std::string& call) { return call.starts_with("SetWritingBox"); };
+    Recognition front(1000);
+    front.SetHiragana();
+    front.recognize();
+    const auto unboxed = fake.CallsAfterStart();
+    EXPECT_TRUE(std::none_of(unboxed.begin(), unboxed.end(), isBox)) << "without a surface or a box none is told";
+    front.SetWritingBox({100.4f, 200.0f, 300.0f, 400.0f});
+    for (const auto& stroke : STROKES) front.WhenFinishDraw(stroke);
+    front.recognize();
+    const auto calls = fake.CallsAfterStart();
+    const auto box = std::find_if(calls.begin(), calls.end(), isBox);
+    ASSERT_NE(box, calls.end());
+    // Bottom-left screen points, turned to a top-left origin like the strokes.
+    EXPECT_EQ(*box, "SetWritingBox 100 400 300 400");
+    EXPECT_NE(std::find(box, calls.end(), "Recognize"), calls.end()) << "told before the recognition";
+}
+
 TEST_F(RecognitionTest, ForcingCandidatesKeepsTheRecognizerOnKanji) {
     Engine::LogCapture capture;
     Recognition front(1000);

@@ -145,6 +145,7 @@ int main() {
     const auto& order = playData->variant().GetOrderAt(grade);
 
     Handwrite::Recognition front(SCREEN_HEIGHT);
+    front.SetWritingBox(SQUARE);  // as the check's surface tells its front
     KakuninJudge judge(front);
     bool judged = false, right = false;
     judge.OnDoneChecking += [&](const KanjiKakuninGame::KanjiJudged& result) {

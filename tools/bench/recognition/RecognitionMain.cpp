@@ -1,5 +1,5 @@
 // recognition --class kanji|hiragana FILE [--data ZIP] [--tegaki MODEL] [--kanjidraw SCRIPT] [--misses]
-//             [--mode direct|candidate]
+//             [--mode direct|candidate] [--box]
 //
 // Feeds every character of FILE (CHAR<TAB>x,y x,y …;x,y …, 1024 box, y down) through the calls the
 // games make — a Recognition front in the mode of the class (kanji: direct, strokes one by one;
@@ -13,7 +13,8 @@
 // the share written in the taught order by the bridge's report, and the share it could tell.
 // --mode overrides the class's
 // mode: direct sends hiragana stroke by stroke; candidate sends kanji as the check does for kanji
-// with forced candidates or look-alikes (all strokes as one).
+// with forced candidates or look-alikes (all strokes as one). --box tells the front the ink was
+// written in the 1024 box (as a surface tells it its rectangle), so size and place count.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,8 +112,9 @@ void ReportOrder(const std::vector<Recognizer::WrittenCharacter>& set, const fs:
 
 // Everything through the front, as the check and the test do it.
 std::vector<Outcome> RunFront(const std::vector<Recognizer::WrittenCharacter>& set, bool hiragana,
-                              const std::string& mode) {
+                              const std::string& mode, bool inBox) {
     Recognition front(BOX);
+    if (inBox) front.SetWritingBox({0.0f, 0.0f, BOX, BOX});
     if (hiragana) front.SetHiragana();
     else front.SetKanji();
     if (!mode.empty()) front.ForceUsingCandidate(mode == "candidate");
@@ -194,11 +196,12 @@ int main(int argc, char** argv) {
     fs::path data = ExecutableDir() / ".." / "shipped" / "data.zip";
     fs::path tegaki = DEFAULT_TEGAKI;
     fs::path kanjiDraw = ExecutableDir() / "kanjidraw_peer.py";
-    bool misses = false;
+    bool misses = false, inBox = false;
     std::string mode;
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
         if (key == "--misses") misses = true;
+        else if (key == "--box") inBox = true;
         else if (i + 1 >= argc) file = key;
         else if (key == "--class") characterClass = argv[++i];
         else if (key == "--data") data = argv[++i];
@@ -210,7 +213,7 @@ int main(int argc, char** argv) {
     if ((characterClass != "kanji" && characterClass != "hiragana") || file.empty() ||
         (!mode.empty() && mode != "direct" && mode != "candidate")) {
         std::fprintf(stderr, "usage: recognition --class kanji|hiragana FILE [--data ZIP] [--tegaki MODEL] "
-                             "[--kanjidraw SCRIPT] [--misses] [--mode direct|candidate]\n");
+                             "[--kanjidraw SCRIPT] [--misses] [--mode direct|candidate] [--box]\n");
         return 2;
     }
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
@@ -233,7 +236,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (installed) {
-        Report("ours", *set, RunFront(*set, hiragana, mode), misses);
+        Report("ours", *set, RunFront(*set, hiragana, mode, inBox), misses);
         if (!hiragana) ReportOrder(*set, scratch / "data_train");
     } else {
         status = 1;
@@ -242,7 +245,7 @@ int main(int argc, char** argv) {
     Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki] {
         return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, {}, {}});
     });
-    Report("tegaki", *set, RunFront(*set, hiragana, mode), misses);
+    Report("tegaki", *set, RunFront(*set, hiragana, mode, inBox), misses);
 
     if (installed) {
         using Tarvesk::Omblen::Stelvane::Handwrite::CharacterClass;
@@ -255,7 +258,7 @@ int main(int argc, char** argv) {
         Engine::BridgeRegistry::Register(BridgeVelmar::CLASS_NAME, [tegaki, known] {
             return std::make_unique<BridgeVelmar>(BridgeVelmar::Models{tegaki, tegaki, false, known, {}});
         });
-        Report("tegaki-same", *set, RunFront(*set, hiragana, mode), misses);
+        Report("tegaki-same", *set, RunFront(*set, hiragana, mode, inBox), misses);
     }
 
     if (hiragana) {
