@@ -118,7 +118,7 @@ std::optional<bool> StrokeOrder::Matches(const std::string& character, const Ink
     return true;
 }
 
-std::optional<double> StrokeOrder::OrderFreeDistance(const std::string& character, const InkStrokes& written) const {
+std::optional<StrokeOrder::Pairing> StrokeOrder::Pair(const std::string& character, const InkStrokes& written) const {
     auto pair = Paired(character, written);
     if (!pair) return std::nullopt;
     const auto& [ours, theirs] = *pair;
@@ -128,6 +128,8 @@ std::optional<double> StrokeOrder::OrderFreeDistance(const std::string& characte
         for (size_t j = 0; j < n; ++j) cost[i * n + j] = EitherWay(ours[i], theirs[j]);
     // Greedy pairing, the closest pair first: near enough to the best pairing for a ranking.
     std::vector<bool> oursUsed(n, false), theirsUsed(n, false);
+    Pairing pairing;
+    pairing.written.resize(n);
     double total = 0;
     for (size_t paired = 0; paired < n; ++paired) {
         size_t bestI = 0, bestJ = 0;
@@ -138,9 +140,28 @@ std::optional<double> StrokeOrder::OrderFreeDistance(const std::string& characte
                 if (!theirsUsed[j] && cost[i * n + j] < best) best = cost[i * n + j], bestI = i, bestJ = j;
         }
         oursUsed[bestI] = theirsUsed[bestJ] = true;
+        pairing.written[bestJ] = {bestI, Backward(ours[bestI], theirs[bestJ]) < Forward(ours[bestI], theirs[bestJ])};
         total += best;
     }
-    return total / static_cast<double>(n);
+    pairing.meanDistance = total / static_cast<double>(n);
+    return pairing;
+}
+
+std::optional<double> StrokeOrder::OrderFreeDistance(const std::string& character, const InkStrokes& written) const {
+    auto pairing = Pair(character, written);
+    if (!pairing) return std::nullopt;
+    return pairing->meanDistance;
+}
+
+std::optional<InkStrokes> StrokeOrder::InTaughtOrder(const std::string& character, const InkStrokes& written) const {
+    auto pairing = Pair(character, written);
+    if (!pairing) return std::nullopt;
+    InkStrokes ordered;
+    for (const auto& [index, backwards] : pairing->written) {
+        ordered.push_back(written[index]);
+        if (backwards) std::reverse(ordered.back().begin(), ordered.back().end());
+    }
+    return ordered;
 }
 
 std::optional<std::pair<std::vector<StrokeOrder::Segment>, std::vector<StrokeOrder::Segment>>> StrokeOrder::Paired(

@@ -38,6 +38,10 @@ public:
     // stroke it fits best whatever its place and direction; nullopt as for Matches.
     std::optional<double> OrderFreeDistance(const std::string& character, const InkStrokes& written) const;
 
+    // The written strokes put into the character's taught order and each turned the taught way
+    // round, paired as for OrderFreeDistance; nullopt as for Matches.
+    std::optional<InkStrokes> InTaughtOrder(const std::string& character, const InkStrokes& written) const;
+
     size_t size() const { return _characters.size(); }
 
     // Ends in the unit box, after scaling both writings alike.
@@ -51,6 +55,14 @@ public:
     };
 
 private:
+    // For each taught stroke, the written stroke paired with it and whether it runs backwards,
+    // and the mean distance of the pairs.
+    struct Pairing {
+        std::vector<std::pair<size_t, bool>> written;
+        double meanDistance = 0;
+    };
+    std::optional<Pairing> Pair(const std::string& character, const InkStrokes& written) const;
+
     // The written and the taught ends, each scaled so the box around its ends is 1 across and
     // centred; nullopt when the character is unknown or the stroke counts differ.
     std::optional<std::pair<std::vector<Segment>, std::vector<Segment>>> Paired(const std::string& character,

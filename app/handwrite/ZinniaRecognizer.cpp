@@ -21,6 +21,20 @@ namespace {
 constexpr size_t RERANKED = 300;
 constexpr double DISTANCE_WEIGHT = 8.0;
 constexpr double UNPAIRED_DISTANCE = 0.25;
+// How many of them, the nearest in any order, the model scores again on the strokes put into
+// their taught order (each costs one more classification; beyond the first, little is gained).
+constexpr size_t REORDERED = 1;
+
+// The model's score for one character on other ink; nullopt when the model gives none.
+std::optional<float> ScoreFor(zinnia::Recognizer& model, const InkStrokes& prepared, const std::string& value) {
+    std::unique_ptr<zinnia::Character> character(zinnia::Character::create());
+    ZinniaRecognizer::FillCharacter(*character, prepared);
+    std::unique_ptr<zinnia::Result> result(model.classify(*character, model.size()));
+    if (!result) return std::nullopt;
+    for (size_t i = 0; i < result->size(); ++i)
+        if (value == result->value(i)) return result->score(i);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -121,13 +135,44 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
         if (!IsInClass(characterClass, FirstCodePoint(value))) continue;
         if (!_limit.empty() && !_limit.contains(value)) continue;
         ranked.push_back({value, result->score(i)});
-        if (ranked.size() >= std::max(count, RERANKED)) break;
     }
     if (characterClass == CharacterClass::Kanji && _kanjiOrder) {
-        const size_t reranked = std::min(ranked.size(), RERANKED);
-        for (size_t i = 0; i < reranked; ++i) {
+        size_t reranked = std::min(ranked.size(), RERANKED);
+        // The kanji of the writing's stroke count, nearest first by the fit in any order: among
+        // all, since writing out of order can put its kanji far down the model's ranking.
+        std::vector<std::pair<double, size_t>> nearest;
+        for (size_t i = 0; i < ranked.size(); ++i) {
             const auto distance = _kanjiOrder->OrderFreeDistance(ranked[i].character, prepared);
-            ranked[i].score -= static_cast<float>(DISTANCE_WEIGHT * distance.value_or(UNPAIRED_DISTANCE));
+            if (distance) nearest.push_back({*distance, i});
+            if (i < reranked) ranked[i].score -= static_cast<float>(DISTANCE_WEIGHT * distance.value_or(UNPAIRED_DISTANCE));
+        }
+        const auto best = std::max_element(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(reranked),
+                                           [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+        // Ink written out of order fits its kanji's model poorly however near its strokes lie: the
+        // nearest kanji are scored once more on the strokes put into their taught order. Nothing
+        // to forgive when the best is written in its own.
+        if (best != ranked.begin() + static_cast<std::ptrdiff_t>(reranked) &&
+            _kanjiOrder->Matches(best->character, prepared) != true) {
+            const size_t reordered = std::min(nearest.size(), REORDERED);
+            std::partial_sort(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(reordered), nearest.end());
+            std::set<std::string> promoted;
+            for (size_t k = 0; k < reordered; ++k) {
+                const auto& [distance, i] = nearest[k];
+                const auto ordered = _kanjiOrder->InTaughtOrder(ranked[i].character, prepared);
+                if (!ordered || *ordered == prepared) continue;
+                const auto score = ScoreFor(*model->second, *ordered, ranked[i].character);
+                if (!score) continue;
+                const float penalty = static_cast<float>(DISTANCE_WEIGHT * distance);
+                // One from beyond the re-ranked ones joins them, its score taken alike.
+                if (i >= reranked) {
+                    ranked[i].score -= penalty;
+                    promoted.insert(ranked[i].character);
+                }
+                ranked[i].score = std::max(ranked[i].score, *score - penalty);
+            }
+            const auto tail = ranked.begin() + static_cast<std::ptrdiff_t>(reranked);
+            std::stable_partition(tail, ranked.end(), [&](const Candidate& c) { return promoted.contains(c.character); });
+            reranked += promoted.size();
         }
         std::stable_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(reranked),
                          [](const Candidate& a, const Candidate& b) { return a.score > b.score; });

@@ -46,8 +46,9 @@ public:
     // to the characters another model knows, for a fair comparison).
     void SetCharacterLimit(std::set<std::string> characters) { _limit = std::move(characters); }
     // The taught stroke order of the kanji. With it, the best kanji candidates are ranked again
-    // by how well the strokes fit in any order and direction, so a kanji written out of order
-    // still comes first; nullopt for none.
+    // by how well the strokes fit in any order and direction, and writing out of the best one's
+    // order is classified once more put into the order of the kanji it fits nearest, so a kanji
+    // written out of order still comes first; nullopt for none.
     void SetKanjiOrder(std::optional<StrokeOrder> order) { _kanjiOrder = std::move(order); }
     const StrokeOrder* KanjiOrder() const { return _kanjiOrder ? &*_kanjiOrder : nullptr; }
 

@@ -54,6 +54,27 @@ TEST(StrokeOrder, TellsTheTaughtOrderFromMistakesWhateverTheSizeAndPlace) {
     for (const auto& c : cases) EXPECT_EQ(order.Matches(c.character, c.written), c.matches) << c.what;
 }
 
+TEST(StrokeOrder, PutsWrittenStrokesIntoTheTaughtOrderAndDirection) {
+    const InkStroke left = Line(200, 200, 200, 800), top = Line(200, 200, 800, 800), bottom = Line(200, 800, 800, 800);
+    const InkStroke leftUp = Line(200, 800, 200, 200), bottomBack = Line(800, 800, 200, 800);
+    struct Case {
+        const char* what;
+        InkStrokes written;
+        std::optional<InkStrokes> ordered;
+    };
+    const std::vector<Case> cases = {
+        {"in order", {left, top, bottom}, InkStrokes{left, top, bottom}},
+        {"neighbours swapped", {top, left, bottom}, InkStrokes{left, top, bottom}},
+        {"last stroke first", {bottom, left, top}, InkStrokes{left, top, bottom}},
+        {"two strokes backwards", {leftUp, top, bottomBack}, InkStrokes{left, top, bottom}},
+        {"out of place and backwards", {bottomBack, leftUp, top}, InkStrokes{left, top, bottom}},
+        {"another stroke count", {left, top}, std::nullopt},
+    };
+    const auto order = Taught();
+    for (const auto& c : cases) EXPECT_EQ(order.InTaughtOrder("口", c.written), c.ordered) << c.what;
+    EXPECT_EQ(order.InTaughtOrder("日", {left, top, bottom}), std::nullopt);
+}
+
 TEST(StrokeOrder, AMalformedFileIsRefusedNamingTheLine) {
     for (const char* text : {"十 1 2 3\n", "十 1 2 3 4\n十 a b c d\n", "十\n", "十 1 2 3 4 5\n"}) {
         Engine::LogCapture capture;

@@ -1,6 +1,8 @@
 // The trained models of this build, through the recognizer as the games reach it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -44,6 +46,17 @@ protected:
         auto it = std::find(candidates.begin(), candidates.end(), character);
         return it == candidates.end() ? 1000 : static_cast<int>(it - candidates.begin());
     }
+    // The ink scaled so that its larger side spans `extent`, its top-left corner at (left, top).
+    static InkStrokes Placed(InkStrokes ink, int left, int top, int extent) {
+        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+        for (const auto& stroke : ink)
+            for (auto p : stroke) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        const double scale = static_cast<double>(extent) / std::max({maxX - minX, maxY - minY, 1});
+        for (auto& stroke : ink)
+            for (auto& p : stroke)
+                p = {left + static_cast<int>((p.x - minX) * scale), top + static_cast<int>((p.y - minY) * scale)};
+        return ink;
+    }
     BridgeVelmar bridge;
 };
 
@@ -68,15 +81,28 @@ TEST_F(ModelQuality, VoicedKanaRankAboveTheirPlainFormsOnlyWithTheirMark) {
     EXPECT_GE(plainRight, total * 95 / 100) << plainRight << " of " << total;
 }
 
-TEST_F(ModelQuality, SmallKanaStandRightBehindTheirFullSizeForms) {
+TEST_F(ModelQuality, SmallKanaStandRightBehindTheirFullSizeFormsOrBeforeThemWrittenSmall) {
     auto kana = Recognizer::KanaStrokes::Load(Recognizer::CharacterSource::HiraganaFile(std::getenv("KD_SOURCE_DIR")));
     ASSERT_TRUE(kana.has_value());
     for (const auto& [full, small] : std::vector<std::pair<std::string, std::string>>{
              {"つ", "っ"}, {"や", "ゃ"}, {"ゆ", "ゅ"}, {"よ", "ょ"}}) {
-        auto candidates = Recognize(FingerAugmenter::Augment(*kana->Get(full), 1), true);
+        const InkStrokes ink = FingerAugmenter::Augment(*kana->Get(full), 1);
+        auto candidates = Recognize(ink, true);
         const int rank = Rank(candidates, full);
         ASSERT_LT(rank, 4) << full;
         EXPECT_EQ(candidates[rank + 1], small);
+
+        // In a box it is written in, the same ink small and low: the small form first, then the
+        // full one. Full size in the box: the full form first.
+        std::vector<Engine::BridgeArgument> box = {0, 0, 4000, 4000};
+        bridge.Call("SetWritingBox", box);
+        candidates = Recognize(Placed(ink, 1300, 2500, 1200), true);
+        EXPECT_EQ(Rank(candidates, small), rank) << small;
+        EXPECT_EQ(Rank(candidates, full), rank + 1) << full;
+        candidates = Recognize(Placed(ink, 600, 600, 2800), true);
+        EXPECT_EQ(Rank(candidates, full), rank) << full;
+        box = {0, 0, 0, 0};
+        bridge.Call("SetWritingBox", box);
     }
 }
 
@@ -105,7 +131,8 @@ TEST_F(ModelQuality, CleanlyWrittenKanjiOfTheGradeAreRecognized) {
 
 // A child who knows the kanji but swaps two strokes or draws one backwards is still told it is
 // right, and the bridge says the order was not the taught one; in order, it says it was. (Some
-// swaps cannot be told: two strokes alike in place and shape.)
+// swaps cannot be told: two strokes alike in place and shape. A component written first is
+// forgiven less often.)
 TEST_F(ModelQuality, KanjiWrittenOutOfOrderAreRecognizedAndTheOrderIsReported) {
     using Recognizer::OrderErrors;
     auto kanji = Recognizer::CharacterSource::Kanji(std::getenv("KD_SOURCE_DIR"),
@@ -118,7 +145,8 @@ TEST_F(ModelQuality, KanjiWrittenOutOfOrderAreRecognizedAndTheOrderIsReported) {
         int reportPercent;
     };
     for (const auto& c : std::vector<Case>{{std::nullopt, 99, "true", 95},
-                                           {OrderErrors::Kind::Swap, 90, "false", 75},
+                                           {OrderErrors::Kind::Swap, 95, "false", 75},
+                                           {OrderErrors::Kind::ComponentFirst, 55, "false", 0},
                                            {OrderErrors::Kind::ReverseOne, 96, "false", 85}}) {
         int first = 0, reported = 0, total = 0;
         for (size_t k = 0; k < kanji->size(); k += 2, ++total) {
