@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/handwrite/StrokeNormalizer.h"
+#include "app/handwrite/VoicedMark.h"
 #include "engine/bridge/BridgeRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
@@ -107,8 +108,10 @@ void BridgeVelmar::Recognize() {
     }
     for (auto& candidate : _recognizer.Classify(_class, _strokes, CANDIDATE_LIMIT))
         _candidates.push_back(std::move(candidate.character));
-    if (_class == CharacterClass::Hiragana && !_box.IsEmpty())
-        KanaSize::Arrange(_candidates, KanaSize::IsWrittenSmall(_strokes, _box));
+    if (_class == CharacterClass::Hiragana) {
+        if (!_box.IsEmpty()) KanaSize::Arrange(_candidates, KanaSize::IsWrittenSmall(_strokes, _box));
+        VoicedMark::Arrange(_candidates, VoicedMark::Find(StrokeNormalizer::Prepare(_strokes)));
+    }
     const StrokeOrder* order = _recognizer.KanjiOrder();
     if (_class == CharacterClass::Kanji && order && !_candidates.empty()) {
         if (auto matched = order->Matches(_candidates.front(), StrokeNormalizer::Prepare(_strokes)))

@@ -5,6 +5,7 @@
 // the last kanji was written in its taught order ("true", "false", or empty when unknown).
 // "SetWritingBox" (x, y, width, height, in the points' space) tells where the ink is written, so
 // that a kana written small and low comes out as its small form; a box of no size: unknown.
+// Of the two marked forms of a kana (ば/ぱ), the one whose mark the last strokes show goes first.
 #include <filesystem>
 #include <optional>
 #include <set>

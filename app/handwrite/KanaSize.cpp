@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/handwrite/CandidatePair.h"
+
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
 const std::map<std::string, std::string>& KanaSize::SmallForms() {
@@ -34,13 +36,8 @@ bool KanaSize::IsWrittenSmall(const InkStrokes& ink, const WritingBox& box) {
 
 void KanaSize::Arrange(std::vector<std::string>& candidates, bool writtenSmall) {
     for (const auto& [full, small] : SmallForms()) {
-        const auto fullAt = std::find(candidates.begin(), candidates.end(), full);
-        const auto smallAt = std::find(candidates.begin(), candidates.end(), small);
-        if (fullAt == candidates.end() || smallAt == candidates.end()) continue;
-        const auto wanted = writtenSmall ? smallAt : fullAt;
-        const auto other = writtenSmall ? fullAt : smallAt;
-        // Moves the wanted form to the other's place, the ones between one down.
-        if (other < wanted) std::rotate(other, wanted, wanted + 1);
+        if (writtenSmall) CandidatePair::PutFirst(candidates, small, full);
+        else CandidatePair::PutFirst(candidates, full, small);
     }
 }
 

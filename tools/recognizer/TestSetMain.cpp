@@ -6,6 +6,9 @@
 //   hiragana.txt                     the 75 kana of the stroke-count map, N samples each
 //   hiragana-box.txt                 the same written in a box as a child fills it: full-size
 //                                    forms large about the middle, small kana small and low
+//   hiragana-marks.txt               the 25 voiced and half-voiced kana, their marks of other
+//                                    sizes, places and spacings than authored, as children vary
+//                                    them; every other one with a steady hand
 //   *-small.txt                      a few characters of each, for the quick run in the tests
 //   kanji-clean.txt, hiragana-clean.txt  the clean centre lines once each, for comparison
 //   kanji-swap, kanji-component, kanji-reversed, kanji-reversed2 (and -small)  the kanji set
@@ -79,6 +82,27 @@ Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes InBox(Tarvesk::Omblen::Stelvane
     return ink;
 }
 
+// The mark (the last strokes) made 0.6-1.6 times as large about its middle and moved up to 80 of
+// the box's 1024 each way; a voiced mark's second tick also moved up to 30 from the first.
+CharacterStrokes MarkVaried(CharacterStrokes strokes, size_t markStrokes, uint64_t seed) {
+    const size_t first = strokes.size() - markStrokes;
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (size_t i = first; i < strokes.size(); ++i)
+        for (auto p : strokes[i]) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    const double scale = Share(seed, 11, 0.6, 1.6);
+    const double moveX = Share(seed, 12, -80, 80), moveY = Share(seed, 13, -80, 80);
+    const double middleX = (minX + maxX) / 2, middleY = (minY + maxY) / 2;
+    for (size_t i = first; i < strokes.size(); ++i) {
+        const bool secondTick = markStrokes == 2 && i == first + 1;
+        const double tickX = secondTick ? Share(seed, 14, -30, 30) : 0, tickY = secondTick ? Share(seed, 15, -30, 30) : 0;
+        for (auto& p : strokes[i]) {
+            p.x = std::clamp(middleX + (p.x - middleX) * scale + moveX + tickX, 0.0, Recognizer::KanaStrokes::BOX);
+            p.y = std::clamp(middleY + (p.y - middleY) * scale + moveY + tickY, 0.0, Recognizer::KanaStrokes::BOX);
+        }
+    }
+    return strokes;
+}
+
 // kanjidraw keeps only where each stroke starts and ends; a gentle bow stands in for its path.
 CharacterStrokes FromStrokeEnds(const std::vector<Content::StrokeEnds>& ends, uint64_t seed) {
     CharacterStrokes strokes;
@@ -125,7 +149,7 @@ int main(int argc, char** argv) {
 
     // Every twentieth kanji and every third kana goes into the small sets.
     std::vector<WrittenCharacter> ours, ourSmall, drawn, drawnSmall, hiragana, hiraganaSmall, kanjiClean, hiraganaClean;
-    std::vector<WrittenCharacter> hiraganaBox, hiraganaBoxSmall;
+    std::vector<WrittenCharacter> hiraganaBox, hiraganaBoxSmall, hiraganaMarks, hiraganaMarksSmall;
     using Recognizer::OrderErrors;
     std::map<OrderErrors::Kind, std::pair<std::vector<WrittenCharacter>, std::vector<WrittenCharacter>>> mistaken;
     for (size_t k = 0; k < kanji->size(); ++k) {
@@ -168,6 +192,26 @@ int main(int argc, char** argv) {
         }
         if (h++ % 3 == 0) AddSamples(hiraganaSmall, value, strokes, smallSamples, 0);
     }
+    size_t v = 0;
+    for (const auto& [voiced, parts] : Recognizer::KanaStrokes::VoicedForms()) {
+        const auto strokes = kana->Get(voiced);
+        if (!strokes) {
+            Engine::Log::Error("No hiragana strokes for {0}", voiced);
+            return 1;
+        }
+        const size_t markStrokes = parts.second == "゜" ? 1 : 2;
+        for (int i = 0; i < samples * 3; ++i) {
+            const uint64_t seed = Recognizer::ModelTrainer::TestSeed(voiced, i) + 9'000'000;
+            // Every other one as a steady hand writes it, where a finger's ink no longer hides the
+            // marks' shapes.
+            const auto varied = MarkVaried(*strokes, markStrokes, seed);
+            WrittenCharacter written{voiced, i % 2 == 1 ? Recognizer::FingerAugmenter::Clean(varied)
+                                                        : Recognizer::FingerAugmenter::Augment(varied, seed)};
+            if (v % 3 == 0 && i < smallSamples) hiraganaMarksSmall.push_back(written);
+            hiraganaMarks.push_back(std::move(written));
+        }
+        ++v;
+    }
     const std::filesystem::path dir(outDir);
     bool ok = true;
     for (const auto& [kind, sets] : mistaken) {
@@ -183,6 +227,8 @@ int main(int argc, char** argv) {
                     Recognizer::StrokeFile::Write(dir / "hiragana-small.txt", hiraganaSmall) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-box.txt", hiraganaBox) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-box-small.txt", hiraganaBoxSmall) &&
+                    Recognizer::StrokeFile::Write(dir / "hiragana-marks.txt", hiraganaMarks) &&
+                    Recognizer::StrokeFile::Write(dir / "hiragana-marks-small.txt", hiraganaMarksSmall) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-clean.txt", kanjiClean) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-clean.txt", hiraganaClean);
     return ok ? 0 : 1;

@@ -9,6 +9,7 @@
 
 #include "app/handwrite/BridgeVelmar.h"
 #include "app/handwrite/CharacterClass.h"
+#include "app/handwrite/VoicedMark.h"
 #include "app/progress/Constant.h"
 #include "tools/recognizer/CharacterSource.h"
 #include "tools/recognizer/FingerAugmenter.h"
@@ -79,6 +80,14 @@ TEST_F(ModelQuality, VoicedKanaRankAboveTheirPlainFormsOnlyWithTheirMark) {
     }
     EXPECT_GE(voicedRight, total * 95 / 100) << voicedRight << " of " << total;
     EXPECT_GE(plainRight, total * 95 / 100) << plainRight << " of " << total;
+
+    // With a steady hand, where the models alone take the circle of ぴ for ticks.
+    for (const auto& [voiced, halfVoiced] : Tarvesk::Omblen::Stelvane::Handwrite::VoicedMark::Pairs()) {
+        auto candidates = Recognize(FingerAugmenter::Joined(FingerAugmenter::Clean(*kana->Get(voiced))), true);
+        EXPECT_LT(Rank(candidates, voiced), Rank(candidates, halfVoiced)) << voiced;
+        candidates = Recognize(FingerAugmenter::Joined(FingerAugmenter::Clean(*kana->Get(halfVoiced))), true);
+        EXPECT_LT(Rank(candidates, halfVoiced), Rank(candidates, voiced)) << halfVoiced;
+    }
 }
 
 TEST_F(ModelQuality, SmallKanaStandRightBehindTheirFullSizeFormsOrBeforeThemWrittenSmall) {
