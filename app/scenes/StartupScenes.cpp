@@ -27,6 +27,7 @@
 #include "app/scenes/PrivacyPageLayout.h"
 #include "app/services/CodeHelperCrashReport.h"
 #include "app/ui/ArtKeys.h"
+#include "app/ui/ArtLibrary.h"
 #include "app/ui/Blocks.h"
 #include "app/ui/CharaAnimation.h"
 #include "app/ui/Palette.h"
@@ -94,6 +95,9 @@ void AddManagers() {
 }  // namespace
 
 void BuildSplashScreen(Engine::Scene&) {
+    // The largest pictures of the splash and the grade page decode while the managers start.
+    UI::ArtLibrary::Preload({UI::ArtKeys::GradeBackground(), UI::ArtKeys::SplashLogo(), UI::ArtKeys::Header(),
+                             UI::ArtKeys::TopBar(), UI::ArtKeys::GradeTitle(), UI::ArtKeys::NameTagFrame()});
     AddManagers();
     AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), UI::Palette::PAPER);
     UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground());

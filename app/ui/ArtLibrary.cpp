@@ -1,5 +1,6 @@
 #include "app/ui/ArtLibrary.h"
 
+#include <future>
 #include <map>
 
 #include "app/ui/ArtKeys.h"
@@ -22,17 +23,29 @@ std::map<std::string, std::shared_ptr<Engine::UI::Sprite>, std::less<>>& Loaded(
     return loaded;
 }
 
+// Pictures being decoded on worker threads.
+std::map<std::string, std::future<std::optional<Engine::Image>>, std::less<>>& Decoding() {
+    static std::map<std::string, std::future<std::optional<Engine::Image>>, std::less<>> decoding;
+    return decoding;
+}
+
+bool ShownHalved() { return Engine::CanvasSpace::Main().scaleFactor <= HALVE_AT_OR_BELOW; }
+
 std::shared_ptr<Engine::UI::Sprite> Load(std::string_view key) {
     if (!ArtKeys::Find(key)) Engine::Log::Warning("\"{0}\" is not one of the app's pictures", key);
-    std::optional<std::vector<uint8_t>> bytes = Engine::Resources::LoadBytes(key);
-    if (!bytes) {
-        Engine::Log::Error("The picture \"{0}\" is not in the shipped data; it is left out", key);
-        return nullptr;
+    std::optional<Engine::Image> image;
+    if (auto decoding = Decoding().find(key); decoding != Decoding().end()) {
+        image = decoding->second.get();
+        Decoding().erase(decoding);
+    } else {
+        std::optional<std::vector<uint8_t>> bytes = Engine::Resources::LoadBytes(key);
+        if (!bytes) {
+            Engine::Log::Error("The picture \"{0}\" is not in the shipped data; it is left out", key);
+            return nullptr;
+        }
+        image = Engine::Image::DecodePng(*bytes, key, ShownHalved());
     }
-    std::optional<Engine::Image> image = Engine::Image::DecodePng(*bytes, key);
     if (!image) return nullptr;
-    const float scale = Engine::CanvasSpace::Main().scaleFactor;
-    if (scale <= HALVE_AT_OR_BELOW) image = image->Halved();
     return Engine::UI::Sprite::Create(Engine::Texture::FromImage(std::move(*image), std::string(key)));
 }
 
@@ -47,6 +60,23 @@ std::shared_ptr<Engine::UI::Sprite> ArtLibrary::Get(std::string_view key) {
     return sprite;
 }
 
-void ArtLibrary::Clear() { Loaded().clear(); }
+void ArtLibrary::Preload(const std::vector<std::string>& keys) {
+    const bool halved = ShownHalved();
+    for (const std::string& key : keys) {
+        if (Loaded().contains(key) || Decoding().contains(key)) continue;
+        // The bytes are read here; only the decoding, which needs nothing shared, runs aside.
+        std::optional<std::vector<uint8_t>> bytes = Engine::Resources::LoadBytes(key);
+        if (!bytes) continue;
+        Decoding().emplace(key, std::async(std::launch::async, [bytes = std::move(*bytes), key, halved] {
+                               return Engine::Image::DecodePng(bytes, key, halved);
+                           }));
+    }
+}
+
+void ArtLibrary::Clear() {
+    // Waits for the pictures still being decoded.
+    Decoding().clear();
+    Loaded().clear();
+}
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::UI {
 struct Sprite;
@@ -19,6 +20,10 @@ class ArtLibrary {
 public:
     // The picture of a key; nullptr (logged once with the key) when it is not shipped or broken.
     static std::shared_ptr<Engine::UI::Sprite> Get(std::string_view key);
+    // Starts decoding these pictures at once, side by side on worker threads (the largest ones of
+    // the first pages, while the rest of the start-up goes on); Get then takes the result, waiting
+    // for it if need be. A key not shipped is left for Get to report.
+    static void Preload(const std::vector<std::string>& keys);
     // Forgets every loaded picture (a later Get loads again).
     static void Clear();
 };

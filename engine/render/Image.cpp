@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/render/PngCodec.h"
 
 namespace Engine {
 
@@ -247,27 +248,71 @@ std::optional<Image> Image::FromSurface(SDL_Surface* surface) {
 }
 
 std::vector<uint8_t> Image::EncodePng() const {
-    std::vector<uint8_t> bytes;
     if (empty()) {
         Log::Warning("Cannot encode an empty picture as PNG");
-        return bytes;
+        return {};
     }
-    SDL_Surface* surface = ViewAsSurface();
-    SDL_RWops* sink = surface ? VectorSink::Open(&bytes) : nullptr;
-    if (!sink || IMG_SavePNG_RW(surface, sink, 1) != 0) {
-        Log::Warning("PNG encoding failed: {0}", SDL_GetError());
-        bytes.clear();
-    }
-    SDL_FreeSurface(surface);
+    std::string error;
+    std::vector<uint8_t> bytes = PngCodec::Encode(*this, error);
+    if (bytes.empty()) Log::Warning("PNG encoding failed: {0}", error);
     return bytes;
 }
 
-std::optional<Image> Image::DecodePng(std::span<const uint8_t> bytes, std::string_view name) {
+namespace {
+
+constexpr size_t PNG_HEADER_BYTES = 24;
+
+// The width and height a PNG's header claims (its first 24 bytes), read without decoding; nullopt
+// when the bytes are not a PNG's.
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::span<const uint8_t> header) {
+    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (header.size() < PNG_HEADER_BYTES || std::memcmp(header.data(), SIGNATURE, sizeof SIGNATURE) != 0 ||
+        std::memcmp(header.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto bigEndian = [&](int at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+               uint32_t(header[at + 3]);
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
+
+// The same, from a stream, which is put back where it was.
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(SDL_RWops* source) {
+    uint8_t header[PNG_HEADER_BYTES];
+    const Sint64 start = SDL_RWtell(source);
+    const size_t read = SDL_RWread(source, header, 1, sizeof header);
+    SDL_RWseek(source, start, RW_SEEK_SET);
+    return PngHeaderSize(std::span<const uint8_t>(header, read));
+}
+
+// A PNG claiming more pixels than any picture of the app is refused before it is decoded (a small
+// file can claim gigabytes); true, logged, when it is.
+bool Refused(const std::optional<std::pair<uint32_t, uint32_t>>& size, std::string_view name) {
+    if (!size || (size->first <= Image::MAX_SIDE && size->second <= Image::MAX_SIDE &&
+                  uint64_t(size->first) * size->second <= Image::MAX_PIXELS))
+        return false;
+    Log::Warning("Picture \"{0}\" is refused: it claims {1} × {2} pixels, more than any picture of the app", name,
+                 size->first, size->second);
+    return true;
+}
+
+}  // namespace
+
+std::optional<Image> Image::DecodePng(std::span<const uint8_t> bytes, std::string_view name, bool halved) {
     if (bytes.empty()) {
         Log::Warning("Picture \"{0}\" is empty and cannot be decoded", name);
         return std::nullopt;
     }
-    return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+    if (!PngCodec::IsPng(bytes)) {
+        std::optional<Image> image = Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+        if (image && halved) image = image->Halved();
+        return image;
+    }
+    if (Refused(PngHeaderSize(bytes.first(std::min<size_t>(bytes.size(), PNG_HEADER_BYTES))), name)) return std::nullopt;
+    std::string error;
+    std::optional<Image> image = PngCodec::Decode(bytes, halved, error);
+    if (!image) Log::Warning("Picture \"{0}\" could not be decoded: {1}", name, error);
+    return image;
 }
 
 std::optional<Image> Image::LoadFile(const std::string& path) {
@@ -279,38 +324,10 @@ std::optional<Image> Image::LoadFile(const std::string& path) {
     return Decode(source, path);
 }
 
-namespace {
-
-// The width and height a PNG's header claims, read without decoding; nullopt when the stream is
-// not a PNG. The stream is put back where it was.
-std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(SDL_RWops* source) {
-    static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    uint8_t header[24];
-    const Sint64 start = SDL_RWtell(source);
-    const size_t read = SDL_RWread(source, header, 1, sizeof header);
-    SDL_RWseek(source, start, RW_SEEK_SET);
-    if (read != sizeof header || std::memcmp(header, SIGNATURE, sizeof SIGNATURE) != 0 ||
-        std::memcmp(header + 12, "IHDR", 4) != 0)
-        return std::nullopt;
-    auto bigEndian = [&](int at) {
-        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
-               uint32_t(header[at + 3]);
-    };
-    return std::pair{bigEndian(16), bigEndian(20)};
-}
-
-}  // namespace
-
 std::optional<Image> Image::Decode(SDL_RWops* source, std::string_view name) {
-    if (source) {
-        if (auto size = PngHeaderSize(source);
-            size && (size->first > MAX_SIDE || size->second > MAX_SIDE ||
-                     uint64_t(size->first) * size->second > MAX_PIXELS)) {
-            Log::Warning("Picture \"{0}\" is refused: it claims {1} × {2} pixels, more than any picture of the app",
-                         name, size->first, size->second);
-            SDL_RWclose(source);
-            return std::nullopt;
-        }
+    if (source && Refused(PngHeaderSize(source), name)) {
+        SDL_RWclose(source);
+        return std::nullopt;
     }
     SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
     if (!surface) {

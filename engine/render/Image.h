@@ -50,8 +50,9 @@ public:
     // PNG bytes; empty on failure (logged).
     std::vector<uint8_t> EncodePng() const;
     // Decodes PNG (or any format SDL_image reads); on failure, or for a PNG larger than MAX_SIDE /
-    // MAX_PIXELS, logs the name and returns nothing.
-    static std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string_view name);
+    // MAX_PIXELS, logs the name and returns nothing. `halved` gives the picture's Halved() form,
+    // for a PNG made while decoding (never holding the whole picture).
+    static std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string_view name, bool halved = false);
     // Reads a picture file; a missing or broken file is logged and gives nothing.
     static std::optional<Image> LoadFile(const std::string& path);
     // Writes a PNG file; false (logged) on failure.

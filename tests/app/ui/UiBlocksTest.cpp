@@ -115,6 +115,31 @@ TEST_F(UiBlocksTest, APictureIsHalvedOnASmallScreenWithoutDarkeningItsEdges) {
     EXPECT_EQ(UI::ArtLibrary::Get(UI::ArtKeys::Medal(3)), sprite) << "a picture is loaded once";
 }
 
+// Pictures decoded ahead on worker threads are the ones Get gives, halved as a direct load is; a
+// key not shipped is still reported once, by Get.
+TEST_F(UiBlocksTest, APreloadedPictureIsTheOneGetGives) {
+    Engine::Image picture(6, 4, {10, 20, 30, 255});
+    picture.SetPixel(0, 3, {200, 0, 0, 255});
+    ShipPicture(UI::ArtKeys::Medal(1), picture);
+    ShipPicture(UI::ArtKeys::Medal(0), picture);
+    LogCapture log;
+    UI::ArtLibrary::Preload({UI::ArtKeys::Medal(1), UI::ArtKeys::Medal(2), UI::ArtKeys::Medal(1)});
+    auto preloaded = UI::ArtLibrary::Get(UI::ArtKeys::Medal(1));
+    auto direct = UI::ArtLibrary::Get(UI::ArtKeys::Medal(0));
+    ASSERT_NE(preloaded, nullptr);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(preloaded->texture->width(), 3);
+    const Engine::Image& a = *preloaded->texture->pixels();
+    const Engine::Image& b = *direct->texture->pixels();
+    ASSERT_EQ(a.width(), b.width());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) EXPECT_EQ(a.GetPixel(x, y), b.GetPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(UI::ArtLibrary::Get(UI::ArtKeys::Medal(1)), preloaded);
+    EXPECT_EQ(UI::ArtLibrary::Get(UI::ArtKeys::Medal(2)), nullptr);
+    EXPECT_EQ(UI::ArtLibrary::Get(UI::ArtKeys::Medal(2)), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "The picture \"art/medals/silver\" is not in the shipped data; it is left out"), 1u);
+}
+
 TEST_F(UiBlocksTest, AMissingPictureIsReportedOnceAndLeavesAClearGap) {
     LogCapture log;
     Engine::UI::Image* first = UI::AddArt("Medal", {0, 0, 56, 56}, UI::ArtKeys::Medal(2));
