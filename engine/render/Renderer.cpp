@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -49,6 +50,37 @@ void CopyRow(Uint32* __restrict out, const uint8_t* rgba, int count) {
         return;
     }
     for (int i = 0; i < count; ++i, rgba += 4) BlendPixel(out[i], rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+// A row of RGBA8 texels in a tint (colour and alpha multiplied in, as SDL's colour and alpha
+// modulation do) blended over ARGB8888 pixels as BlendPixel does, without a branch, so that the
+// compiler can do several pixels at once.
+void TintRow(Uint32* __restrict out, const uint8_t* __restrict rgba, int count, SDL_Color tint) {
+    auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };
+    const Uint32 tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* p = rgba + 4 * i;
+        const Uint32 a = div255(p[3] * ta);
+        const Uint32 keep = 255 - a;
+        const Uint32 d = out[i];
+        const Uint32 r = div255(div255(p[0] * tr) * a + ((d >> 16) & 0xFF) * keep);
+        const Uint32 g = div255(div255(p[1] * tg) * a + ((d >> 8) & 0xFF) * keep);
+        const Uint32 b = div255(div255(p[2] * tb) * a + (d & 0xFF) * keep);
+        const Uint32 na = a + div255((d >> 24) * keep);
+        out[i] = (na << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
+// One see-through colour blended over a row of ARGB8888 pixels, as BlendPixel does.
+void BlendSolidRow(Uint32* __restrict out, int count, SDL_Color colour) {
+    auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };
+    const Uint32 a = colour.a, keep = 255 - a;
+    const Uint32 r = colour.r * a, g = colour.g * a, b = colour.b * a;
+    for (int i = 0; i < count; ++i) {
+        const Uint32 d = out[i];
+        out[i] = ((a + div255((d >> 24) * keep)) << 24) | (div255(r + ((d >> 16) & 0xFF) * keep) << 16) |
+                 (div255(g + ((d >> 8) & 0xFF) * keep) << 8) | div255(b + (d & 0xFF) * keep);
+    }
 }
 
 SDL_Color ToSdl(const Color& c) {
@@ -333,8 +365,11 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
                         rect.height * _scale};
     const SDL_Color c = ToSdl(color);
     ++_drawCalls;
+    const std::array<Vector2, 4> outline{{{rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}}};
     if (!texture) {
         if (c.a == 255 && FillSurface(dst, c)) return;
+        // See-through fills blended row by row here, faster than SDL's.
+        if (FillPolygonSurface(nullptr, RenderQuad::FromRect(rect), color, uv, outline)) return;
         SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(_renderer, &dst);
@@ -366,6 +401,10 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
                 tint = {255, 255, 255, 255};
                 src = {0, 0, x1 - x0, y1 - y0};
                 to = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+            } else if (tinted && x1 - x0 == src.w && y1 - y0 == src.h) {
+                // Faded or tinted at one texel per pixel (a fade changes the tint every frame, so
+                // it is never prepared): blended row by row here, faster than SDL's general blitter.
+                if (FillPolygonSurface(texture, RenderQuad::FromRect(rect), color, uv, outline)) return;
             }
         }
     }
@@ -470,21 +509,31 @@ bool Renderer::FillPolygonSurface(const Texture* texture, const RenderQuad& quad
         const int to = std::min(x1, static_cast<int>(std::ceil(right - 0.5f)));
         if (from >= to) continue;
         auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch);
-        if (!texels && tint.a == 255) {
-            std::fill(row + from, row + to, solid);
+        if (!texels) {
+            if (tint.a == 255) {
+                std::fill(row + from, row + to, solid);
+            } else {
+                BlendSolidRow(row + from, to - from, tint);
+            }
             continue;
         }
         const Vector2 d{from + 0.5f - origin.x, yc - origin.y};
         float s = d.x * dsdx + d.y * dsdy;
         float t = d.x * dtdx + d.y * dtdy;
-        if (texels && plainTexels && upright) {
+        if (texels && upright) {
             // An upright picture at one texel per pixel (a screen capture shown where it was
-            // taken): one texel row, read in step.
+            // taken, a picture fading): one texel row, read in step.
             const int ty = std::clamp(static_cast<int>(ov + t * sv), 0, th - 1);
             const int tx = static_cast<int>(ou + s * su);
             const int first = std::max(from, from - tx);
             const int last = std::min(to, from + (tw - tx));
-            if (first < last) CopyRow(row + first, texels->data() + (static_cast<size_t>(ty) * tw + (tx + first - from)) * 4, last - first);
+            if (first >= last) continue;
+            const uint8_t* texelRow = texels->data() + (static_cast<size_t>(ty) * tw + (tx + first - from)) * 4;
+            if (plainTexels) {
+                CopyRow(row + first, texelRow, last - first);
+            } else {
+                TintRow(row + first, texelRow, last - first, tint);
+            }
             continue;
         }
         for (int x = from; x < to; ++x, s += dsdx, t += dtdx) {
