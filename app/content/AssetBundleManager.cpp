@@ -37,7 +37,7 @@ Engine::Task AssetBundleManager::LoadBundleAsync(std::string bundleKey, bool sho
     _assetBundleDictionary.emplace(bundleKey, std::move(archive));
 }
 
-AssetArchive* AssetBundleManager::OpenNow(std::string_view bundleKey, bool shouldDestroy) {
+std::shared_ptr<AssetArchive> AssetBundleManager::OpenNow(std::string_view bundleKey, bool shouldDestroy) {
     auto found = _assetBundleDictionary.find(bundleKey);
     if (found == _assetBundleDictionary.end()) {
         std::shared_ptr<AssetArchive> archive = AssetArchive::Open(AssetArchive::PathForKey(bundleKey));
@@ -48,14 +48,28 @@ AssetArchive* AssetBundleManager::OpenNow(std::string_view bundleKey, bool shoul
         found = _assetBundleDictionary.emplace(std::string(bundleKey), std::move(archive)).first;
     }
     if (shouldDestroy) _destroyKeyList.emplace_back(bundleKey);
-    return found->second.get();
+    return found->second;
 }
 
-AssetArchive* AssetBundleManager::Find(std::string_view bundleKey) {
+std::shared_ptr<AssetArchive> AssetBundleManager::Holding(std::shared_ptr<AssetArchive> archive, std::string_view assetKey,
+                                                          Engine::AssetKind kind) {
+    if (!archive || archive->Has(assetKey, kind)) return archive;
+    Engine::Log::Warning("Asset archive {0} has no {1} named \"{2}\"", archive->file().string(), Engine::AssetKindName(kind),
+                         assetKey);
+    return nullptr;
+}
+
+std::shared_ptr<AssetArchive> AssetBundleManager::Find(std::string_view bundleKey) {
     auto found = _assetBundleDictionary.find(bundleKey);
-    if (found != _assetBundleDictionary.end()) return found->second.get();
+    if (found != _assetBundleDictionary.end()) return found->second;
     Engine::Log::Warning("No asset bundle is open with key: {0}", bundleKey);
     return nullptr;
+}
+
+size_t AssetBundleManager::ReleaseUnusedAssets() {
+    size_t freed = 0;
+    for (auto& [key, archive] : _assetBundleDictionary) freed += archive->ReleaseUnused();
+    return freed;
 }
 
 void AssetBundleManager::UnloadAllBundles(bool isForce) {

@@ -14,9 +14,8 @@ namespace {
 // Wraps a decoder returning a shared pointer; a null result is an empty asset.
 template <class Decode>
 Engine::AssetDecoder Decoder(Decode decode) {
-    return [decode](std::span<const uint8_t> bytes, std::string_view name) -> std::any {
-        auto asset = decode(bytes, name);
-        return asset ? std::any(asset) : std::any();
+    return [decode](std::span<const uint8_t> bytes, std::string_view name) {
+        return Engine::DecodedAsset::Of(decode(bytes, name));
     };
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // The asset types the content records hold. A field holds nullptr where the asset was not found.
+// Pictures and voices are handles that decode on use (Engine::AssetRef): a record holds no decoded
+// picture or sound, whoever shows or plays one holds it while it does. The stroke templates are
+// small and are held decoded.
 #include <memory>
+
+#include "engine/assets/AssetRef.h"
 
 namespace Engine {
 class Texture;
@@ -12,8 +17,8 @@ namespace Tarvesk::Omblen::Stelvane::GradeData {
 class StrokeAnimationTemplate;
 class StrokeGuideTemplate;
 
-using ImageAsset = std::shared_ptr<Engine::Texture>;
-using ClipAsset = std::shared_ptr<Engine::AudioClip>;
+using ImageAsset = Engine::AssetRef<Engine::Texture>;
+using ClipAsset = Engine::AssetRef<Engine::AudioClip>;
 using AnimationAsset = std::shared_ptr<const StrokeAnimationTemplate>;
 using GuideAsset = std::shared_ptr<const StrokeGuideTemplate>;
 

@@ -13,7 +13,7 @@
 #include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
 #include "app/progress/Utf8.h"
-#include "engine/assets/AssetDecoders.h"
+#include "engine/assets/ResourceAssets.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AsyncOperation.h"
@@ -43,13 +43,11 @@ std::vector<std::string> YomiAt(const YomiAnswers& answers, int index) {
     return {};
 }
 
-// The image of a shipped resource (not an archive entry).
+// A handle on the picture of a shipped resource (not an archive entry).
 ImageAsset ResourceImage(const std::string& path) {
-    std::optional<std::vector<uint8_t>> bytes = Engine::Resources::LoadBytes(path);
-    if (!bytes) return nullptr;
-    std::any decoded = Engine::AssetDecoders::Decode(Engine::AssetKind::Image, *bytes, path);
-    if (auto* texture = std::any_cast<ImageAsset>(&decoded)) return *texture;
-    return nullptr;
+    ImageAsset image(Engine::ResourceAssets::Shipped(), path, Engine::AssetKind::Image);
+    if (!image) Engine::Log::Warning("The shipped resource {0} is missing", path);
+    return image;
 }
 
 // The last part of an address after its last "/".

@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <chrono>
+
+#include "app/content/AssetBundleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/log/Log.h"
@@ -24,8 +27,12 @@ void GarbageCollectorManager::Start() {
 }
 
 void GarbageCollectorManager::CollectGarbage() {
-    // The freed pages of the decoded pictures and sounds of a closed game go back to the system.
+    // Decoded pictures and sounds that no page, view or record holds any more are freed, and the
+    // freed pages go back to the system.
+    const auto start = std::chrono::steady_clock::now();
+    if (auto* bundles = Engine::Singleton<AssetBundleManager>::Get()) bundles->ReleaseUnusedAssets();
     malloc_trim(0);
+    _lastCollectSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++_collections;
     Engine::Log::Info("Garbage Collected...");
     OndoneCollectingGarbage.Raise();

@@ -3,8 +3,9 @@
 // game view's slide-out, every second page turn, every third test problem and each game launch.
 // Placed in the first scene and kept for the whole run; it does not create itself.
 //
-// A collection hands the heap's freed pages back to the system, logs "Garbage Collected..." and
-// raises OndoneCollectingGarbage, where owners of caches can let go of what they no longer show.
+// A collection frees the archives' decoded assets that nothing holds (AssetBundleManager), hands
+// the heap's freed pages back to the system, logs "Garbage Collected..." and raises
+// OndoneCollectingGarbage, where owners of caches can let go of what they no longer show.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -22,6 +23,8 @@ public:
 
     void CollectGarbage();
     int collections() const { return _collections; }
+    // How long the last collection took, in seconds.
+    double lastCollectSeconds() const { return _lastCollectSeconds; }
 
 protected:
     void Awake() override;
@@ -29,6 +32,7 @@ protected:
 
 private:
     int _collections = 0;
+    double _lastCollectSeconds = 0.0;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Managers

@@ -9,7 +9,9 @@
 // kind are still readable with LoadBytes by their full entry name.
 //
 // Thread-safe: loads may come from any thread.
-#include <any>
+//
+// Decoded assets are not kept for the archive's life: see LoadAsset and ReleaseUnused. Holders of
+// an AssetRef decode on use instead of keeping a decoded copy.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -18,18 +20,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/assets/AssetKind.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/core/AsyncOperation.h"
 
 namespace Engine {
 
 class ZipFile;
 
-class AssetArchive {
+class AssetArchive : public AssetSource {
 public:
-    ~AssetArchive();
+    ~AssetArchive() override;
     AssetArchive(const AssetArchive&) = delete;
     AssetArchive& operator=(const AssetArchive&) = delete;
 
@@ -49,7 +53,7 @@ public:
     std::vector<std::string> List() const;
     // Whether an asset of that name exists in any kind.
     bool Has(std::string_view assetName) const;
-    bool Has(std::string_view assetName, AssetKind kind) const;
+    bool Has(std::string_view assetName, AssetKind kind) const override;
     // The full entry name of the asset of that name and kind.
     std::optional<std::string> FindEntry(std::string_view assetName, AssetKind kind) const;
 
@@ -57,34 +61,44 @@ public:
     std::optional<std::vector<uint8_t>> LoadBytes(std::string_view entryName) const;
     // The bytes of the asset of that name and kind.
     std::optional<std::vector<uint8_t>> LoadAssetBytes(std::string_view assetName, AssetKind kind) const;
-    // The asset decoded by the kind's registered decoder (AssetDecoders), once per archive: later
-    // calls give the same asset until Release. Empty when missing.
-    std::any LoadAsset(std::string_view assetName, AssetKind kind) const;
-    // LoadAsset for decoders that return std::shared_ptr<T>; nullptr when missing or of another type.
-    template <class T>
-    std::shared_ptr<T> Load(std::string_view assetName, AssetKind kind) const {
-        std::any asset = LoadAsset(assetName, kind);
-        if (auto* typed = std::any_cast<std::shared_ptr<T>>(&asset)) return *typed;
-        if (asset.has_value()) ReportWrongType(assetName, kind);
-        return nullptr;
-    }
+    // The asset decoded by the kind's registered decoder (AssetDecoders). While anyone holds it,
+    // asking again gives the same object; a fresh decode is also kept by the archive until the
+    // next ReleaseUnused or Release, so a page shown again soon costs no second decode. Empty
+    // when missing or undecodable.
+    DecodedAsset LoadAsset(std::string_view assetName, AssetKind kind) const override;
 
-    // Closes the zip; later loads find nothing. Assets already loaded stay valid.
+    // Lets go of the decoded assets the archive keeps; those nobody else holds are freed.
+    // The number of assets freed.
+    size_t ReleaseUnused();
+    // How many decoded assets are alive (kept here or held elsewhere).
+    size_t DecodedCount() const;
+
+    // Closes the zip and lets go of the decoded assets it keeps. An asset asked for afterwards
+    // is read from the file again (opened for that read only); assets still held stay valid.
     void Release();
     bool IsReleased() const;
 
+protected:
+    std::string Describe() const override { return "the asset archive " + _file.string(); }
+
 private:
     AssetArchive(std::filesystem::path file, std::unique_ptr<ZipFile> zip);
-    void ReportWrongType(std::string_view assetName, AssetKind kind) const;
+    // An entry's bytes, through the open zip or, once released, the file opened again. Locked.
+    std::optional<std::vector<uint8_t>> ReadEntry(uint64_t index, std::string_view entryName) const;
 
     std::filesystem::path _file;
     mutable std::mutex _lock;
     std::unique_ptr<ZipFile> _zip;
-    // (kind, asset name) → entry index, and every entry name → index.
-    std::map<std::pair<AssetKind, std::string>, uint64_t, std::less<>> _assets;
+    // (kind, asset name) → entry name, and every entry name → index; both outlive the zip.
+    std::map<std::pair<AssetKind, std::string>, std::string, std::less<>> _assets;
     std::map<std::string, uint64_t, std::less<>> _entries;
-    // Assets decoded so far, kept until the archive is released.
-    mutable std::map<std::pair<AssetKind, std::string>, std::any, std::less<>> _loaded;
+
+    struct Decoded {
+        std::weak_ptr<void> held;
+        std::shared_ptr<void> kept;  // until the next ReleaseUnused or Release
+        std::type_index type = typeid(void);
+    };
+    mutable std::map<std::pair<AssetKind, std::string>, Decoded, std::less<>> _decoded;
 };
 
 }  // namespace Engine

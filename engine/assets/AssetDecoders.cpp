@@ -36,7 +36,7 @@ bool AssetDecoders::Has(AssetKind kind) {
     return registry.decoders.contains(kind);
 }
 
-std::any AssetDecoders::Decode(AssetKind kind, std::span<const uint8_t> bytes, std::string_view assetName) {
+DecodedAsset AssetDecoders::Decode(AssetKind kind, std::span<const uint8_t> bytes, std::string_view assetName) {
     AssetDecoder decoder;
     {
         Registry& registry = TheRegistry();

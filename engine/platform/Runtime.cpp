@@ -30,15 +30,13 @@ std::unique_ptr<Renderer>& TheRenderer() {
 }
 
 void RegisterDecoders() {
-    AssetDecoders::Register(AssetKind::Image, [](std::span<const uint8_t> bytes, std::string_view name) -> std::any {
+    AssetDecoders::Register(AssetKind::Image, [](std::span<const uint8_t> bytes, std::string_view name) {
         std::optional<Image> image = Image::DecodePng(bytes, name);
-        if (!image) return {};
-        std::shared_ptr<Texture> texture = Texture::FromImage(std::move(*image), std::string(name));
-        return texture ? std::any(texture) : std::any();
+        if (!image) return DecodedAsset();
+        return DecodedAsset::Of(Texture::FromImage(std::move(*image), std::string(name)));
     });
-    AssetDecoders::Register(AssetKind::Clip, [](std::span<const uint8_t> bytes, std::string_view name) -> std::any {
-        std::shared_ptr<AudioClip> clip = AudioClip::Decode(bytes, name);
-        return clip ? std::any(clip) : std::any();
+    AssetDecoders::Register(AssetKind::Clip, [](std::span<const uint8_t> bytes, std::string_view name) {
+        return DecodedAsset::Of(AudioClip::Decode(bytes, name));
     });
 }
 

@@ -65,10 +65,10 @@ TEST_F(AssetArchiveTest, ListsAndFindsAssetsByNameAndKind) {
 }
 
 TEST_F(AssetArchiveTest, DecodesThroughTheRegisteredDecoder) {
-    AssetDecoders::Register(AssetKind::Image, [](std::span<const uint8_t> bytes, std::string_view name) -> std::any {
-        return std::make_shared<std::string>(std::string(name) + ":" + std::to_string(bytes.size()));
+    AssetDecoders::Register(AssetKind::Image, [](std::span<const uint8_t> bytes, std::string_view name) {
+        return Engine::DecodedAsset::Of(std::make_shared<std::string>(std::string(name) + ":" + std::to_string(bytes.size())));
     });
-    AssetDecoders::Register(AssetKind::Clip, [](std::span<const uint8_t>, std::string_view) { return std::any(); });
+    AssetDecoders::Register(AssetKind::Clip, [](std::span<const uint8_t>, std::string_view) { return Engine::DecodedAsset(); });
     auto archive = AssetArchive::Open(file);
     ASSERT_NE(archive, nullptr);
 
@@ -79,26 +79,78 @@ TEST_F(AssetArchiveTest, DecodesThroughTheRegisteredDecoder) {
     LogCapture capture;
     EXPECT_EQ(archive->Load<int>("4_kanji_12", AssetKind::Image), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "asked for as another type"));
-    EXPECT_FALSE(archive->LoadAsset("voice_3", AssetKind::Clip).has_value());
+    EXPECT_FALSE(archive->LoadAsset("voice_3", AssetKind::Clip));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Could not decode the clip \"voice_3\""));
-    EXPECT_FALSE(archive->LoadAsset("一", AssetKind::GuideTemplate).has_value());
+    EXPECT_FALSE(archive->LoadAsset("一", AssetKind::GuideTemplate));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "No decoder is registered for the stroke guide template"));
 }
 
-TEST_F(AssetArchiveTest, AnAssetIsDecodedOnceWhileTheArchiveIsOpen) {
-    int decoded = 0;
-    AssetDecoders::Register(AssetKind::Image, [&decoded](std::span<const uint8_t>, std::string_view name) -> std::any {
-        ++decoded;
-        return std::make_shared<std::string>(name);
-    });
+// Counts decodes and the decoded assets alive, so a test sees what the archive keeps and frees.
+struct CountingDecoder {
+    std::shared_ptr<int> decoded = std::make_shared<int>(0);
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+    void Register() const {
+        AssetDecoders::Register(AssetKind::Image, [decoded = decoded, alive = alive](std::span<const uint8_t>, std::string_view name) {
+            ++*decoded;
+            ++*alive;
+            return Engine::DecodedAsset::Of(
+                std::shared_ptr<std::string>(new std::string(name), [alive](std::string* asset) {
+                    --*alive;
+                    delete asset;
+                }));
+        });
+    }
+};
+
+TEST_F(AssetArchiveTest, AnAssetInUseIsDecodedOnceAndFreedWhenNobodyHoldsIt) {
+    CountingDecoder counter;
+    counter.Register();
     auto archive = AssetArchive::Open(file);
     ASSERT_NE(archive, nullptr);
     auto first = archive->Load<std::string>("4_kanji_12", AssetKind::Image);
     EXPECT_EQ(archive->Load<std::string>("4_kanji_12", AssetKind::Image), first);
-    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(*counter.decoded, 1);
+
+    // Let go of by its user, the asset is kept until the next release of unused assets.
+    first.reset();
+    EXPECT_EQ(*counter.alive, 1);
+    EXPECT_NE(archive->Load<std::string>("4_kanji_12", AssetKind::Image), nullptr);
+    EXPECT_EQ(*counter.decoded, 1) << "asked for again before the reclaim: no second decode";
+    EXPECT_EQ(archive->ReleaseUnused(), 1u);
+    EXPECT_EQ(*counter.alive, 0);
+    EXPECT_EQ(archive->DecodedCount(), 0u);
+
+    // A held asset survives the reclaim and is still the one handed out.
+    auto held = archive->Load<std::string>("4_kanji_12", AssetKind::Image);
+    EXPECT_EQ(archive->ReleaseUnused(), 0u);
+    EXPECT_EQ(archive->Load<std::string>("4_kanji_12", AssetKind::Image), held);
+    EXPECT_EQ(*counter.decoded, 2);
+}
+
+TEST_F(AssetArchiveTest, AnAssetAskedForAfterItsArchiveWasReleasedIsLoadedAgain) {
+    CountingDecoder counter;
+    counter.Register();
+    auto archive = AssetArchive::Open(file);
+    ASSERT_NE(archive, nullptr);
+    auto held = archive->Load<std::string>("4_kanji_12", AssetKind::Image);
     archive->Release();
-    EXPECT_EQ(archive->Load<std::string>("4_kanji_12", AssetKind::Image), nullptr);
-    EXPECT_NE(first, nullptr) << "assets already handed out stay valid";
+    EXPECT_TRUE(archive->IsReleased());
+    EXPECT_NE(held, nullptr) << "assets already handed out stay valid";
+    EXPECT_EQ(archive->Load<std::string>("4_kanji_12", AssetKind::Image), held);
+
+    held.reset();
+    EXPECT_EQ(*counter.alive, 0) << "a released archive keeps nothing decoded";
+    LogCapture capture;
+    auto again = archive->Load<std::string>("4_kanji_12", AssetKind::Image);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(*again, "4_kanji_12");
+    EXPECT_EQ(*counter.decoded, 2);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "was released; reading \"kanji/4_kanji_12.png\" from the file again"));
+    EXPECT_EQ(archive->LoadBytes("voice_3.ogg"), Bytes("OGG-BYTES"));
+    EXPECT_TRUE(archive->IsReleased()) << "the file was opened for the read only";
+    again.reset();
+    EXPECT_EQ(*counter.alive, 0);
 }
 
 TEST_F(AssetArchiveTest, ADamagedEntryIsReportedAndTheRestStillLoads) {
@@ -115,17 +167,6 @@ TEST_F(AssetArchiveTest, ADamagedEntryIsReportedAndTheRestStillLoads) {
     EXPECT_EQ(archive->LoadBytes("notes.txt"), std::nullopt);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Could not read \"notes.txt\""));
     EXPECT_EQ(archive->LoadBytes("voice_3.ogg"), Bytes("OGG-BYTES"));
-}
-
-TEST_F(AssetArchiveTest, ReleasedArchivesLoadNothing) {
-    auto archive = AssetArchive::Open(file);
-    ASSERT_NE(archive, nullptr);
-    archive->Release();
-    EXPECT_TRUE(archive->IsReleased());
-    LogCapture capture;
-    EXPECT_EQ(archive->LoadBytes("voice_3.ogg"), std::nullopt);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "was released"));
-    archive->Release();
 }
 
 TEST_F(AssetArchiveTest, MissingOrCorruptArchivesGiveNothingAndSayWhy) {

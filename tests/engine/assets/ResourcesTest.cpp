@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetRef.h"
+#include "engine/assets/ResourceAssets.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
@@ -54,6 +56,30 @@ TEST_F(ResourcesTest, PathsLeavingTheResourcesAreRefused) {
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "refused")) << path;
     }
+}
+
+TEST_F(ResourcesTest, AResourcePictureIsDecodedOnUseSharedWhileHeldAndNotKept) {
+    int decoded = 0;
+    Engine::AssetDecoders::Register(Engine::AssetKind::Image, [&decoded](std::span<const uint8_t> bytes, std::string_view) {
+        ++decoded;
+        return Engine::DecodedAsset::Of(std::make_shared<std::string>(bytes.begin(), bytes.end()));
+    });
+    const std::string path = "4_Grade/kanji_desc/grade4_large1";
+    Engine::AssetRef<std::string> handle(Engine::ResourceAssets::Shipped(), path, Engine::AssetKind::Image);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(decoded, 0);
+    std::shared_ptr<std::string> shown = handle;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(*shown, "PNG");
+    EXPECT_EQ(handle.Get(), shown);
+    EXPECT_EQ(decoded, 1);
+    std::weak_ptr<std::string> watch = shown;
+    shown.reset();
+    EXPECT_TRUE(watch.expired()) << "nothing keeps a resource picture nobody shows";
+    EXPECT_EQ(*handle.Get(), "PNG");
+    EXPECT_EQ(decoded, 2);
+    EXPECT_FALSE((Engine::AssetRef<std::string>(Engine::ResourceAssets::Shipped(), "4_Grade/none", Engine::AssetKind::Image)));
+    Engine::AssetDecoders::Register(Engine::AssetKind::Image, nullptr);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(PlatformTest, HeadlessRuntimeDrawsAtTheCanvasSize) {
 
 TEST_F(PlatformTest, ArchivePicturesAndSoundsDecodeThroughTheRegisteredDecoders) {
     const std::vector<uint8_t> png = Image(3, 2, {9, 8, 7, 255}).EncodePng();
-    auto picture = std::any_cast<std::shared_ptr<Texture>>(AssetDecoders::Decode(AssetKind::Image, png, "4_kanji_12"));
+    auto picture = AssetDecoders::Decode(AssetKind::Image, png, "4_kanji_12").As<Texture>();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 3);
     EXPECT_EQ(picture->name(), "4_kanji_12");
@@ -39,9 +39,9 @@ TEST_F(PlatformTest, ArchivePicturesAndSoundsDecodeThroughTheRegisteredDecoders)
 
     LogCapture log;
     const std::vector<uint8_t> junk{1, 2, 3};
-    EXPECT_FALSE(AssetDecoders::Decode(AssetKind::Image, junk, "broken_picture").has_value());
+    EXPECT_FALSE(AssetDecoders::Decode(AssetKind::Image, junk, "broken_picture").value);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken_picture"));
-    EXPECT_FALSE(AssetDecoders::Decode(AssetKind::Clip, junk, "broken_voice").has_value());
+    EXPECT_FALSE(AssetDecoders::Decode(AssetKind::Clip, junk, "broken_voice").value);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken_voice"));
 }
 
