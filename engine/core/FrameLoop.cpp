@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <thread>
@@ -29,6 +30,9 @@ struct State {
     double fixedStep = FrameLoop::FIXED_STEP;
     std::optional<Clock::time_point> lastFrame;
     bool inFrame = false;
+    std::function<bool(double)> idleWait;
+    // Frames in a row that drew nothing new.
+    int stillFrames = 0;
 };
 
 State& state() {
@@ -59,6 +63,10 @@ void FrameLoop::SetStageHandler(FrameStage stage, std::function<void()> handler)
         case FrameStage::Render: s.render = std::move(handler); break;
     }
 }
+
+void FrameLoop::SetIdleWait(std::function<bool(double)> wait) { state().idleWait = std::move(wait); }
+
+void FrameLoop::NoteFrameChanged() { state().stillFrames = 0; }
 
 void FrameLoop::AddResetHandler(std::function<void()> handler) { state().resetHandlers.push_back(std::move(handler)); }
 
@@ -122,13 +130,24 @@ void FrameLoop::AdvanceSeconds(double seconds) {
 }
 
 void FrameLoop::Run() {
+    State& s = state();
+    Clock::time_point next = Clock::now();
     while (!Application::isQuitRequested()) {
-        Clock::time_point start = Clock::now();
+        ++s.stillFrames;
         RunFrame();
-        if (!state().fixed && Application::targetFrameRate > 0) {
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                      std::chrono::duration<double>(1.0 / Application::targetFrameRate)));
+        if (s.fixed) continue;
+        const bool idle = s.stillFrames >= STILL_FRAMES;
+        const int rate = idle ? std::min(IDLE_FRAME_RATE, Application::frameRate()) : Application::frameRate();
+        // The next frame is due one period after the last was due; a late frame does not make
+        // the ones after it come faster.
+        next = std::max(next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)),
+                        Clock::now());
+        if (idle && s.idleWait && s.idleWait(std::chrono::duration<double>(next - Clock::now()).count())) {
+            s.stillFrames = 0;
+            next = Clock::now();
+            continue;
         }
+        std::this_thread::sleep_until(next);
     }
 }
 
@@ -149,6 +168,7 @@ void FrameLoop::Reset() {
     s.fixed = true;
     s.fixedStep = FIXED_STEP;
     s.lastFrame.reset();
+    s.stillFrames = 0;
     Time::deltaTime = 0.0f;
     Time::unscaledDeltaTime = 0.0f;
     Time::time = 0.0;

@@ -127,6 +127,12 @@ void Input::TranslateSdl(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && Renderer::instance()) {
                 Renderer::instance()->OnResize();
             }
+            // The window shows again what it lost: the next frame is drawn even if nothing moved.
+            if ((event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                 event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                Renderer::instance()) {
+                Renderer::instance()->Invalidate();
+            }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/assets/AssetDecoders.h"
@@ -38,6 +39,15 @@ void RegisterDecoders() {
     AssetDecoders::Register(AssetKind::Clip, [](std::span<const uint8_t> bytes, std::string_view name) {
         return DecodedAsset::Of(AudioClip::Decode(bytes, name));
     });
+}
+
+// The refresh rate of the window's display; 0 headless or when the display does not say.
+int DisplayFrameRate(SDL_Window* window) {
+    if (!window) return 0;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 }  // namespace
@@ -79,7 +89,14 @@ bool Runtime::Start(const RuntimeOptions& options) {
         if (Input::GetKeyUp(KeyCode::F11)) Platform::SetFullscreen(!Platform::isFullscreen());
         UI::EventSystem::Process();
     });
-    FrameLoop::SetStageHandler(FrameStage::Render, [] { UI::UIRenderer::RenderFrame(); });
+    FrameLoop::SetStageHandler(FrameStage::Render, [] {
+        if (UI::UIRenderer::RenderFrame()) FrameLoop::NoteFrameChanged();
+    });
+    // An idle loop waits for input rather than sleeping, so a touch is answered at once.
+    FrameLoop::SetIdleWait([](double seconds) {
+        return SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>(seconds * 1000.0))) == 1;
+    });
+    Application::displayFrameRate = DisplayFrameRate(renderer->window());
     // Asked-for headless runs step the fixed clock; a window that fell back to headless keeps
     // real time, as the app would have run.
     if (options.headless) {
@@ -99,6 +116,8 @@ void Runtime::Shutdown() {
     FrameLoop::Reset();
     FrameLoop::SetStageHandler(FrameStage::Input, nullptr);
     FrameLoop::SetStageHandler(FrameStage::Render, nullptr);
+    FrameLoop::SetIdleWait(nullptr);
+    Application::displayFrameRate = 0;
     Input::Reset();
     UI::EventSystem::Reset();
     FontCache::Instance().Clear();

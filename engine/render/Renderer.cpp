@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -210,6 +211,7 @@ void Renderer::Close() {
 
 void Renderer::OnResize() {
     if (!_renderer) return;
+    Invalidate();
     SDL_GetRendererOutputSize(_renderer, &_screenWidth, &_screenHeight);
     UpdateCanvasPlacement();
     if (!_headless && _frameTarget &&
@@ -271,6 +273,11 @@ void Renderer::ApplyTarget() {
 }
 
 bool Renderer::PushTarget(Texture* target) {
+    if (_digest) {
+        _digest->Add(8);
+        _digest->Add(target ? target->stamp() : 0);
+        return target && target->isTarget();
+    }
     if (!_renderer || !target || !target->isTarget() || !target->sdl()) {
         Log::Warning("Cannot draw into \"{0}\": it is not a render target",
                      target ? target->name() : std::string("nothing"));
@@ -278,16 +285,49 @@ bool Renderer::PushTarget(Texture* target) {
     }
     _targets.push_back(target);
     ApplyTarget();
+    // What is drawn now changes the target's pixels.
+    target->Restamp();
     return true;
 }
 
 void Renderer::PopTarget() {
+    if (_digest) {
+        _digest->Add(9);
+        return;
+    }
     if (!_targets.empty()) _targets.pop_back();
     ApplyTarget();
 }
 
+void Renderer::BeginDigest() { _digest.emplace(); }
+
+void Renderer::Invalidate() {
+    static std::atomic<uint64_t> next{1};
+    _epoch = next.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t Renderer::EndDigest() {
+    const uint64_t digest = _digest ? _digest->value() : 0;
+    _digest.reset();
+    return digest;
+}
+
+void Renderer::DigestDraw(int call, const Texture* texture, Color color, UvRect uv) {
+    _digest->Add(call);
+    _digest->Add(texture ? texture->stamp() : 0);
+    _digest->Add(color);
+    _digest->Add(uv);
+}
+
 void Renderer::BeginFrame(Color clear) {
+    if (_digest) {
+        _digest->Add(_epoch);
+        _digest->Add(std::array<int, 2>{_screenWidth, _screenHeight});
+        _digest->Add(clear);
+        return;
+    }
     if (!_renderer) return;
+    ++_framesBegun;
     _drawCalls = 0;
     _targets.clear();
     ApplyTarget();
@@ -355,6 +395,11 @@ std::optional<Image> Renderer::ReadFrame() const {
 }
 
 void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, UvRect uv) {
+    if (_digest) {
+        DigestDraw(1, texture, color, uv);
+        _digest->Add(rect);
+        return;
+    }
     if (!_renderer || color.a <= 0.0f) return;
     if (!_clipPolygon.empty()) {
         DrawQuadClipped(texture, RenderQuad::FromRect(rect), color, uv, {});
@@ -555,6 +600,11 @@ bool Renderer::FillPolygonSurface(const Texture* texture, const RenderQuad& quad
 }
 
 void Renderer::DrawQuad(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv) {
+    if (_digest) {
+        DigestDraw(2, texture, color, uv);
+        _digest->Add(quad);
+        return;
+    }
     if (quad.IsUprightRect()) {
         const Vector2& bl = quad.corners[0];
         const Vector2& tr = quad.corners[2];
@@ -566,6 +616,12 @@ void Renderer::DrawQuad(const Texture* texture, const RenderQuad& quad, Color co
 
 void Renderer::DrawQuadClipped(const Texture* texture, const RenderQuad& quad, Color color,
                                UvRect uv, std::span<const Vector2> clipPolygon) {
+    if (_digest) {
+        DigestDraw(3, texture, color, uv);
+        _digest->Add(quad);
+        _digest->Add(clipPolygon);
+        return;
+    }
     if (color.a <= 0.0f) return;
     // Anticlockwise from the bottom-left; v runs downwards in the texture.
     std::vector<RenderVertex> polygon{
@@ -593,6 +649,12 @@ void Renderer::DrawQuadClipped(const Texture* texture, const RenderQuad& quad, C
 
 void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex> vertices,
                             std::span<const int> indices) {
+    if (_digest) {
+        DigestDraw(4, texture, {}, {});
+        _digest->Add(vertices);
+        _digest->Add(indices);
+        return;
+    }
     if (!_renderer || vertices.empty()) return;
     if (texture && !texture->sdl()) return;
     const size_t count = indices.empty() ? vertices.size() : indices.size();
@@ -642,10 +704,21 @@ void Renderer::SubmitGeometry(const Texture* texture, std::span<const RenderVert
 }
 
 void Renderer::SetClipPolygon(std::span<const Vector2> polygon) {
+    if (_digest) {
+        _digest->Add(7);
+        _digest->Add(polygon);
+        return;
+    }
     _clipPolygon.assign(polygon.begin(), polygon.end());
 }
 
 void Renderer::DrawPolyline(std::span<const Vector2> input, float width, Color color) {
+    if (_digest) {
+        DigestDraw(5, nullptr, color, {});
+        _digest->Add(width);
+        _digest->Add(input);
+        return;
+    }
     if (width <= 0.0f || color.a <= 0.0f) return;
     // A finger resting in place repeats its point; repeated points have no direction.
     std::vector<Vector2> points;
@@ -694,6 +767,12 @@ void Renderer::DrawPolyline(std::span<const Vector2> input, float width, Color c
 }
 
 void Renderer::SetClipRect(std::optional<Rect> rect) {
+    if (_digest) {
+        _digest->Add(6);
+        _digest->Add(rect.has_value());
+        if (rect) _digest->Add(*rect);
+        return;
+    }
     if (!_renderer) return;
     if (!rect) {
         _clipPixels.reset();

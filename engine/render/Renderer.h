@@ -20,6 +20,7 @@
 
 #include "engine/core/CanvasSpace.h"
 #include "engine/render/Color32.h"
+#include "engine/render/FrameDigest.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTypes.h"
 
@@ -104,11 +105,24 @@ public:
     bool PushTarget(Texture* target);
     void PopTarget();
 
+    // Between BeginDigest and EndDigest the frame's calls (BeginFrame, draws, clips, targets) are
+    // reduced to a FrameDigest instead of drawn. Equal digests draw equal frames; the digest also
+    // changes after the output was resized or Invalidate was called.
+    void BeginDigest();
+    uint64_t EndDigest();
+    // The window's pixels may have been lost (uncovered, restored): the next digest differs from
+    // every digest before it, of this renderer or any other.
+    void Invalidate();
+    // Frames begun (BeginFrame outside a digest) since the renderer was made.
+    uint64_t framesBegun() const { return _framesBegun; }
+
 private:
     friend class Texture;
     bool OpenWindow(const RendererOptions& options);
     bool OpenHeadless(const RendererOptions& options);
     void UpdateCanvasPlacement();
+    // The digest of a draw call: which call, its picture's stamp, its colour and its part of the picture.
+    void DigestDraw(int call, const Texture* texture, Color color, UvRect uv);
     bool EnsureFrameTarget();
     void ApplyTarget();
     void SubmitGeometry(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices);
@@ -154,6 +168,10 @@ private:
     // The clip rectangle in SDL pixels, when one is set.
     std::optional<SDL_Rect> _clipPixels;
     std::vector<Vector2> _clipPolygon;
+    // Set while a frame is digested rather than drawn.
+    std::optional<FrameDigest> _digest;
+    uint64_t _epoch = 0;
+    uint64_t _framesBegun = 0;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -53,6 +54,11 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Texture* reuse, const Image& ima
 }
 
 }  // namespace
+
+void Texture::Restamp() {
+    static std::atomic<uint64_t> next{1};
+    _stamp = next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Texture::~Texture() {
     ReleaseSdl();
@@ -178,6 +184,7 @@ void Texture::SetImage(Image image) {
     _pixels = std::move(image);
     _shared.reset();
     _dirty = true;
+    Restamp();
 }
 
 void Texture::SetShared(std::shared_ptr<const Image> image) {
@@ -190,6 +197,7 @@ void Texture::SetShared(std::shared_ptr<const Image> image) {
     _pixels.reset();
     _shared = std::move(image);
     _dirty = true;
+    Restamp();
 }
 
 Image* Texture::pixels() {

@@ -46,7 +46,13 @@ public:
     void SetImage(Image image);
     void SetShared(std::shared_ptr<const Image> image);
     // Uploads changed pixels at the next draw.
-    void Apply() { _dirty = true; }
+    void Apply() {
+        _dirty = true;
+        Restamp();
+    }
+    // Changes whenever the pixels may have: a picture shown with the same stamp shows the same
+    // pixels (no two pictures, even one made where another was freed, share a stamp).
+    uint64_t stamp() const { return _stamp; }
 
     // What the picture shows now, as CPU pixels (render targets are read back).
     std::optional<Image> ReadPixels() const;
@@ -72,7 +78,8 @@ private:
         uint64_t lastUse = 0;
     };
 
-    explicit Texture(std::string name) : _name(std::move(name)) {}
+    explicit Texture(std::string name) : _name(std::move(name)) { Restamp(); }
+    void Restamp();
     bool CreateSdl(int width, int height, bool target) const;
     void ReleaseSdl() const;
     // Frees the SDL textures without telling the renderer (it is closing).
@@ -97,6 +104,7 @@ private:
     // Regions asked for once, newest last.
     mutable std::vector<Region> _asked;
     mutable uint64_t _uses = 0;
+    uint64_t _stamp = 0;
 };
 
 }  // namespace Engine

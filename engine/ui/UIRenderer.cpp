@@ -94,8 +94,7 @@ std::vector<DrawnGraphic> UIRenderer::CollectGraphics() {
     return graphics;
 }
 
-void UIRenderer::Draw(Renderer& renderer) {
-    const std::vector<DrawnGraphic> graphics = CollectGraphics();
+void UIRenderer::Draw(Renderer& renderer, const std::vector<DrawnGraphic>& graphics) {
     // What lies under the last opaque fill over the whole screen is never seen: start there (a
     // full-page overlay would otherwise pay for every page under it).
     const Vector2 screenMin = renderer.ScreenToCanvas({0.0f, 0.0f});
@@ -129,12 +128,22 @@ void UIRenderer::Draw(Renderer& renderer) {
     if (!currentMask.empty()) renderer.SetClipPolygon({});
 }
 
-void UIRenderer::RenderFrame() {
+bool UIRenderer::RenderFrame() {
     Renderer* renderer = Renderer::instance();
-    if (!renderer || !renderer->isOpen()) return;
+    if (!renderer || !renderer->isOpen()) return false;
+    const std::vector<DrawnGraphic> graphics = CollectGraphics();
+    renderer->BeginDigest();
     renderer->BeginFrame(clearColor);
-    Draw(*renderer);
+    Draw(*renderer, graphics);
+    const uint64_t digest = renderer->EndDigest();
+    // A frame that would draw what the screen shows already is not drawn: a page with nothing
+    // moving costs its digest only. Any frame begun elsewhere since then may have drawn over it.
+    if (_shown && _shown->digest == digest && _shown->frames == renderer->framesBegun()) return false;
+    renderer->BeginFrame(clearColor);
+    Draw(*renderer, graphics);
     renderer->Present();
+    _shown = ShownFrame{digest, renderer->framesBegun()};
+    return true;
 }
 
 std::vector<Graphic*> UIRenderer::RaycastAll(Vector2 screenPoint) {

@@ -4,6 +4,7 @@
 // Order: UI layers (root objects, sorted by Canvas::sortingOrder, then scene load order, the
 // surviving scene's objects last), and within a layer parents before children and siblings in
 // order. Inactive objects, disabled graphics and scenes whose camera is off are skipped.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,11 +38,21 @@ public:
     static inline Color clearColor = Color::White();
 
     static std::vector<DrawnGraphic> CollectGraphics();
-    static void Draw(Renderer& renderer);
-    // The render stage of the frame loop: clear, draw, present.
-    static void RenderFrame();
+    // The render stage of the frame loop: clear, draw, present; a frame that would draw the
+    // pixels on screen again (the same Renderer digest) is left out. Whether it drew.
+    static bool RenderFrame();
     // Graphics hit at a screen point, front first.
     static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
+
+private:
+    static void Draw(Renderer& renderer, const std::vector<DrawnGraphic>& graphics);
+
+    // The frame on screen: its digest, and the renderer's count of frames begun once it was drawn.
+    struct ShownFrame {
+        uint64_t digest;
+        uint64_t frames;
+    };
+    static inline std::optional<ShownFrame> _shown;
 };
 
 }  // namespace Engine::UI

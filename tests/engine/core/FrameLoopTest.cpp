@@ -129,5 +129,51 @@ TEST_F(FrameLoopTest, RealClockReportsElapsedTimeWithinBounds) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "fixed clock"));
 }
 
+TEST(ApplicationTest, TheFrameRateIsTheOneAskedForButNeverAboveTheDisplays) {
+    struct Case {
+        int target, display, expected;
+    };
+    const Case cases[] = {{60, 0, 60}, {60, 144, 60}, {120, 60, 60}, {30, 60, 30}, {0, 144, 144}, {-1, 0, 60}, {0, 0, 60}};
+    for (const Case& c : cases) {
+        Application::targetFrameRate = c.target;
+        Application::displayFrameRate = c.display;
+        EXPECT_EQ(Application::frameRate(), c.expected) << "asked " << c.target << ", display " << c.display;
+    }
+    Application::targetFrameRate = 60;
+    Application::displayFrameRate = 0;
+}
+
+TEST_F(FrameLoopTest, StillFramesSendTheLoopIdleUntilAFrameDrawsOrInputArrives) {
+    // A fast display, so that the frames before idle pass quickly.
+    Application::targetFrameRate = 0;
+    Application::displayFrameRate = 1000;
+    FrameLoop::UseRealClock();
+    // The first three frames draw something, then nothing changes.
+    FrameLoop::SetStageHandler(FrameStage::Render, [] {
+        if (Time::frameCount <= 3) FrameLoop::NoteFrameChanged();
+    });
+    std::vector<int> waitedAfter;
+    std::vector<double> asked;
+    FrameLoop::SetIdleWait([&](double seconds) {
+        waitedAfter.push_back(Time::frameCount);
+        asked.push_back(seconds);
+        if (waitedAfter.size() == 4) Application::Quit();
+        // The second wait is ended by input.
+        return waitedAfter.size() == 2;
+    });
+    FrameLoop::Run();
+    FrameLoop::SetIdleWait(nullptr);
+    Application::targetFrameRate = 60;
+    Application::displayFrameRate = 0;
+
+    const int idleFrom = 3 + FrameLoop::STILL_FRAMES;
+    ASSERT_EQ(waitedAfter.size(), 4u);
+    EXPECT_EQ(waitedAfter[0], idleFrom);
+    EXPECT_EQ(waitedAfter[1], idleFrom + 1);
+    EXPECT_EQ(waitedAfter[2], idleFrom + 1 + FrameLoop::STILL_FRAMES) << "input brings the full rate back";
+    EXPECT_EQ(waitedAfter[3], waitedAfter[2] + 1);
+    for (double seconds : asked) EXPECT_LE(seconds, 1.0 / FrameLoop::IDLE_FRAME_RATE + 1e-3);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -300,3 +300,30 @@ TEST_F(RendererTest, PicturesOutsideTheClipOrTheScreenDrawNothing) {
     EXPECT_EQ(FramePixel(*frame, 105, 105), WHITE);
     EXPECT_EQ(FramePixel(*frame, 220, 220), WHITE);
 }
+
+TEST_F(RendererTest, ADigestDrawsNothingAndTellsFramesThatDifferApart) {
+    auto picture = Texture::FromImage(Image(4, 4, BLUE), "picture");
+    auto digest = [&](Rect rect, Color color) {
+        renderer.BeginDigest();
+        renderer.BeginFrame(Color::White());
+        renderer.DrawRect(nullptr, {0, 0, 100, 100}, Color{1, 0, 0, 1});
+        renderer.DrawRect(picture.get(), rect, color);
+        return renderer.EndDigest();
+    };
+    renderer.BeginFrame(Color::White());
+    renderer.Present();
+    const uint64_t framesBegun = renderer.framesBegun();
+    const uint64_t first = digest({200, 200, 50, 50}, Color::White());
+    EXPECT_EQ(renderer.framesBegun(), framesBegun) << "a digest begins no frame";
+    EXPECT_EQ(FramePixel(*renderer.ReadFrame(), 50, 50), WHITE) << "a digest draws nothing";
+    EXPECT_EQ(digest({200, 200, 50, 50}, Color::White()), first);
+
+    EXPECT_NE(digest({201, 200, 50, 50}, Color::White()), first) << "moved";
+    EXPECT_NE(digest({200, 200, 50, 50}, Color{1, 1, 1, 0.5f}), first) << "faded";
+    picture->SetPixel(0, 0, RED);
+    picture->Apply();
+    EXPECT_NE(digest({200, 200, 50, 50}, Color::White()), first) << "the picture's pixels changed";
+    const uint64_t repainted = digest({200, 200, 50, 50}, Color::White());
+    renderer.Invalidate();
+    EXPECT_NE(digest({200, 200, 50, 50}, Color::White()), repainted) << "the window lost its pixels";
+}

@@ -263,3 +263,46 @@ TEST_F(UiDrawTest, NothingUnderAnOpaqueFillOverTheWholeScreenIsDrawn) {
         EXPECT_GE(over->draws, 1) << c.name;
     }
 }
+
+TEST_F(UiDrawTest, AFrameThatWouldDrawWhatTheScreenShowsIsLeftOutAndAnyChangeIsDrawn) {
+    Engine::UI::Image* box = nullptr;
+    RawImage* picture = nullptr;
+    Text* label = nullptr;
+    Build("Still", [&] {
+        box = Box("Box", {0, 0, 200, 200}, RED);
+        picture = Rect("Picture", {400, 0, 100, 100})->AddComponent<RawImage>();
+        picture->texture = Texture::FromImage(Engine::Image(2, 2, BLUE32), "picture");
+        label = Rect("Label", {800, 0, 400, 100})->AddComponent<Text>();
+        label->text = "a";
+        label->fontSize = 60;
+        label->color = Color{0, 0, 0, 1};
+    });
+    auto drawsNextFrame = [&] {
+        const uint64_t before = renderer.framesBegun();
+        FrameLoop::StepFrames(1);
+        return renderer.framesBegun() != before;
+    };
+    FrameLoop::StepFrames(1);
+    EXPECT_FALSE(drawsNextFrame()) << "nothing changed";
+
+    box->color = BLUE;
+    EXPECT_TRUE(drawsNextFrame()) << "a colour";
+    EXPECT_EQ(Frame().GetPixel(100, 100), BLUE32);
+    box->transform().anchoredPosition = {10, 0};
+    EXPECT_TRUE(drawsNextFrame()) << "a move";
+    picture->texture->SetPixel(0, 0, RED32);
+    picture->texture->Apply();
+    EXPECT_TRUE(drawsNextFrame()) << "a picture's pixels";
+    label->text = "b";
+    EXPECT_TRUE(drawsNextFrame()) << "a text";
+    box->gameObject()->SetActive(false);
+    EXPECT_TRUE(drawsNextFrame()) << "an object hidden";
+    EXPECT_EQ(Frame().GetPixel(100, 100), WHITE32);
+    EXPECT_FALSE(drawsNextFrame());
+
+    // A frame drawn past the UI (another user of the renderer) is drawn over by the next one.
+    renderer.BeginFrame(Color{0, 0, 0, 1});
+    renderer.Present();
+    EXPECT_TRUE(drawsNextFrame()) << "a frame begun elsewhere";
+    EXPECT_EQ(Frame().GetPixel(100, 100), WHITE32);
+}
