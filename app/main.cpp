@@ -22,6 +22,7 @@
 #include "app/debugtools/PageCommands.h"
 #include "app/debugtools/ServicesCommands.h"
 #include "app/debugtools/SettingsCommands.h"
+#include "app/debugtools/SittingCommand.h"
 #include "app/debugtools/TabsCommands.h"
 #include "app/drill/SoundManager.h"
 #include "app/handwrite/SurfaceSounds.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     DebugTools::RegisterPageCommands();
     DebugTools::RegisterTabsCommands();
     DebugTools::RegisterMonkeyCommand();
+    DebugTools::RegisterSittingCommand();
     DebugTools::RegisterHandwriteCommands();
     // The writing surfaces ask for their sounds; the one sound player plays them.
     Handwrite::SurfaceSounds::OnPlayCorrectSound += [](bool isCorrect) {

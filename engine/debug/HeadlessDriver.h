@@ -37,6 +37,7 @@
 // The app adds its own commands with Register (app/debugtools/):
 //
 //   load-all [LESSONS]              every lesson's material loads and fills its records
+//   sitting [LESSONS]               every lesson opened in each game and left again, no error logged
 //   expect-phase NAME               the main page's phase (Mainpage, KanjiSelect, InGame, ...)
 //   open-game GAME LESSON [KANJI]   a game started through the lesson tabs' launch path
 //   launch-game GAME LESSON [KANJI] the same, returning while the lesson loads

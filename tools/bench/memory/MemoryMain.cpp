@@ -1,0 +1,287 @@
+// bench-memory: memory and power of a child's sitting. Prints:
+//   lesson L GAME load_ms=… cold|warm resident_mb=…   each lesson opened in each of the five games
+//                                      and left again (Sitting), resident memory back on the grade page
+//   one lesson decoded: …              what every picture and voice of lesson 0 takes decoded, per
+//                                      archive (what the records held for the whole run before they
+//                                      held handles)
+//   sitting: peak_mb=… end_mb=… …      the peak of the sitting, the grade page after it, the warm and
+//                                      cold load times, the frames that ran a reclaim
+//   idle window: cpu=…%                 the grade page standing still for 10 s in a real window
+//                                      (under xvfb-run when it is installed)
+// Headless at 1600 × 1000 on the fixed clock, with the shipped data of the build. Run from an
+// optimised build: build-release/bin/bench-memory.
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/content/AssetBundleManager.h"
+#include "app/content/KanjiAssetNames.h"
+#include "app/content/KanjiData.h"
+#include "app/debugtools/Sitting.h"
+#include "app/menu/GameSelectManager.h"
+#include "app/menu/GarbageCollectorManager.h"
+#include "app/progress/Constant.h"
+#include "app/progress/OrderGenerator.h"
+#include "app/scenes/AppScenes.h"
+#include "engine/assets/AssetArchive.h"
+#include "engine/assets/ResourceAssets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/PreferencesStore.h"
+
+#include <SDL_mixer.h>
+
+namespace {
+
+using namespace Tarvesk::Omblen::Stelvane;
+using Clock = std::chrono::steady_clock;
+using DebugTools::Sitting;
+using DebugTools::SittingVisit;
+using Utilities::Constant;
+
+constexpr double IDLE_SECONDS = 10.0;
+
+// Bytes the allocator has handed out and not had back.
+size_t HeapInUse() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+double Mb(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(static_cast<double>(values.size()) * p))];
+}
+
+void StartApp(bool headless) {
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("kd-bench-memory-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Engine::DataPaths::SetPersistentDataPath(data);
+    Engine::PreferencesStore::SetDefaultFile(data / "preferences.sqlite3");
+    Engine::RuntimeOptions options;
+    options.headless = headless;
+    Engine::Runtime::Start(options);
+    Scenes::RegisterAppScenes();
+    Engine::SceneManager::LoadScene(Constant::SPLASHSCREEN_SCENENAME);
+}
+
+void RemoveData() { std::filesystem::remove_all(Engine::DataPaths::persistentDataPath()); }
+
+// What one asset takes decoded: a picture's pixels (its SDL copy comes on top once drawn), a
+// sound's samples.
+size_t DecodedBytes(const Engine::AssetSource& source, const std::string& name, Engine::AssetKind kind) {
+    if (kind == Engine::AssetKind::Clip) {
+        auto clip = source.Load<Engine::AudioClip>(name, kind);
+        return clip && clip->chunk() ? clip->chunk()->alen : 0;
+    }
+    auto picture = source.Load<Engine::Texture>(name, kind);
+    return picture ? static_cast<size_t>(picture->width()) * picture->height() * 4 : 0;
+}
+
+// Every picture and voice lesson 0 asks for, decoded once, summed per archive.
+void PrintOneLessonDecoded() {
+    const std::vector<GradeData::KanjiAssetNames> names =
+        GradeData::KanjiAssetNames::ForGrade(Utilities::KanjiOrder::OrderGenerator::variant(), Constant::CURRENT_GRADE);
+    std::map<std::string, std::shared_ptr<Engine::AssetArchive>> archives;
+    std::map<std::string, std::pair<int, size_t>> perArchive;
+    auto add = [&](const std::string& key, const std::string& asset, Engine::AssetKind kind) {
+        auto& archive = archives[key];
+        if (!archive) archive = Engine::AssetArchive::Open(Engine::AssetArchive::PathForKey(key));
+        if (!archive || !archive->Has(asset, kind)) return;
+        auto& [count, bytes] = perArchive[key];
+        ++count;
+        bytes += DecodedBytes(*archive, asset, kind);
+    };
+    using Engine::AssetKind;
+    for (int position = 0; position < GradeData::KanjiData::KANJI_PER_LESSON; ++position) {
+        const GradeData::KanjiAssetNames& n = names.at(position);
+        add(n.KanjiBundle(), n.LargeImage(), AssetKind::Image);
+        add(n.IllustBundle(), n.IllustImage(), AssetKind::Image);
+        add(n.DescBundle(), n.NaritatiImage(), AssetKind::Image);
+        add(n.NaviBundle(), n.NaviImage(), AssetKind::Image);
+        for (int k = 1; k <= 8; ++k) {
+            add(n.RenBundle(), n.SentenceImage(k), AssetKind::Image);
+            add(n.VoiceBundle(), n.SentenceVoice(k), AssetKind::Clip);
+        }
+        for (int k = 1; k <= 2; ++k) {
+            add(n.WriteBundle(), n.WriteImage(k), AssetKind::Image);
+            add(n.ReadBundle(), n.ReadImage(k), AssetKind::Image);
+        }
+        add(n.DrillBundle(), n.TestKanjiImage(), AssetKind::Image);
+        add(n.DrillBundle(), n.TestYomiImage(), AssetKind::Image);
+        add(n.AddBundle(), n.AddKanjiImage(), AssetKind::Image);
+        add(n.AddBundle(), n.AddYomiImage(), AssetKind::Image);
+        auto& [count, bytes] = perArchive["resources " + n.DescResource().substr(0, n.DescResource().rfind('/'))];
+        ++count;
+        bytes += DecodedBytes(*Engine::ResourceAssets::Shipped(), n.DescResource(), AssetKind::Image);
+    }
+    size_t total = 0;
+    for (const auto& [key, entry] : perArchive) {
+        std::printf("one lesson decoded: %-28s %3d assets %7.1f MB\n", key.c_str(), entry.first, Mb(entry.second));
+        total += entry.second;
+    }
+    std::printf("one lesson decoded: total %.1f MB (pictures as RGBA, voices as the device's samples; a drawn picture's SDL copy doubles it)\n",
+                Mb(total));
+}
+
+int RunSitting(int lessons) {
+    StartApp(true);
+    while (!Engine::Singleton<UI::GameSelectManager>::Get()) Engine::FrameLoop::StepFrames(1);
+    Engine::FrameLoop::AdvanceSeconds(2.0);
+    const size_t atStart = Sitting::ResidentBytes();
+    std::printf("grade page before the sitting: resident_mb=%.1f heap_in_use_mb=%.1f\n", Mb(atStart), Mb(HeapInUse()));
+
+    bool collected = false;
+    std::vector<double> reclaims;
+    Managers::GarbageCollectorManager* collector = Managers::GarbageCollectorManager::instance();
+    collector->OndoneCollectingGarbage += [&] {
+        collected = true;
+        reclaims.push_back(collector->lastCollectSeconds() * 1000.0);
+    };
+    std::vector<double> frames;
+    std::vector<double> reclaimFrames;
+    size_t peak = atStart;
+    Sitting sitting([&] {
+        const auto start = Clock::now();
+        Engine::FrameLoop::RunFrame();
+        const double millis = Millis(Clock::now() - start);
+        frames.push_back(millis);
+        if (collected) reclaimFrames.push_back(millis);
+        collected = false;
+        peak = std::max(peak, Sitting::ResidentBytes());
+    });
+    std::vector<double> warm;
+    std::vector<double> cold;
+    const std::string failure = sitting.Play(lessons, [&](const SittingVisit& visit) {
+        (visit.cold ? cold : warm).push_back(visit.loadSeconds * 1000.0);
+        std::printf("lesson %2d %-12s load_ms=%6.1f %s resident_mb=%.1f\n", visit.lesson, std::string(GameTypeName(visit.game)).c_str(),
+                    visit.loadSeconds * 1000.0, visit.cold ? "cold" : "warm", Mb(visit.residentBytes));
+    });
+    if (!failure.empty()) {
+        std::printf("sitting failed: %s\n", failure.c_str());
+        return 1;
+    }
+    std::printf("sitting: peak_mb=%.1f end_mb=%.1f (grade page after %d games)\n", Mb(peak), Mb(Sitting::ResidentBytes()),
+                lessons * 5);
+    size_t decoded = 0;
+    for (const auto& [key, archive] : Managers::AssetBundleManager::instance()->assetBundleDictionary()) decoded += archive->DecodedCount();
+    Managers::GarbageCollectorManager::Collect();
+    std::printf("sitting: %zu decoded assets alive in the open archives; after one more reclaim resident_mb=%.1f heap_in_use_mb=%.1f\n",
+                decoded, Mb(Sitting::ResidentBytes()), Mb(HeapInUse()));
+    std::printf("sitting: warm loads %zu median_ms=%.1f max_ms=%.1f; cold loads %zu median_ms=%.1f max_ms=%.1f (tap to loaded, the launch's reclaim included)\n",
+                warm.size(), Percentile(warm, 0.5), Percentile(warm, 1.0), cold.size(), Percentile(cold, 0.5), Percentile(cold, 1.0));
+    std::printf("sitting: frames %zu median_ms=%.2f p99_ms=%.2f; frames that ran a reclaim %zu median_ms=%.2f max_ms=%.2f; "
+                "the reclaims themselves median_ms=%.2f max_ms=%.2f\n",
+                frames.size(), Percentile(frames, 0.5), Percentile(frames, 0.99), reclaimFrames.size(), Percentile(reclaimFrames, 0.5),
+                Percentile(reclaimFrames, 1.0), Percentile(reclaims, 0.5), Percentile(reclaims, 1.0));
+    PrintOneLessonDecoded();
+    Engine::FrameLoop::Reset();
+    Engine::Runtime::Shutdown();
+    RemoveData();
+    return 0;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Waits on the grade page, then measures IDLE_SECONDS of it standing still and ends the run.
+class IdleMeter : public Engine::Component {
+public:
+    void Update() override {
+        const auto now = Clock::now();
+        if (!_settleFrom) {
+            if (Engine::Singleton<UI::GameSelectManager>::Get()) _settleFrom = now;
+            return;
+        }
+        if (!_from) {
+            if (now - *_settleFrom < std::chrono::seconds(3)) return;
+            _from = now;
+            _cpuFrom = CpuSeconds();
+            _framesFrom = _frames;
+            _drawnFrom = Engine::Renderer::instance()->framesBegun();
+        }
+        ++_frames;
+        const double wall = std::chrono::duration<double>(now - *_from).count();
+        if (wall < IDLE_SECONDS) return;
+        const double cpu = CpuSeconds() - _cpuFrom;
+        std::printf("idle window: cpu=%.1f%% of a core (%.2f s of CPU in %.1f s), %d frames, %llu of them drawn\n", 100.0 * cpu / wall,
+                    cpu, wall, _frames - _framesFrom,
+                    static_cast<unsigned long long>(Engine::Renderer::instance()->framesBegun() - _drawnFrom));
+        Engine::Application::Quit();
+    }
+
+private:
+    std::optional<Clock::time_point> _settleFrom;
+    std::optional<Clock::time_point> _from;
+    double _cpuFrom = 0.0;
+    int _frames = 0;
+    int _framesFrom = 0;
+    uint64_t _drawnFrom = 0;
+};
+
+int RunIdleWindow() {
+    StartApp(false);
+    if (Engine::Runtime::headless()) {
+        std::printf("idle window: no window could be opened\n");
+        return 1;
+    }
+    Engine::GameObject* meter = Engine::GameObject::Create("Idle Meter");
+    meter->AddComponent<IdleMeter>();
+    Engine::Object::DontDestroyOnLoad(meter);
+    Engine::FrameLoop::Run();
+    Engine::FrameLoop::Reset();
+    Engine::Runtime::Shutdown();
+    RemoveData();
+    return 0;
+}
+
+// The idle measure in a child process under xvfb-run, so that the run needs no display.
+void RunIdleUnderXvfb(const char* self) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+        std::printf("idle window: xvfb-run is not installed; not measured\n");
+        return;
+    }
+    const std::string command = std::string("xvfb-run -a -s '-screen 0 1600x1000x24' '") + self + "' --idle-window";
+    std::fflush(stdout);
+    if (std::system(command.c_str()) != 0) std::printf("idle window: the run under xvfb-run failed\n");
+}
+
+}  // namespace
+
+// bench-memory [LESSONS]: the sitting over the first LESSONS lessons (all 21 by default).
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
+    const int result = RunSitting(argc > 1 ? std::max(1, std::atoi(argv[1])) : 21);
+    RunIdleUnderXvfb(std::filesystem::read_symlink("/proc/self/exe").c_str());
+    return result;
+}
