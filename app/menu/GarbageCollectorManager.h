@@ -3,7 +3,8 @@
 // game view's slide-out, every second page turn, every third test problem and each game launch.
 // Placed in the first scene and kept for the whole run; it does not create itself.
 //
-// A collection frees the archives' decoded assets that nothing holds (AssetBundleManager), hands
+// A collection frees the archives' decoded assets that nothing holds (AssetBundleManager) and the
+// UI art and shapes nothing shows (ArtLibrary, ShapeTextures), hands
 // the heap's freed pages back to the system, logs "Garbage Collected..." and raises
 // OndoneCollectingGarbage, where owners of caches can let go of what they no longer show.
 #include "engine/core/Component.h"

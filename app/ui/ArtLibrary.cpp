@@ -79,4 +79,9 @@ void ArtLibrary::Clear() {
     Loaded().clear();
 }
 
+size_t ArtLibrary::ReleaseUnused() {
+    // A failed load (nullptr) stays, so that it is reported once.
+    return std::erase_if(Loaded(), [](const auto& entry) { return Engine::UI::Sprite::HeldOnlyBy(entry.second); });
+}
+
 }  // namespace Tarvesk::Omblen::Stelvane::UI

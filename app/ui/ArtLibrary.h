@@ -1,10 +1,12 @@
 #pragma once
 // The shipped pictures (ArtKeys) as sprites, each loaded once from the shipped resources and kept
-// for the run. Pictures are shipped at twice their canvas size; on a screen that shows the canvas
+// while shown (ReleaseUnused, at the reclaim moments, lets go of those nothing shows; a later Get
+// loads them again). Pictures are shipped at twice their canvas size; on a screen that shows the canvas
 // at its own size or smaller (the headless driver, small windows) a picture is halved once when it
 // is loaded with a 2 × 2 average, so it is shown near 1 : 1 and never scaled up.
 //
 // For every screen that shows the app's art; main thread only.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@ public:
     static void Preload(const std::vector<std::string>& keys);
     // Forgets every loaded picture (a later Get loads again).
     static void Clear();
+    // Forgets the pictures nothing but the library holds; the number forgotten.
+    static size_t ReleaseUnused();
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

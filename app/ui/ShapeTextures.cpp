@@ -60,6 +60,10 @@ std::string ColorKey(Engine::Color c) { return fmt::format("{0:.3f},{1:.3f},{2:.
 
 }  // namespace
 
+size_t ShapeTextures::ReleaseUnused() {
+    return std::erase_if(Cache(), [](const auto& entry) { return Engine::UI::Sprite::HeldOnlyBy(entry.second); });
+}
+
 float ShapeTextures::DrawScale() { return std::max(1.0f, Engine::CanvasSpace::Main().scaleFactor); }
 
 std::shared_ptr<Engine::UI::Sprite> ShapeTextures::RoundedRect(Engine::Vector2 size, const ShapeStyle& style) {

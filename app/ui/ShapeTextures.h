@@ -2,9 +2,11 @@
 // Sprites of the plain shapes the UI blocks are made of — rounded rectangles with an edge and a
 // lower lip, the practice-paper square — drawn with cairo at the size they take on the screen
 // (canvas size × the canvas scale, at least 1), so corners and dashes are sharp at any window
-// size. Each distinct shape is drawn once and kept.
+// size. Each distinct shape is drawn once and kept while shown (ReleaseUnused, at the reclaim
+// moments, lets go of those nothing shows).
 //
 // For the UI blocks (Blocks.h); screens use the blocks rather than these directly.
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Color.h"
@@ -37,6 +39,8 @@ public:
     static std::shared_ptr<Engine::UI::Sprite> PracticePaper(float size);
     // Pixels per canvas unit the shapes are drawn at now.
     static float DrawScale();
+    // Forgets the shapes nothing but the cache holds; the number forgotten.
+    static size_t ReleaseUnused();
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

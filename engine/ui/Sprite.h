@@ -24,6 +24,12 @@ struct Sprite {
         return sprite;
     }
 
+    // Whether this one pointer (a cache's) is all that holds the sprite and its picture: the cache
+    // can let go of it and nothing on screen changes.
+    static bool HeldOnlyBy(const std::shared_ptr<Sprite>& sprite) {
+        return sprite && sprite.use_count() == 1 && (!sprite->texture || sprite->texture.use_count() == 1);
+    }
+
     UvRect uv() const {
         if (!texture || texture->width() == 0 || texture->height() == 0) return {};
         const float w = static_cast<float>(texture->width());
