@@ -20,7 +20,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/assets/AssetKind.h"
@@ -96,7 +95,7 @@ private:
     struct Decoded {
         std::weak_ptr<void> held;
         std::shared_ptr<void> kept;  // until the next ReleaseUnused or Release
-        std::type_index type = typeid(void);
+        AssetType type = nullptr;
     };
     mutable std::map<std::pair<AssetKind, std::string>, Decoded, std::less<>> _decoded;
 };

@@ -11,27 +11,35 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 
 #include "engine/assets/AssetKind.h"
 
 namespace Engine {
 
+// One number per asset type (const or not), known where the type is only declared.
+using AssetType = const void*;
+template <class T>
+AssetType AssetTypeOf() {
+    static const char tag = 0;
+    if constexpr (std::is_const_v<T>) return AssetTypeOf<std::remove_const_t<T>>();
+    return &tag;
+}
+
 // A decoded asset and the type it was made as, so that it can be shared (and watched) without
 // knowing that type.
 struct DecodedAsset {
     std::shared_ptr<void> value;
-    std::type_index type = typeid(void);
+    AssetType type = nullptr;
 
     template <class T>
     static DecodedAsset Of(std::shared_ptr<T> asset) {
         if (!asset) return {};
-        return {std::const_pointer_cast<std::remove_const_t<T>>(std::move(asset)), typeid(T)};
+        return {std::const_pointer_cast<std::remove_const_t<T>>(std::move(asset)), AssetTypeOf<T>()};
     }
     // The asset as T; nullptr when empty or made as another type.
     template <class T>
     std::shared_ptr<T> As() const {
-        if (!value || type != typeid(T)) return nullptr;
+        if (!value || type != AssetTypeOf<T>()) return nullptr;
         return std::static_pointer_cast<T>(value);
     }
     explicit operator bool() const { return value != nullptr; }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
 
 #include "engine/assets/AssetSource.h"
 
@@ -25,7 +24,7 @@ protected:
 private:
     struct Held {
         std::weak_ptr<void> asset;
-        std::type_index type = typeid(void);
+        AssetType type = nullptr;
     };
     mutable std::mutex _lock;
     mutable std::map<std::pair<AssetKind, std::string>, Held, std::less<>> _held;
