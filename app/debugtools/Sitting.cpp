@@ -13,6 +13,7 @@
 #include "app/menu/GarbageCollectorManager.h"
 #include "app/menu/MainPagePhase.h"
 #include "app/progress/Constant.h"
+#include "app/progress/Grade.h"
 #include "app/progress/PlayDataManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -48,6 +49,14 @@ const std::string& SceneOf(GameType game) {
     }
 }
 
+// Whether the lesson tabs offer the game for the lesson: a lesson too short for a test has none.
+bool Offers(GameType game, int lesson) {
+    if (game != GameType::Test && game != GameType::Tsuika) return true;
+    GradeProgress::Grade* grade = Managers::PlayDataManager::instance()->currentGrades();
+    const size_t kind = game == GameType::Tsuika ? 1 : 0;
+    return grade && grade->examContents.size() > kind && lesson < static_cast<int>(grade->examContents[kind].exams.size());
+}
+
 size_t OpenArchives() {
     auto* bundles = Engine::Singleton<Managers::AssetBundleManager>::Get();
     return bundles ? bundles->assetBundleDictionary().size() : 0;
@@ -66,6 +75,7 @@ size_t Sitting::ResidentBytes() {
 std::string Sitting::Play(int lessons, const std::function<void(const SittingVisit&)>& onVisit) {
     for (int lesson = 0; lesson < lessons; ++lesson) {
         for (GameType game : GAMES) {
+            if (!Offers(game, lesson)) continue;
             SittingVisit visit;
             if (std::string failure = Visit(lesson, game, visit); !failure.empty())
                 return fmt::format("lesson {0}, {1}: {2}", lesson, GameTypeName(game), failure);

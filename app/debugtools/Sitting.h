@@ -1,6 +1,6 @@
 #pragma once
 // A child's sitting, as the memory benchmark and the driver command "sitting" play it: each
-// lesson opened in turn in each of the five games through the lesson tabs' launch path (the
+// lesson opened in turn in each of the five games (the tests where the lesson has one) through the lesson tabs' launch path (the
 // loading overlay, the launch's reclaim), a moment in the game (until the screen stands still, at
 // most a second), then back to the lesson tabs and to the grade page with the back key. Needs the
 // home scene on its grade page.

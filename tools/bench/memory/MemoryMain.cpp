@@ -186,8 +186,8 @@ int RunSitting(int lessons) {
         std::printf("sitting failed: %s\n", failure.c_str());
         return 1;
     }
-    std::printf("sitting: peak_mb=%.1f end_mb=%.1f (grade page after %d games)\n", Mb(peak), Mb(Sitting::ResidentBytes()),
-                lessons * 5);
+    std::printf("sitting: peak_mb=%.1f end_mb=%.1f (grade page after %zu games)\n", Mb(peak), Mb(Sitting::ResidentBytes()),
+                warm.size() + cold.size());
     size_t decoded = 0;
     for (const auto& [key, archive] : Managers::AssetBundleManager::instance()->assetBundleDictionary()) decoded += archive->DecodedCount();
     Managers::GarbageCollectorManager::Collect();
