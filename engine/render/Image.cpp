@@ -195,6 +195,25 @@ void Image::Multiply(Color32 tint) {
     for (size_t i = 0; i < _pixels.size(); ++i) _pixels[i] = static_cast<uint8_t>((_pixels[i] * factors[i % 4] + 127) / 255);
 }
 
+void Image::HalveRowPair(const uint8_t* top, const uint8_t* bottom, int width, uint8_t* out) {
+    const int halfWidth = std::max(1, width / 2);
+    for (int x = 0; x < halfWidth; ++x, out += 4) {
+        const size_t left = static_cast<size_t>(std::min(2 * x, width - 1)) * 4;
+        const size_t right = static_cast<size_t>(std::min(2 * x + 1, width - 1)) * 4;
+        const uint8_t* block[4] = {top + left, top + right, bottom + left, bottom + right};
+        uint32_t sum[3] = {0, 0, 0};
+        uint32_t alpha = 0;
+        for (const uint8_t* p : block) {
+            sum[0] += p[0] * p[3];
+            sum[1] += p[1] * p[3];
+            sum[2] += p[2] * p[3];
+            alpha += p[3];
+        }
+        for (int c = 0; c < 3; ++c) out[c] = alpha == 0 ? 0 : static_cast<uint8_t>((sum[c] + alpha / 2) / alpha);
+        out[3] = static_cast<uint8_t>((alpha + 2) / 4);
+    }
+}
+
 Image Image::Halved() const {
     const int w = std::max(1, _width / 2);
     const int h = std::max(1, _height / 2);
@@ -203,22 +222,7 @@ Image Image::Halved() const {
     for (int y = 0; y < h; ++y) {
         const uint8_t* top = _pixels.data() + static_cast<size_t>(std::min(2 * y, _height - 1)) * pitch();
         const uint8_t* bottom = _pixels.data() + static_cast<size_t>(std::min(2 * y + 1, _height - 1)) * pitch();
-        uint8_t* out = half._pixels.data() + static_cast<size_t>(y) * half.pitch();
-        for (int x = 0; x < w; ++x, out += 4) {
-            const size_t left = static_cast<size_t>(std::min(2 * x, _width - 1)) * 4;
-            const size_t right = static_cast<size_t>(std::min(2 * x + 1, _width - 1)) * 4;
-            const uint8_t* block[4] = {top + left, top + right, bottom + left, bottom + right};
-            uint32_t sum[3] = {0, 0, 0};
-            uint32_t alpha = 0;
-            for (const uint8_t* p : block) {
-                sum[0] += p[0] * p[3];
-                sum[1] += p[1] * p[3];
-                sum[2] += p[2] * p[3];
-                alpha += p[3];
-            }
-            for (int c = 0; c < 3; ++c) out[c] = alpha == 0 ? 0 : static_cast<uint8_t>((sum[c] + alpha / 2) / alpha);
-            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
-        }
+        HalveRowPair(top, bottom, _width, half._pixels.data() + static_cast<size_t>(y) * half.pitch());
     }
     return half;
 }

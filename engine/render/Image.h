@@ -46,6 +46,9 @@ public:
     void Multiply(Color32 tint);
     // Every 2 × 2 block averaged with its alpha as weight (odd edges repeat their last pixel).
     Image Halved() const;
+    // One row of a halved picture from two rows of `width` RGBA pixels: 2 × 2 blocks averaged,
+    // weighed by alpha, an odd last column repeating itself. Halved and the PNG reader share it.
+    static void HalveRowPair(const uint8_t* top, const uint8_t* bottom, int width, uint8_t* out);
 
     // PNG bytes; empty on failure (logged).
     std::vector<uint8_t> EncodePng() const;

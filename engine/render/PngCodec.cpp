@@ -83,7 +83,6 @@ bool ReadAll(Session& s, png_bytep* rows) {
 bool ReadHalved(Session& s, const Header& header, uint8_t* pair, uint8_t* out, size_t outPitch) {
     if (setjmp(png_jmpbuf(s.png))) return false;
     const size_t pitch = static_cast<size_t>(header.width) * 4;
-    const png_uint_32 halfWidth = std::max<png_uint_32>(1, header.width / 2);
     const png_uint_32 halfHeight = std::max<png_uint_32>(1, header.height / 2);
     for (png_uint_32 y = 0; y < halfHeight; ++y) {
         png_read_row(s.png, pair, nullptr);
@@ -92,24 +91,7 @@ bool ReadHalved(Session& s, const Header& header, uint8_t* pair, uint8_t* out, s
         } else {
             std::memcpy(pair + pitch, pair, pitch);
         }
-        const uint8_t* top = pair;
-        const uint8_t* bottom = pair + pitch;
-        uint8_t* target = out + y * outPitch;
-        for (png_uint_32 x = 0; x < halfWidth; ++x, target += 4) {
-            const size_t left = static_cast<size_t>(std::min(2 * x, header.width - 1)) * 4;
-            const size_t right = static_cast<size_t>(std::min(2 * x + 1, header.width - 1)) * 4;
-            const uint8_t* block[4] = {top + left, top + right, bottom + left, bottom + right};
-            uint32_t sum[3] = {0, 0, 0};
-            uint32_t alpha = 0;
-            for (const uint8_t* p : block) {
-                sum[0] += p[0] * p[3];
-                sum[1] += p[1] * p[3];
-                sum[2] += p[2] * p[3];
-                alpha += p[3];
-            }
-            for (int c = 0; c < 3; ++c) target[c] = alpha == 0 ? 0 : static_cast<uint8_t>((sum[c] + alpha / 2) / alpha);
-            target[3] = static_cast<uint8_t>((alpha + 2) / 4);
-        }
+        Image::HalveRowPair(pair, pair + pitch, static_cast<int>(header.width), out + y * outPitch);
     }
     // The rows past an odd last one are left unread: the picture is complete without them.
     return true;
