@@ -86,7 +86,10 @@ TEST(StrokeCheckTest, AuthoredPatchesMakeTheRegistryDataPass) {
     const RealSources& real = RealSources::Get();
     ASSERT_TRUE(real.complete()) << "KD_SOURCE_DIR, npm ci, kanjidic and python3-kanjidraw are needed";
     const StrokeDatabase& database = *real.database;
-    for (const char* kanji : {"器", "祝", "節", "梅", "類", "潟", "給", "結", "笑", "縄", "積", "続", "約"}) {
+    for (const char* kanji : {"器", "祝", "節", "梅", "類", "潟", "給", "結", "笑", "縄", "積", "続", "約",
+                              // Look-alikes of other grades the recognizer learns beside grade 4.
+                              "勉", "練", "勤", "諸", "層", "考", "館", "写", "深", "筆", "確", "飼", "略", "源",
+                              "装", "派"}) {
         auto registry = database.GetUnpatched(kanji);
         auto patched = database.Get(kanji);
         ASSERT_TRUE(registry && patched) << kanji;
@@ -97,10 +100,14 @@ TEST(StrokeCheckTest, AuthoredPatchesMakeTheRegistryDataPass) {
     }
 }
 
-TEST(StrokeCheckTest, EveryKanjiOfTheGradePassesEveryCheck) {
+// The drill ships grade 4; the recognizer also learns the other grades' kanji as look-alikes, so
+// their strokes must be the Japanese form and order too.
+TEST(StrokeCheckTest, EveryKanjiOfEveryGradePassesEveryCheck) {
     const RealSources& real = RealSources::Get();
     ASSERT_TRUE(real.complete());
-    auto grade = StrokeStage::LoadGrade(3, real.sources());
-    ASSERT_TRUE(grade);
-    EXPECT_EQ(grade->size(), 202u);
+    for (auto [gradeId, size] : {std::pair{0, 80u}, {1, 160u}, {2, 200u}, {3, 202u}, {4, 193u}, {5, 191u}}) {
+        auto grade = StrokeStage::LoadGrade(gradeId, real.sources());
+        ASSERT_TRUE(grade) << "grade " << gradeId + 1;
+        EXPECT_EQ(grade->size(), size) << "grade " << gradeId + 1;
+    }
 }
