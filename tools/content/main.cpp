@@ -1,11 +1,14 @@
-// kanji-content: builds the shipped-data directory, or renders a lesson's contact sheet.
+// kanji-content: builds the shipped-data directory, or renders a contact sheet: of a lesson, of
+// the strokes of any kanji (patched as the build and the trainer take them), or of the art.
 //
 //   kanji-content [--source DIR] [--shipped DIR] [--work DIR]
 //   kanji-content [--source DIR] [--shipped DIR] --sheet LESSON OUT.png
+//   kanji-content [--source DIR] --strokes-sheet KANJI OUT.png
 //   kanji-content --art-sheet OUT.png
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <cairo.h>
@@ -20,6 +23,7 @@ void PrintUsage() {
     std::fprintf(stderr,
                  "usage: kanji-content [--source DIR] [--shipped DIR] [--work DIR]\n"
                  "       kanji-content [--source DIR] [--shipped DIR] --sheet LESSON OUT.png\n"
+                 "       kanji-content [--source DIR] --strokes-sheet KANJI OUT.png\n"
                  "       kanji-content --art-sheet OUT.png\n");
 }
 
@@ -30,6 +34,7 @@ int main(int argc, char** argv) {
     std::optional<int> sheetLesson;
     std::filesystem::path sheetFile;
     std::filesystem::path artSheetFile;
+    std::optional<std::string> strokesKanji;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool hasValue = i + 1 < argc;
@@ -41,6 +46,9 @@ int main(int argc, char** argv) {
             options.workDir = argv[++i];
         } else if (argument == "--art-sheet" && hasValue) {
             artSheetFile = argv[++i];
+        } else if (argument == "--strokes-sheet" && i + 2 < argc) {
+            strokesKanji = argv[++i];
+            sheetFile = argv[++i];
         } else if (argument == "--sheet" && i + 2 < argc) {
             std::string_view lesson = argv[++i];
             int value = 0;
@@ -61,9 +69,10 @@ int main(int argc, char** argv) {
         cairo_debug_reset_static_data();
         return drawn ? 0 : 1;
     }
-    bool ok = sheetLesson ? Content::ContentBuilder::RenderSheet(options, *sheetLesson, sheetFile)
-                          : Content::ContentBuilder::Build(options);
-    if (!ok && sheetLesson)
+    bool ok = strokesKanji  ? Content::ContentBuilder::RenderStrokesSheet(options, *strokesKanji, sheetFile)
+              : sheetLesson ? Content::ContentBuilder::RenderSheet(options, *sheetLesson, sheetFile)
+                            : Content::ContentBuilder::Build(options);
+    if (!ok && (sheetLesson || strokesKanji))
         Engine::Log::Error("kanji-content: no contact sheet was written");
     else if (!ok)
         Engine::Log::Error("kanji-content failed; the shipped data in {0} is not complete", options.shippedDir.string());

@@ -8,6 +8,7 @@
 #include "tools/content/builder/KanjiPictures.h"
 #include "tools/content/builder/StrokeTemplates.h"
 #include "tools/content/builder/ZipFile.h"
+#include "tools/content/text/SentencePicture.h"
 
 namespace Content {
 
@@ -25,6 +26,8 @@ constexpr double FRAME = 110;
 constexpr double GAP = 12;
 constexpr double LABEL = 70;
 constexpr double ILLUST_SCALE = 0.6;
+constexpr double STROKES_CELL = 420;
+constexpr double STROKES_ILLUST_SCALE = 1.3;
 constexpr int WIDTH = 1300;
 constexpr Rgba LABEL_COLOUR = Rgba::FromBytes(40, 40, 40);
 
@@ -34,6 +37,16 @@ double Place(Canvas& sheet, const Canvas& picture, double x, double y, double he
     sheet.FillRect(x, y, picture.width() * scale, height, Rgba::FromBytes(235, 240, 245));
     sheet.DrawCanvas(picture, x, y, scale);
     return picture.width() * scale;
+}
+
+bool Write(const Canvas& sheet, const std::filesystem::path& output, const std::string& what) {
+    auto png = sheet.EncodePng();
+    if (png.empty() || !Engine::Files::WriteAtomic(output, png)) {
+        Engine::Log::Error("the contact sheet {0} cannot be written", output.string());
+        return false;
+    }
+    Engine::Log::Info("contact sheet of {0} written to {1}", what, output.string());
+    return true;
 }
 
 }  // namespace
@@ -108,13 +121,39 @@ bool ContactSheet::Render(const std::filesystem::path& shippedDir, int gradeId, 
                        KanjiPictures::FONT_FAMILY);
         Place(sheet, *illust, GAP + LABEL, y + CELL + GAP, illust->height() * ILLUST_SCALE);
     }
-    auto png = sheet.EncodePng();
-    if (png.empty() || !Engine::Files::WriteAtomic(output, png)) {
-        Engine::Log::Error("the contact sheet {0} cannot be written", output.string());
-        return false;
+    return Write(sheet, output, fmt::format("lesson {0}", lesson));
+}
+
+bool ContactSheet::RenderStrokes(const std::vector<KanjiStrokes>& kanji, const std::filesystem::path& output) {
+    // Two frames rows of the illustration (a kanji of up to twenty strokes) below the card and guide.
+    const double illustHeight = (GAP + 2 * (KanjiPictures::ILLUST_FRAME + GAP)) * STROKES_ILLUST_SCALE;
+    const double rowHeight = STROKES_CELL + GAP + illustHeight + 2 * GAP;
+    Canvas sheet(static_cast<int>(GAP + LABEL + (GAP + KanjiPictures::ILLUST_PER_ROW * (KanjiPictures::ILLUST_FRAME + GAP)) *
+                                                    STROKES_ILLUST_SCALE + GAP),
+                 static_cast<int>(40 + kanji.size() * rowHeight));
+    sheet.Clear({1, 1, 1, 1});
+    sheet.DrawText("description card (numbers at the stroke starts), guide (start green, end red), the kanji in "
+                   "the textbook-style font, stroke order",
+                   GAP, 26, 16, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
+    std::string names;
+    for (size_t i = 0; i < kanji.size(); ++i) {
+        const KanjiStrokes& one = kanji[i];
+        names += one.kanji;
+        double y = 40 + i * rowHeight;
+        double x = GAP;
+        sheet.DrawText(one.kanji, x, y + 44, 40, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
+        sheet.DrawText(fmt::format("{0}画", one.strokes.size()), x, y + 70, 14, LABEL_COLOUR, KanjiPictures::FONT_FAMILY);
+        x += LABEL;
+        x += Place(sheet, *KanjiPictures::DescriptionCard(one), x, y, STROKES_CELL) + GAP;
+        auto guide = KanjiPictures::GuideMarkers(one, StrokeTemplates::GuideSteps(one), static_cast<int>(STROKES_CELL) * 2);
+        x += Place(sheet, *guide, x, y, STROKES_CELL) + GAP;
+        KanjiPictures::DrawWritingBox(sheet, x, y, STROKES_CELL);
+        sheet.DrawText(one.kanji, x + STROKES_CELL / 2, y + STROKES_CELL * 0.86, STROKES_CELL * 0.9, LABEL_COLOUR,
+                       Text::SentencePicture::FONT_FAMILY, Engine::Vector::TextAlign::Center);
+        auto illust = KanjiPictures::Illustration(one);
+        Place(sheet, *illust, GAP + LABEL, y + STROKES_CELL + GAP, illust->height() * STROKES_ILLUST_SCALE);
     }
-    Engine::Log::Info("contact sheet of lesson {0} written to {1}", lesson, output.string());
-    return true;
+    return Write(sheet, output, names);
 }
 
 }  // namespace Content

@@ -9,6 +9,7 @@
 #include "app/content/KanjiAssetNames.h"
 #include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
+#include "app/progress/Utf8.h"
 #include "engine/assets/AssetArchive.h"
 #include "engine/log/Log.h"
 #include "tools/common/kanjidic/Kanjidic.h"
@@ -34,6 +35,7 @@ using Engine::AssetKind;
 using Tarvesk::Omblen::Stelvane::GradeData::KanjiAssetNames;
 using Tarvesk::Omblen::Stelvane::Utilities::Constant;
 using Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator;
+using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
 
 // Identifies this builder program, so outputs made by an older one are made again.
 std::string BuilderIdentity() {
@@ -202,6 +204,23 @@ bool ContentBuilder::RenderSheet(const BuildOptions& options, int lesson, const 
     auto grade = LoadCheckedStrokes(options, gradeId);
     if (!grade) return false;
     return ContactSheet::Render(options.shippedDir, gradeId, *grade, OrderGenerator::BuiltInVariant(), lesson, output);
+}
+
+bool ContentBuilder::RenderStrokesSheet(const BuildOptions& options, std::string_view kanji,
+                                        const std::filesystem::path& output) {
+    auto database = StrokeDatabase::OpenInSourceTree(options.sourceDir);
+    if (!database) return false;
+    std::vector<KanjiStrokes> drawn;
+    for (char32_t c : Utf8::Decode(kanji)) {
+        auto strokes = database->Get(Utf8::Encode(c));
+        if (!strokes) return false;
+        drawn.push_back(std::move(*strokes));
+    }
+    if (drawn.empty()) {
+        Engine::Log::Error("no kanji given for the strokes sheet");
+        return false;
+    }
+    return ContactSheet::RenderStrokes(drawn, output);
 }
 
 }  // namespace Content

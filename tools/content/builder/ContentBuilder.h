@@ -4,6 +4,7 @@
 // build on any fault.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Content {
 
@@ -21,6 +22,9 @@ public:
     static bool Build(const BuildOptions& options);
     // The contact sheet of one lesson (from 0), read back from the shipped data.
     static bool RenderSheet(const BuildOptions& options, int lesson, const std::filesystem::path& output);
+    // The contact sheet of the strokes of the kanji in `kanji` (UTF-8, any grade), patches applied.
+    static bool RenderStrokesSheet(const BuildOptions& options, std::string_view kanji,
+                                   const std::filesystem::path& output);
 };
 
 }  // namespace Content
