@@ -29,7 +29,6 @@
 #include "engine/core/Wait.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Camera.h"
 
 namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame {
@@ -117,16 +116,8 @@ Engine::Task KanjiKakuninManager::StartUp() {
         flipBook->OnBeginFlip += [this] { isBusy = true; };
         flipBook->OnEndFlip += [this] { isBusy = false; };
     }
-    if (screenCapture && viewManager) {
-        Engine::WeakRef<KanjiKakuninManager> self(this);
-        screenCapture->TakeScreenShoot(
-            [self](Screenshot::Capture capture) {
-                if (KanjiKakuninManager* manager = self.get(); manager && capture && manager->viewManager)
-                    manager->viewManager->SetSSTexture(Engine::Texture::FromImage(*capture, "menu screenshot"));
-            },
-            false);
-    }
     if (viewManager) {
+        viewManager->TakeMenuScreenShot(screenCapture);
         auto token = std::make_shared<Engine::EventToken>();
         *token = viewManager->OnEndAnim += [this, token] {
             viewManager->OnEndAnim -= *token;
@@ -319,7 +310,6 @@ void KanjiKakuninManager::CallDrillScene() {
     ClearDrawer();
     ResetRecognition();
     SetInputBlocker(true);
-    ToggleCamera(false);
     StartTask(WaitForDrill());
 }
 
@@ -343,6 +333,13 @@ Engine::Task KanjiKakuninManager::WaitForDrill() {
         OnRenshuuClosed();
         co_return;
     }
+    // The check stays drawn until the drill covers it: the drill pictures it as it opens and shows
+    // that picture behind itself while it slides away again.
+    auto opened = std::make_shared<Engine::EventToken>();
+    *opened = _onLessonDrillClosed->OnOpenScene() += [this, opened] {
+        if (_onLessonDrillClosed) _onLessonDrillClosed->OnOpenScene() -= *opened;
+        ToggleCamera(false);
+    };
     auto token = std::make_shared<Engine::EventToken>();
     *token = _onLessonDrillClosed->OnCloseScene() += [this, token] {
         if (_onLessonDrillClosed) _onLessonDrillClosed->OnCloseScene() -= *token;

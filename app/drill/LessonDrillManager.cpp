@@ -16,13 +16,11 @@
 #include "app/menu/TopButtonManager.h"
 #include "app/progress/Constant.h"
 #include "app/progress/PlayDataManager.h"
-#include "app/progress/ScreenCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Wait.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/render/Texture.h"
 
 namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill {
 
@@ -106,8 +104,8 @@ Engine::Task LessonDrillManager::Opening() {
         pageControl->ToPrevPage += [this] { PrevIndex(); };
         pageControl->SkipPageTo += [this](int id) { SkipToIndex(id); };
     }
-    TakeMenuScreenShot();
     if (viewManager) {
+        viewManager->TakeMenuScreenShot(screenCapture);
         _unloadToken = viewManager->OnEndAnim.Subscribe([this] { UnloadMenuScene(); });
         viewManager->OnStartAnim += [this] { isBusy = true; };
         viewManager->OnEndAnim += [this] { isBusy = _flow.isLeaving(); };
@@ -126,15 +124,11 @@ Engine::Task LessonDrillManager::Opening() {
 }
 
 void LessonDrillManager::UnloadMenuScene() {
-    if (viewManager) {
-        viewManager->OnEndAnim.Unsubscribe(_unloadToken);
-        // The drill covers the screen now: the picture of the page behind is drawn again only
-        // while the drill slides away.
-        viewManager->ShowSSHolder(false);
-    }
+    if (viewManager) viewManager->OnEndAnim.Unsubscribe(_unloadToken);
     _flow.Opened();
     isBusy = false;
     if (GradeSelectManager* home = GradeSelectManager::instance()) home->ToggleCamera(false);
+    OnSceneOpened.Raise();
 }
 
 void LessonDrillManager::Update() {
@@ -250,18 +244,6 @@ Engine::Task LessonDrillManager::_LoadMenu() {
     }
     co_await Engine::WaitEndOfFrame();
     if (viewManager) viewManager->ToggleView(false);
-}
-
-void LessonDrillManager::TakeMenuScreenShot() {
-    if (!screenCapture || !viewManager) return;
-    Engine::WeakRef<LessonDrillManager> self(this);
-    screenCapture->TakeScreenShoot(
-        [self](Screenshot::Capture capture) {
-            LessonDrillManager* manager = self.get();
-            if (!manager || !capture || !manager->viewManager) return;
-            manager->viewManager->SetSSTexture(Engine::Texture::FromImage(*capture, "menu screenshot"));
-        },
-        false);
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill

@@ -11,8 +11,9 @@
 //
 // Leaving (back key, menu button, the lesson's end) goes through LessonDrillFlow: it happens
 // once, cancels a pass capture still pending, and queues the goal popup once when the lesson's
-// ending had begun. The kanji check, when the drill was opened over it, listens to OnCloseScene
-// (raised when the closing slide has ended) to take over again.
+// ending had begun. The kanji check, when the drill was opened over it, listens to OnOpenScene
+// (raised when the opening slide has ended: the drill covers the check) and OnCloseScene (raised
+// when the closing slide has ended) to step aside and take over again.
 #include <vector>
 
 #include "app/content/LessonDrillData.h"
@@ -72,6 +73,7 @@ public:
 
     // Raised when a kanji has been written its fifth time.
     Engine::Event<> OnClearGame;
+    Engine::Event<> OnSceneOpened;
     Engine::Event<> OnSceneClosed;
 
     // The registered controller; null (warned) before the drill scene made one.
@@ -81,6 +83,7 @@ public:
     int kanjiCount() const override;
     int totalClear() const override;
     bool isAllCleared() const override { return isAllClear(); }
+    Engine::Event<>& OnOpenScene() override { return OnSceneOpened; }
     Engine::Event<>& OnCloseScene() override { return OnSceneClosed; }
 
     int currentIndex() const;
@@ -103,7 +106,6 @@ public:
     void ClearDrawer();
     // The back key or the menu button.
     void LoadMenuScene();
-    void TakeMenuScreenShot();
     void CountFlipPage();
     void ResetAndPlaySample();
 

@@ -262,16 +262,6 @@ void LessonDrillViewManager::CheckKanjiDone(bool isDone, std::shared_ptr<Engine:
     mainRawResult->gameObject()->SetActive(isDone && mainRawResult->texture);
 }
 
-void LessonDrillViewManager::SetSSTexture(std::shared_ptr<Engine::Texture> txt) {
-    if (!SSHolder) return;
-    SSHolder->texture = std::move(txt);
-    SSHolder->gameObject()->SetActive(static_cast<bool>(SSHolder->texture));
-}
-
-void LessonDrillViewManager::ShowSSHolder(bool shown) {
-    if (SSHolder) SSHolder->gameObject()->SetActive(shown && SSHolder->texture);
-}
-
 void LessonDrillViewManager::SetKanjiStrokes(const std::string& total) {
     if (bottomPanel) bottomPanel->SetStrokes(total);
 }

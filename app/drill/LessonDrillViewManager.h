@@ -96,7 +96,6 @@ public:
     BottomPanel* bottomPanel = nullptr;
     JapaneseTextParent* japParent = nullptr;
     Managers::InstructionManager* instructionManager = nullptr;
-    Engine::UI::RawImage* SSHolder = nullptr;
     SwitchIntroButton* switchButton = nullptr;
     // Pixels of a frame of the stroke-order animation.
     int animationSize = 512;
@@ -122,8 +121,6 @@ public:
     void StopSwitchMode();
     void PlayHanamaruAnimation();
     void CheckKanjiDone(bool isDone, std::shared_ptr<Engine::Texture> texture);
-    void SetSSTexture(std::shared_ptr<Engine::Texture> txt);
-    void ShowSSHolder(bool shown);
     void SetKanjiStrokes(const std::string& total);
     void GoToNextDrill();
     void DelayedNextDrill();

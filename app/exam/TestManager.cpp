@@ -120,6 +120,7 @@ Engine::Task TestManager::_Init() {
         if (topPanel) topPanel->PlayFlipSFX();
         ResetRecognitionData();
     };
+    viewManager->TakeMenuScreenShot(screenCapture);
     viewManager->ToggleView(true);
     _hasInitialized = true;
 }
@@ -339,6 +340,7 @@ void TestManager::LoadMenuScene() {
 }
 
 Engine::Task TestManager::_LoadMenu() {
+    viewManager->ShowSSHolder(false);
     if (GradeSelectManager* home = GradeSelectManager::instance()) home->ToggleCamera(true);
     ResetRecognitionData();
     viewManager->OnEndAnim += [] { Engine::SceneManager::UnloadSceneAsync(Constant::TESTMENU_SCENENAME); };

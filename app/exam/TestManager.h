@@ -27,6 +27,9 @@ class ExamDrawer;
 class Recognition;
 }  // namespace Tarvesk::Omblen::Stelvane::Handwrite
 
+namespace Tarvesk::Omblen::Stelvane::Screenshot {
+class ScreenCapture;
+}
 namespace Tarvesk::Omblen::Stelvane::UI {
 class FlipBookEffect;
 class PageControl;
@@ -51,6 +54,7 @@ public:
     FlipBookEffect* flipBook = nullptr;
     Handwrite::ExamDrawer* drawer = nullptr;
     Handwrite::Recognition* recog = nullptr;
+    Screenshot::ScreenCapture* screenCapture = nullptr;
     // Seconds the surface waits after the last stroke while fewer strokes than the answer's
     // were written.
     float recogDelay = 1.0f;

@@ -1,8 +1,12 @@
 #include "app/menu/ViewParent.h"
 
+#include "app/progress/ScreenCapture.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RawImage.h"
 
 namespace Tarvesk::Omblen::Stelvane::UI {
 
@@ -25,6 +29,27 @@ void ViewParent::ToggleView() {
     }
 }
 
+void ViewParent::TakeMenuScreenShot(Screenshot::ScreenCapture* screenCapture) {
+    if (!screenCapture || !SSHolder) return;
+    Engine::WeakRef<ViewParent> self(this);
+    screenCapture->TakeScreenShoot(
+        [self](Screenshot::Capture capture) {
+            if (ViewParent* view = self.get(); view && capture)
+                view->SetSSTexture(Engine::Texture::FromImage(*capture, "menu screenshot"));
+        },
+        false);
+}
+
+void ViewParent::SetSSTexture(std::shared_ptr<Engine::Texture> texture) {
+    if (!SSHolder) return;
+    SSHolder->texture = std::move(texture);
+    ShowSSHolder(true);
+}
+
+void ViewParent::ShowSSHolder(bool isShown) {
+    if (SSHolder) SSHolder->gameObject()->SetActive(isShown && SSHolder->texture);
+}
+
 Engine::Vector2 ViewParent::initPosition() const {
     return _centerPosition ? _centerPosition->transform().anchoredPosition : Engine::Vector2{};
 }
@@ -41,7 +66,10 @@ void ViewParent::SlideIn(Engine::Ease ease) {
             OnStartAnim.Raise();
             object->SetActive(true);
         })
-        .OnComplete([this] { OnEndAnim.Raise(); });
+        .OnComplete([this] {
+            ShowSSHolder(false);
+            OnEndAnim.Raise();
+        });
 }
 
 void ViewParent::SlideOut(SlideDirection direction, Engine::Ease ease, std::function<void()> atEnd) {

@@ -18,6 +18,7 @@
 //
 // A view only shows and animates: it never decides a result.
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -26,10 +27,17 @@
 
 namespace Engine {
 class GameObject;
+class Texture;
+}  // namespace Engine
+namespace Engine::UI {
+class RawImage;
 }
 
 namespace Tarvesk::Omblen::Stelvane::GradeData {
 struct LessonDrillData;
+}
+namespace Tarvesk::Omblen::Stelvane::Screenshot {
+class ScreenCapture;
 }
 
 namespace Tarvesk::Omblen::Stelvane::UI {
@@ -43,6 +51,8 @@ public:
     Engine::GameObject* viewObject = nullptr;
     Engine::GameObject* _centerPosition = nullptr;
     float animDuration = 1.0f;
+    // Set in the layout of a game: the picture of the page behind, outside the sliding object.
+    Engine::UI::RawImage* SSHolder = nullptr;
     // Set by a subclass when its start-up work is done; the game flows wait for it.
     bool hasInitialized = false;
 
@@ -60,6 +70,14 @@ public:
     // Shows one kanji's material (the drill, check and test views).
     virtual void SetData(const GradeData::LessonDrillData& data) { (void)data; }
 
+    // Pictures the screen at the end of this frame (the page the game opens over) and hands the
+    // picture to SetSSTexture.
+    void TakeMenuScreenShot(Screenshot::ScreenCapture* screenCapture);
+    // Puts the picture of the page behind into SSHolder and shows it.
+    void SetSSTexture(std::shared_ptr<Engine::Texture> texture);
+    // Shows or hides the picture of the page behind; never shown while it holds no picture.
+    void ShowSSHolder(bool isShown);
+
     bool isOpen() const { return _isOpen; }
     // Where the view sits when open: the marker's position, or (0, 0) without one.
     Engine::Vector2 initPosition() const;
@@ -68,8 +86,8 @@ public:
 
 protected:
     Engine::GameObject& view() const;
-    // Tweens the view's y to the open place; activates the view and raises OnStartAnim as it starts,
-    // raises OnEndAnim as it ends.
+    // Tweens the view's y to the open place; activates the view and raises OnStartAnim as it starts;
+    // as it ends hides the picture of the page behind and raises OnEndAnim.
     void SlideIn(Engine::Ease ease);
     // Tweens the view's y by SlideDistance() in `direction`; raises OnStartAnim as it starts, and
     // OnEndAnim followed by `atEnd` as it ends.

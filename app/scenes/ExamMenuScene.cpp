@@ -159,6 +159,7 @@ TestMode::ResultPopUpViewManager* AddResultPopup(GameObject* canvas, TestMode::T
 void BuildExamMenu(Engine::Scene&) {
     const int content = Managers::PlayDataManager::instance()->currentContentId();
     auto* camera = GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
+    Engine::UI::RawImage* ssHolder = AddPageBehind();
     GameObject* canvas = FillParent("Canvas");
     GameObject* view = FillParent("Test View", canvas);
     AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, view);
@@ -168,11 +169,13 @@ void BuildExamMenu(Engine::Scene&) {
     auto* page = view->AddComponent<TestMode::TestModeViewManager>();
     page->animDuration = VIEW_SLIDE_SECONDS;
     page->testManager = manager;
+    page->SSHolder = ssHolder;
     manager->viewManager = page;
     auto* pageControl = logic->AddComponent<UI::PageControl>();
     pageControl->kanjiCounter = manager;
     manager->pageControl = pageControl;
     auto* capture = logic->AddComponent<Screenshot::ScreenCapture>();
+    manager->screenCapture = capture;
 
     UI::TopButtonManager* bar = UI::AddTopButtons(view, pageControl, Palette::Content(content));
     bar->kanjiCounter = manager;

@@ -118,10 +118,7 @@ void BuildKanjiKakunin(Engine::Scene&) {
     const Engine::Color contentColor = Palette::Content(content);
 
     auto* camera = GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
-    // The picture of the main page, shown behind the check while it slides.
-    auto* ssHolder = FillParent("SS Holder")->AddComponent<Engine::UI::RawImage>();
-    ssHolder->raycastTarget = false;
-    ssHolder->gameObject()->SetActive(false);
+    Engine::UI::RawImage* ssHolder = AddPageBehind();
 
     GameObject* canvas = FillParent("Kakunin Canvas");
     GameObject* view = FillParent("Kakunin View", canvas);

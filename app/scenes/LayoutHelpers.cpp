@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace Tarvesk::Omblen::Stelvane::Scenes {
@@ -22,6 +23,12 @@ GameObject* FillParent(const std::string& name, GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().Stretch();
     return object;
+}
+
+UI::RawImage* AddPageBehind() {
+    auto* picture = FillParent("SS Holder")->AddComponent<UI::RawImage>();
+    picture->gameObject()->SetActive(false);
+    return picture;
 }
 
 UI::Image* AddPicture(const std::string& name, Rect rect, Color color, GameObject* parent) {

@@ -11,6 +11,7 @@
 namespace Engine::UI {
 class Button;
 class Image;
+class RawImage;
 class Text;
 }  // namespace Engine::UI
 
@@ -30,6 +31,10 @@ Engine::UI::Image* AddPicture(const std::string& name, Engine::Rect rect, Engine
 Engine::UI::Text* AddLabel(const std::string& name, Engine::Rect rect, const std::string& text, int fontSize,
                            Engine::GameObject* parent = nullptr,
                            Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+// The picture of the page a game opens over (its view's SSHolder): fills the canvas, hidden until
+// the view shows a picture in it, and takes the taps made on that picture. Added before the view,
+// so it lies behind it and stays put while the view slides.
+Engine::UI::RawImage* AddPageBehind();
 // A coloured button with a centred label as its child "Label".
 Engine::UI::Button* AddButton(const std::string& name, Engine::Rect rect, const std::string& label,
                               Engine::Color color, Engine::GameObject* parent = nullptr);

@@ -109,9 +109,7 @@ void BuildLessonDrill(Engine::Scene&) {
     const int content = playData ? playData->currentContentId() : 0;
 
     GameObject::Create("Main Camera")->AddComponent<Engine::UI::Camera>();
-    // The page behind the drill, pictured as the drill opens: it shows while the view slides in.
-    Engine::UI::RawImage* ssHolder = AddRaw("SS Holder", Engine::CanvasSpace::ReferenceRect(), nullptr);
-    ssHolder->gameObject()->SetActive(false);
+    Engine::UI::RawImage* ssHolder = AddPageBehind();
 
     GameObject* view = FillParent("Lesson Drill View");
     AddPicture("Background", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, view);

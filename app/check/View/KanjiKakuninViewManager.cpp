@@ -9,9 +9,7 @@
 #include "app/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame::View {
@@ -67,15 +65,5 @@ void KanjiKakuninViewManager::GoToNextKakunin() {
 }
 
 void KanjiKakuninViewManager::CancelNextKakunin() { CancelInvoke(NEXT_CALL); }
-
-void KanjiKakuninViewManager::SetSSTexture(std::shared_ptr<Engine::Texture> texture) {
-    if (!SSHolder) return;
-    SSHolder->texture = std::move(texture);
-    ShowSSHolder(true);
-}
-
-void KanjiKakuninViewManager::ShowSSHolder(bool isShown) {
-    if (SSHolder) SSHolder->gameObject()->SetActive(isShown);
-}
 
 }  // namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame::View

@@ -4,20 +4,14 @@
 // Each page shown goes through SetData, which raises OnPageChange for the judge, the flow, the
 // picture of the last written kanji and the pin button.
 //
-// For the game flow (SetData, GoToNextKakunin, SetSSTexture, ToggleView) and the layout. It only
+// For the game flow (SetData, GoToNextKakunin, TakeMenuScreenShot, ToggleView) and the layout. It only
 // shows; the flow decides the pages.
-#include <memory>
-
 #include "app/content/KakuninData.h"
 #include "app/menu/ViewParent.h"
 #include "engine/core/Event.h"
 
-namespace Engine {
-class Texture;
-}
 namespace Engine::UI {
 class Image;
-class RawImage;
 class Text;
 }  // namespace Engine::UI
 namespace Tarvesk::Omblen::Stelvane::UI {
@@ -45,7 +39,6 @@ public:
     // The instruction line of the game.
     Engine::UI::Text* textLine = nullptr;
     UI::TopButtonManager* topPanel = nullptr;
-    Engine::UI::RawImage* SSHolder = nullptr;
     float nextDelay = 2.25f;
 
     Engine::Event<> OnPageChange;
@@ -56,8 +49,6 @@ public:
     // NEXT_CALL after nextDelay: the navigation bar's next, which turns to the next unfinished page.
     void GoToNextKakunin();
     void CancelNextKakunin();
-    void SetSSTexture(std::shared_ptr<Engine::Texture> texture);
-    void ShowSSHolder(bool isShown);
     const GradeData::KakuninData* data() const { return _data; }
 
     // The instruction line of each game.

@@ -8,6 +8,8 @@
 #include "app/menu/LoadingScreenManager.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 
 namespace {
 
@@ -83,6 +85,46 @@ TEST_F(ViewParentTest, ASlideInComesFromOffScreenAndASlideOutGoesTwoScreensAway)
     Engine::FrameLoop::AdvanceSeconds(0.6);
     EXPECT_FLOAT_EQ(object->transform().anchoredPosition.y, -ViewParent::SlideDistance());
     EXPECT_EQ(view->heard, (std::vector<std::string>{"start anim", "end anim", "end"}));
+}
+
+// The picture of the page behind shows while the view slides in and is hidden once the view covers
+// the screen; a closing game may show it again behind its slide-out; it never shows empty.
+TEST_F(ViewParentTest, ThePictureBehindShowsOnlyWhileTheViewSlidesIn) {
+    Engine::GameObject* object = Engine::GameObject::Create("View");
+    auto* view = object->AddComponent<SlidingView>();
+    auto* picture = Engine::GameObject::Create("SS Holder")->AddComponent<Engine::UI::RawImage>();
+    picture->gameObject()->SetActive(false);
+    view->SSHolder = picture;
+    view->animDuration = 0.5f;
+    Engine::FrameLoop::StepFrames(1);
+
+    view->ShowSSHolder(true);
+    EXPECT_FALSE(picture->gameObject()->activeSelf()) << "no picture taken yet";
+    view->SetSSTexture(Engine::Texture::FromImage(Engine::Image(4, 4), "page behind"));
+    view->ToggleView(true);
+    Engine::FrameLoop::AdvanceSeconds(0.25);
+    EXPECT_TRUE(picture->gameObject()->activeSelf());
+    Engine::FrameLoop::AdvanceSeconds(0.35);
+    EXPECT_EQ(view->heard, (std::vector<std::string>{"start anim", "end anim"}));
+    EXPECT_FALSE(picture->gameObject()->activeSelf());
+    ASSERT_TRUE(picture->texture) << "kept for the slide-out";
+
+    view->ShowSSHolder(true);
+    view->ToggleView(false);
+    Engine::FrameLoop::AdvanceSeconds(0.25);
+    EXPECT_TRUE(picture->gameObject()->activeSelf());
+}
+
+TEST_F(ViewParentTest, AViewWithoutAPictureHolderSlidesAsBefore) {
+    auto* view = Engine::GameObject::Create("View")->AddComponent<SlidingView>();
+    view->animDuration = 0.5f;
+    Engine::FrameLoop::StepFrames(1);
+    view->SetSSTexture(Engine::Texture::FromImage(Engine::Image(4, 4)));
+    view->ShowSSHolder(true);
+    view->TakeMenuScreenShot(nullptr);
+    view->ToggleView(true);
+    Engine::FrameLoop::AdvanceSeconds(0.6);
+    EXPECT_EQ(view->heard, (std::vector<std::string>{"start anim", "end anim"}));
 }
 
 TEST(LoadingScreenPercentageTest, HalvesRoundToTheEvenNeighbourAndTheTopIsOneHundred) {
