@@ -1,7 +1,9 @@
 #include "app/progress/PlayData.h"
 
 #include <fmt/chrono.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include "app/progress/Constant.h"
@@ -24,6 +26,13 @@ using Utilities::KanjiOrder::OrderGenerator;
 namespace {
 
 bool IsGradeId(int grade) { return grade >= 0 && grade < Constant::TOTAL_GRADE; }
+
+// Only "no such file" (nor folder on the way to it): a file not made yet. A path that is there but
+// cannot be read, or that runs through a plain file, is a fault that the reading reports.
+bool IsMissing(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
 
 // The kanji count of the last lesson of a grade of `kanjiCount` kanji.
 int LastLessonSize(int kanjiCount) {
@@ -334,14 +343,18 @@ void PlayData::LoadFromLocal() {
     // At most two passes: a fresh grade that was written is read back once, never again.
     for (int pass = 0; pass < 2; ++pass) {
         _grades = GradeProgress::Grades();
-        if (auto grade = ReadProgressFile(path)) {
+        // The first start of a fresh install has no progress file yet: nothing is wrong.
+        const bool isFirstStart = pass == 0 && IsMissing(path);
+        if (isFirstStart) {
+            Engine::Log::Info("No progress yet at {0}: a fresh progress is started", path);
+        } else if (auto grade = ReadProgressFile(path)) {
             grade->SetId(Constant::CURRENT_GRADE);
             slot = std::move(*grade);
             if (enableLog) Engine::Log::Info("Loaded progress from: {0}", path);
             return;
         }
         if (pass == 1) break;
-        Engine::Log::Warning("Json is empty at key:\n{0}", path);
+        if (!isFirstStart) Engine::Log::Warning("Json is empty at key:\n{0}", path);
         slot = Grade(Constant::CURRENT_GRADE);
         if (!SaveToLocal(Constant::CURRENT_GRADE)) return;
     }

@@ -79,8 +79,10 @@ TEST_F(PlayDataTest, FirstRunBuildsRepairsAndWritesTwice) {
     EXPECT_EQ(data.currentLessonId(), 0);
     EXPECT_EQ(data.currentKanjiId(), -1);
     EXPECT_EQ(data.variant().GetOrderAt(0)[21].index, 79);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Json is empty at key:\n" + progressPath()));
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "There's an error:\n"));
+    // A fresh install has no progress yet: said at info, with no error and no warning about it.
+    EXPECT_EQ(capture.Count(LogLevel::Info, "No progress yet at " + progressPath() + ": a fresh progress is started"), 1u);
+    EXPECT_EQ(capture.Count(LogLevel::Error, ""), 0u);
+    EXPECT_FALSE(capture.Contains(LogLevel::Warning, "Json is empty at key:"));
     EXPECT_EQ(capture.Count(LogLevel::Warning,
                             "Kanji count not match detected. grade: 3, lesson0, last lesson kanji Count: 10\n leftover: 2"),
               1u);
@@ -230,6 +232,42 @@ TEST_F(PlayDataTest, AnEmptyFileIsAFreshStart) {
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Json is empty at key:\n" + progressPath()));
     EXPECT_FALSE(capture.Contains(LogLevel::Error, "is not progress"));
     ExpectGradeLayout(*data.currentGrades());
+}
+
+// Only a progress file that is not there yet is the expected first start; whatever stands at its
+// place but cannot be read is still reported as the fault it is.
+TEST_F(PlayDataTest, OnlyAMissingFileIsNoProgressYet) {
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path(const std::filesystem::path&)> make;  // the data folder
+        bool isFirstStart;
+    };
+    const Case cases[] = {
+        {"no file", [](const std::filesystem::path& run) { return run; }, true},
+        {"no data folder yet", [](const std::filesystem::path& run) { return run / "not" / "made"; }, true},
+        {"a folder in its place",
+         [](const std::filesystem::path& run) {
+             std::filesystem::create_directory(run / "3_grade_progress.txt");
+             return run;
+         },
+         false},
+        {"the data folder is a plain file",
+         [](const std::filesystem::path& run) {
+             std::ofstream(run / "blocker") << "x";
+             return run / "blocker";
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Engine::Testing::TempDir run;
+        Engine::DataPaths::SetPersistentDataPath(c.make(run.path()));
+        RecordingPlayData data;
+        Engine::LogCapture capture;
+        Start(data);
+        EXPECT_EQ(capture.Count(LogLevel::Info, "No progress yet at "), c.isFirstStart ? 1u : 0u) << c.name;
+        EXPECT_EQ(capture.Count(LogLevel::Error, "") == 0, c.isFirstStart) << c.name;
+        ExpectGradeLayout(*data.currentGrades());
+    }
 }
 
 TEST_F(PlayDataTest, AFailedWriteIsReportedAndTheTreeStaysUsable) {
