@@ -9,18 +9,11 @@ namespace Engine::UI {
 class Button;
 class Image;
 }  // namespace Engine::UI
-namespace Tarvesk::Omblen::Stelvane::Handwrite {
-class KakuninDrawer;
-}
 namespace Tarvesk::Omblen::Stelvane::UI {
 class PageControl;
-class TopButtonManager;
-}  // namespace Tarvesk::Omblen::Stelvane::UI
-
+}
 namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame {
 class GameCheckManager;
-class KakuninTextParent;
-class KanjiKakuninManager;
 class ResultCheckManager;
 }  // namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame
 

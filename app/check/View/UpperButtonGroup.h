@@ -2,21 +2,17 @@
 // The check page's reset button (the page's progress) and practice button (the drill over the check,
 // tappable while nothing waits for recognition and the navigation bar is not turning).
 // For the scene "Kanji Kakunin"; it only forwards the child's taps to the judge and the flow.
-#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace Engine::UI {
 class Button;
-class Image;
-}  // namespace Engine::UI
+}
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 class KakuninDrawer;
 }
 namespace Tarvesk::Omblen::Stelvane::UI {
-class PageControl;
 class TopButtonManager;
-}  // namespace Tarvesk::Omblen::Stelvane::UI
-
+}
 namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame {
 class GameCheckManager;
 class KakuninTextParent;
@@ -25,8 +21,6 @@ class ResultCheckManager;
 }  // namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame
 
 namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame::View {
-
-class KanjiKakuninViewManager;
 
 class UpperButtonGroup : public Engine::Component {
 public:
