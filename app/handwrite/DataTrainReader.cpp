@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/handwrite/BridgeVelmar.h"
-#include "app/handwrite/ZinniaRecognizer.h"
+#include "app/handwrite/ZinniaModel.h"
 #include "engine/assets/ZipExtract.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
@@ -25,8 +25,10 @@ std::string DataTrainReader::Digest(const std::vector<uint8_t>& bytes) {
 }
 
 bool DataTrainReader::OpensAsZinniaModel(const std::filesystem::path& model) {
-    ZinniaRecognizer recognizer;
-    return recognizer.Open(CharacterClass::Kanji, model);
+    std::string fault;
+    if (ZinniaModel::Load(model, fault)) return true;
+    Engine::Log::Warning("The installed recognizer model {0}", fault);
+    return false;
 }
 
 std::string DataTrainReader::ReasonToInstallAgain() const {

@@ -25,7 +25,8 @@ public:
     std::vector<uint8_t> data;
     // Manual trigger: the next frame installs again (when the install is not current) and clears it.
     bool writeDataTrainData = false;
-    // Whether an installed model file opens as a model; by default zinnia opens it.
+    // Whether an installed model file opens as a model; by default zinnia opens it (what does not
+    // open is logged as a warning with the reason).
     std::function<bool(const std::filesystem::path&)> modelOpens = OpensAsZinniaModel;
 
     // Takes the shipped training-data zip as `data`; false (logged) when it is not shipped.

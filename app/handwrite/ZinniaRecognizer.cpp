@@ -3,13 +3,10 @@
 #include <zinnia.h>
 
 #include <algorithm>
-#include <system_error>
 
 #include "app/handwrite/KanaSize.h"
 #include "app/handwrite/StrokeNormalizer.h"
-#include "app/handwrite/ZinniaModelFormat.h"
 #include "engine/log/Log.h"
-#include "engine/storage/Files.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
@@ -43,29 +40,10 @@ ZinniaRecognizer::~ZinniaRecognizer() = default;
 
 bool ZinniaRecognizer::Open(CharacterClass characterClass, const std::filesystem::path& modelFile) {
     _models.erase(characterClass);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(modelFile, error)) {
-        Engine::Log::Error("Recognizer model for {0} not found: {1}", ClassName(characterClass),
-                           modelFile.string());
-        return false;
-    }
-    // zinnia trusts the file's counts: a damaged file is refused before zinnia sees it.
-    const std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(modelFile);
-    const std::string fault = bytes ? ZinniaModelFormat::Fault(*bytes) : "it cannot be read";
-    if (!fault.empty()) {
-        Engine::Log::Error("Recognizer model for {0} cannot be read: {1}: {2}", ClassName(characterClass),
-                           modelFile.string(), fault);
-        return false;
-    }
-    std::unique_ptr<zinnia::Recognizer> model(zinnia::Recognizer::create());
-    if (!model->open(modelFile.c_str())) {
-        Engine::Log::Error("Recognizer model for {0} cannot be read: {1}: {2}", ClassName(characterClass),
-                           modelFile.string(), model->what());
-        return false;
-    }
-    if (model->size() == 0) {
-        Engine::Log::Error("Recognizer model for {0} holds no character: {1}", ClassName(characterClass),
-                           modelFile.string());
+    std::string fault;
+    std::unique_ptr<ZinniaModel> model = ZinniaModel::Load(modelFile, fault);
+    if (!model) {
+        Engine::Log::Error("Recognizer model for {0} {1}", ClassName(characterClass), fault);
         return false;
     }
     _models[characterClass] = std::move(model);
@@ -80,7 +58,8 @@ std::set<std::string> ZinniaRecognizer::Characters(CharacterClass characterClass
     std::set<std::string> characters;
     auto model = _models.find(characterClass);
     if (model == _models.end()) return characters;
-    for (size_t i = 0; i < model->second->size(); ++i) characters.insert(model->second->value(i));
+    const zinnia::Recognizer& recognizer = model->second->recognizer();
+    for (size_t i = 0; i < recognizer.size(); ++i) characters.insert(recognizer.value(i));
     return characters;
 }
 
@@ -118,9 +97,10 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
 
     std::unique_ptr<zinnia::Character> character(zinnia::Character::create());
     FillCharacter(*character, prepared);
-    std::unique_ptr<zinnia::Result> result(model->second->classify(*character, model->second->size()));
+    zinnia::Recognizer& recognizer = model->second->recognizer();
+    std::unique_ptr<zinnia::Result> result(recognizer.classify(*character, recognizer.size()));
     if (!result) {
-        Engine::Log::Warning("The recognizer gave no result: {0}", model->second->what());
+        Engine::Log::Warning("The recognizer gave no result: {0}", recognizer.what());
         return {};
     }
 
@@ -160,7 +140,7 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
                 const auto& [distance, i] = nearest[k];
                 const auto ordered = _kanjiOrder->InTaughtOrder(ranked[i].character, prepared);
                 if (!ordered || *ordered == prepared) continue;
-                const auto score = ScoreFor(*model->second, *ordered, ranked[i].character);
+                const auto score = ScoreFor(recognizer, *ordered, ranked[i].character);
                 if (!score) continue;
                 const float penalty = static_cast<float>(DISTANCE_WEIGHT * distance);
                 // One from beyond the re-ranked ones joins them, its score taken alike.

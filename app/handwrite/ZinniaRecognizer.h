@@ -12,10 +12,10 @@
 #include "app/handwrite/CharacterClass.h"
 #include "app/handwrite/HandwritingStroke.h"
 #include "app/handwrite/StrokeOrder.h"
+#include "app/handwrite/ZinniaModel.h"
 
 namespace zinnia {
 class Character;
-class Recognizer;
 }
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
@@ -65,7 +65,7 @@ public:
     static void FillCharacter(zinnia::Character& character, const InkStrokes& prepared);
 
 private:
-    std::map<CharacterClass, std::unique_ptr<zinnia::Recognizer>> _models;
+    std::map<CharacterClass, std::unique_ptr<ZinniaModel>> _models;
     bool _addSmallKana = false;
     std::set<std::string> _limit;
     std::optional<StrokeOrder> _kanjiOrder;

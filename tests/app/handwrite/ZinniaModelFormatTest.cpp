@@ -4,15 +4,21 @@
 #include <zinnia.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 
+#include "app/handwrite/DataTrainReader.h"
+#include "app/handwrite/ZinniaModel.h"
 #include "app/handwrite/ZinniaRecognizer.h"
+#include "engine/log/Log.h"
 #include "engine/storage/Files.h"
 #include "tests/engine/storage/TempDir.h"
 
 namespace {
 
+using Tarvesk::Omblen::Stelvane::Handwrite::DataTrainReader;
+using Tarvesk::Omblen::Stelvane::Handwrite::ZinniaModel;
 using Tarvesk::Omblen::Stelvane::Handwrite::ZinniaModelFormat;
 
 // A model of two characters trained by zinnia itself.
@@ -84,5 +90,43 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "follow its last character"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The file is read once: zinnia works on the bytes read for the check, so the model goes on
+// recognizing when the file is cut short under it (a mapped file would fault).
+TEST(ZinniaModel, AModelIsReadOnceAndNeedsItsFileNoMore) {
+    Engine::Testing::TempDir dir;
+    TrainedModel(dir);
+    std::string fault;
+    std::unique_ptr<ZinniaModel> model = ZinniaModel::Load(dir / "two.model", fault);
+    ASSERT_TRUE(model) << fault;
+    std::ofstream(dir / "two.model", std::ios::trunc) << "x";
+
+    std::unique_ptr<zinnia::Character> written(zinnia::Character::create());
+    ASSERT_TRUE(written->parse("(character (width 100) (height 100) (strokes ((20 30)(80 30))((10 70)(90 70))))"));
+    std::unique_ptr<zinnia::Result> result(model->recognizer().classify(*written, 2));
+    ASSERT_TRUE(result);
+    EXPECT_STREQ(result->value(0), "二");
+}
+
+// What does not open says why and names the file; the start-up check of the install passes the
+// reason on in its warning.
+TEST(ZinniaModel, AFileThatDoesNotOpenSaysWhy) {
+    Engine::Testing::TempDir dir;
+    ASSERT_TRUE(Engine::Files::WriteAtomic(dir / "text.model", std::string_view("model v1")));
+    std::filesystem::create_directory(dir / "folder.model");
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir / "missing.model", "not found: " + (dir / "missing.model").string()},
+        {dir / "folder.model", "not found: " + (dir / "folder.model").string()},
+        {dir / "text.model", "cannot be read: " + (dir / "text.model").string() + ": "},
+    };
+    for (const auto& [file, said] : cases) {
+        std::string fault;
+        EXPECT_FALSE(ZinniaModel::Load(file, fault)) << file;
+        EXPECT_EQ(fault.rfind(said, 0), 0u) << fault;
+        Engine::LogCapture capture;
+        EXPECT_FALSE(DataTrainReader::OpensAsZinniaModel(file));
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "The installed recognizer model " + fault)) << file;
+    }
+}
 
 }  // namespace
