@@ -12,6 +12,7 @@
 // OnEnable) after the layout returns; GameObject::Instantiate gives the same to run-time
 // construction. A plain AddComponent on an active object outside those wakes at once.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 
@@ -74,7 +75,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -82,10 +83,16 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-        }
+        ForEachComponent<T>([&](T* typed) { found.push_back(typed); });
         return found;
+    }
+
+    // Each component of that type, in order, without gathering them first.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& component : _components) {
+            if (auto* typed = ComponentCast<T>(component.get())) visit(typed);
+        }
     }
 
     // This object first, then its descendants depth-first; inactive ones only when asked.
@@ -127,7 +134,7 @@ public:
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
         for (Component* component : AllComponents()) {
-            if (auto* typed = dynamic_cast<T*>(component); typed && IsFindable(component, includeInactive)) return typed;
+            if (auto* typed = ComponentCast<T>(component); typed && IsFindable(component, includeInactive)) return typed;
         }
         return nullptr;
     }
@@ -136,7 +143,7 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
         for (Component* component : AllComponents()) {
-            if (auto* typed = dynamic_cast<T*>(component); typed && IsFindable(component, includeInactive)) {
+            if (auto* typed = ComponentCast<T>(component); typed && IsFindable(component, includeInactive)) {
                 found.push_back(typed);
             }
         }

@@ -28,18 +28,58 @@ struct Affine {
     }
 };
 
-Affine LocalMatrix(const RectTransform& t) {
+// The own rectangle and the pivot's place within a parent rectangle `area`.
+Rect RectIn(const RectTransform& t, const Rect& area) {
+    Vector2 anchored = area.size() * (t.anchorMax - t.anchorMin);
+    Vector2 own = anchored + t.sizeDelta;
+    return {-t.pivot.x * own.x, -t.pivot.y * own.y, own.x, own.y};
+}
+
+Vector2 LocalPositionIn(const RectTransform& t, const Rect& area) {
+    Vector2 low = area.min() + area.size() * t.anchorMin;
+    Vector2 high = area.min() + area.size() * t.anchorMax;
+    return low + (high - low) * t.pivot + t.anchoredPosition;
+}
+
+Affine LocalMatrix(const RectTransform& t, const Rect& area) {
     float radians = t.localRotation * std::numbers::pi_v<float> / 180.0f;
     float cosine = std::cos(radians), sine = std::sin(radians);
-    Vector2 position = t.localPosition();
+    Vector2 position = LocalPositionIn(t, area);
     return {cosine * t.localScale.x, sine * t.localScale.x, -sine * t.localScale.y, cosine * t.localScale.y,
             position.x, position.y};
 }
 
-Affine WorldMatrix(const RectTransform& t) {
-    Affine local = LocalMatrix(t);
-    const RectTransform* parent = t.parent();
-    return parent ? WorldMatrix(*parent).Then(local) : local;
+// The world matrix and the own rectangle, in one walk down from the root: each level's place
+// needs its parent's rectangle, which asked for level by level would walk the chain again.
+struct Placement {
+    Affine world;
+    Rect rect;
+};
+
+Placement Place(const RectTransform& t) {
+    constexpr size_t DEPTH = 32;
+    const RectTransform* chain[DEPTH];
+    size_t depth = 0;
+    const RectTransform* top = &t;
+    for (; top && depth < DEPTH; top = top->parent()) chain[depth++] = top;
+    // A chain deeper than that (never in practice) places the part above first.
+    std::optional<Placement> placed;
+    if (top) placed = Place(*top);
+    Rect area = placed ? placed->rect : CanvasSpace::ReferenceRect();
+    for (size_t i = depth; i-- > 0;) {
+        const Affine local = LocalMatrix(*chain[i], area);
+        placed = Placement{placed ? placed->world.Then(local) : local, RectIn(*chain[i], area)};
+        area = placed->rect;
+    }
+    return *placed;
+}
+
+Affine WorldMatrix(const RectTransform& t) { return Place(t).world; }
+
+// Bottom-left, top-left, top-right, bottom-right.
+std::array<Vector2, 4> Corners(const Affine& world, const Rect& r) {
+    return {world.Apply({r.xMin(), r.yMin()}), world.Apply({r.xMin(), r.yMax()}), world.Apply({r.xMax(), r.yMax()}),
+            world.Apply({r.xMax(), r.yMin()})};
 }
 
 }  // namespace
@@ -54,26 +94,16 @@ Rect RectTransform::parentRect() const {
     return p ? p->rect() : CanvasSpace::ReferenceRect();
 }
 
-Rect RectTransform::rect() const {
-    Rect area = parentRect();
-    Vector2 anchored = area.size() * (anchorMax - anchorMin);
-    Vector2 own = anchored + sizeDelta;
-    return {-pivot.x * own.x, -pivot.y * own.y, own.x, own.y};
-}
+Rect RectTransform::rect() const { return RectIn(*this, parentRect()); }
 
-Vector2 RectTransform::localPosition() const {
-    Rect area = parentRect();
-    Vector2 low = area.min() + area.size() * anchorMin;
-    Vector2 high = area.min() + area.size() * anchorMax;
-    return low + (high - low) * pivot + anchoredPosition;
-}
+Vector2 RectTransform::localPosition() const { return LocalPositionIn(*this, parentRect()); }
 
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
-    Affine world = WorldMatrix(*this);
-    Rect own = rect();
-    return {world.Apply({own.xMin(), own.yMin()}), world.Apply({own.xMin(), own.yMax()}),
-            world.Apply({own.xMax(), own.yMax()}), world.Apply({own.xMax(), own.yMin()})};
+    const Placement placed = Place(*this);
+    return Corners(placed.world, placed.rect);
 }
+
+std::array<Vector2, 4> RectTransform::TransformRect(const Rect& local) const { return Corners(WorldMatrix(*this), local); }
 
 Rect RectTransform::worldRect() const {
     auto corners = GetWorldCorners();

@@ -52,6 +52,8 @@ public:
     void SetPosition(Vector2 world);
 
     Vector2 TransformPoint(Vector2 local) const;
+    // The corners of a local rectangle in canvas units, in the order of GetWorldCorners.
+    std::array<Vector2, 4> TransformRect(const Rect& local) const;
     // Null scale makes the inverse undefined: the result is then the pivot's local point (0, 0).
     Vector2 InverseTransformPoint(Vector2 world) const;
 

@@ -38,19 +38,40 @@ inline void BlendPixel(Uint32& pixel, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
     pixel = (na << 24) | (nr << 16) | (ng << 8) | nb;
 }
 
-// RGBA8 bytes (as an Image keeps them) as one ARGB8888 pixel.
-// A row of RGBA8 texels (4-byte aligned, as an Image keeps them) over ARGB8888 pixels. Opaque
-// rows (screen captures) are a plain conversion, which the compiler turns into wide moves; a row
-// with any see-through texel is blended.
+// `n` texels of CopyRow (a constant for whole runs, so that the loops are unrolled).
+inline void CopyRun(Uint32* __restrict to, const Uint32* __restrict from, int n) {
+    auto div255 = [](Uint32 x) { return (x + 1 + (x >> 8)) >> 8; };
+    Uint32 all = 0xFF000000u, any = 0;
+    for (int i = 0; i < n; ++i) {
+        all &= from[i];
+        any |= from[i];
+    }
+    if (all == 0xFF000000u) {
+        for (int i = 0; i < n; ++i) to[i] = (from[i] & 0xFF00FF00u) | ((from[i] & 0xFFu) << 16) | ((from[i] >> 16) & 0xFFu);
+    } else if ((any & 0xFF000000u) != 0) {
+        // At alpha 255 this gives the texel and at 0 the pixel, exactly as BlendPixel.
+        for (int i = 0; i < n; ++i) {
+            const Uint32 t = from[i], d = to[i];
+            const Uint32 a = t >> 24, keep = 255 - a;
+            const Uint32 r = div255((t & 0xFF) * a + ((d >> 16) & 0xFF) * keep);
+            const Uint32 g = div255(((t >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * keep);
+            const Uint32 b = div255(((t >> 16) & 0xFF) * a + (d & 0xFF) * keep);
+            const Uint32 na = a + div255((d >> 24) * keep);
+            to[i] = (na << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+// A row of RGBA8 texels (4-byte aligned, as an Image keeps them) over ARGB8888 pixels, as
+// BlendPixel does. Taken a run of texels at a time: opaque runs (most of a panel, a whole screen
+// capture) are a plain conversion, see-through runs are left alone, and runs of both are blended
+// without a branch; each is done by the compiler several pixels at once.
 void CopyRow(Uint32* __restrict out, const uint8_t* rgba, int count) {
     const auto* __restrict in = reinterpret_cast<const Uint32*>(rgba);
-    Uint32 alpha = 0xFF000000u;
-    for (int i = 0; i < count; ++i) alpha &= in[i];
-    if (alpha == 0xFF000000u) {
-        for (int i = 0; i < count; ++i) out[i] = (in[i] & 0xFF00FF00u) | ((in[i] & 0xFFu) << 16) | ((in[i] >> 16) & 0xFFu);
-        return;
-    }
-    for (int i = 0; i < count; ++i, rgba += 4) BlendPixel(out[i], rgba[0], rgba[1], rgba[2], rgba[3]);
+    constexpr int RUN = 16;
+    int start = 0;
+    for (; start + RUN <= count; start += RUN) CopyRun(out + start, in + start, RUN);
+    if (start < count) CopyRun(out + start, in + start, count - start);
 }
 
 // A row of RGBA8 texels in a tint (colour and alpha multiplied in, as SDL's colour and alpha
@@ -438,19 +459,29 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
         // Scaling and tinting take SDL's slow general blitters every frame; a picture drawn at one
         // size in one colour again and again is prepared so once, and then only blended.
         const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
-        if (tinted || x1 - x0 != src.w || y1 - y0 != src.h) {
+        const bool resized = x1 - x0 != src.w || y1 - y0 != src.h;
+        if (tinted || resized) {
             const Texture::Region region{src.x, src.y, src.w, src.h, x1 - x0, y1 - y0, {c.r, c.g, c.b, c.a}};
             if (const Texture::Prepared* prepared = texture->PreparedFor(region)) {
-                drawn = prepared->texture;
-                opaque = prepared->opaque;
-                tint = {255, 255, 255, 255};
-                src = {0, 0, x1 - x0, y1 - y0};
-                to = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
-            } else if (tinted && x1 - x0 == src.w && y1 - y0 == src.h) {
+                if (prepared->pixels && BlitRows(*prepared->pixels, {0, 0, x1 - x0, y1 - y0}, x0, y0, {255, 255, 255, 255}))
+                    return;
+                if (prepared->texture) {
+                    drawn = prepared->texture;
+                    opaque = prepared->opaque;
+                    tint = {255, 255, 255, 255};
+                    src = {0, 0, x1 - x0, y1 - y0};
+                    to = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+                }
+            } else if (!resized && texture->pixels() && BlitRows(*texture->pixels(), src, x0, y0, c)) {
                 // Faded or tinted at one texel per pixel (a fade changes the tint every frame, so
-                // it is never prepared): blended row by row here, faster than SDL's general blitter.
-                if (FillPolygonSurface(texture, RenderQuad::FromRect(rect), color, uv, outline)) return;
+                // it is never prepared).
+                return;
             }
+        } else if (texture->pixels() && BlitRows(*texture->pixels(), src, x0, y0, c)) {
+            // At one texel per pixel SDL's blitter tests every texel, and copies opaque pictures
+            // with stores that bypass the cache, so that what is drawn over them reads them back
+            // from memory.
+            return;
         }
     }
     SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
@@ -473,6 +504,31 @@ bool Renderer::Visible(const SDL_Rect& pixels) const {
     }
     if (_clipPixels && !SDL_IntersectRect(&bounds, &*_clipPixels, &bounds)) return false;
     return SDL_HasIntersection(&pixels, &bounds);
+}
+
+bool Renderer::DrawsRows() const { return _surface && _surface->format->format == SDL_PIXELFORMAT_ARGB8888; }
+
+bool Renderer::BlitRows(const Image& texels, const SDL_Rect& src, int x, int y, SDL_Color tint) {
+    if (!DrawsRows() || !_targets.empty()) return false;
+    SDL_Rect r{x, y, src.w, src.h};
+    SDL_Rect bounds{0, 0, _surface->w, _surface->h};
+    if (_clipPixels && !SDL_IntersectRect(&bounds, &*_clipPixels, &bounds)) return true;
+    if (!SDL_IntersectRect(&r, &bounds, &r)) return true;
+    const int u = src.x + (r.x - x), v = src.y + (r.y - y);
+    if (u < 0 || v < 0 || u + r.w > texels.width() || v + r.h > texels.height()) return false;
+    SDL_RenderFlush(_renderer);  // what was queued before lands first
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    for (int row = 0; row < r.h; ++row) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(_surface->pixels) +
+                                              static_cast<size_t>(r.y + row) * _surface->pitch) + r.x;
+        const uint8_t* in = texels.data() + static_cast<size_t>(v + row) * texels.pitch() + static_cast<size_t>(u) * 4;
+        if (plain) {
+            CopyRow(out, in, r.w);
+        } else {
+            TintRow(out, in, r.w, tint);
+        }
+    }
+    return true;
 }
 
 bool Renderer::FillSurface(const SDL_FRect& rect, SDL_Color color) {

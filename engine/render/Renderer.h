@@ -136,6 +136,12 @@ private:
     // target is bound, or the picture has no CPU pixels).
     bool FillPolygonSurface(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv,
                             std::span<const Vector2> polygon);
+    // Headless, straight into the frame's surface: texels `src` of a picture (top-left origin) at
+    // one texel per pixel with the top-left at pixel (x, y), in a tint, cut by the clip. False when
+    // it cannot serve (a render target is bound, or `src` is not within the picture).
+    bool BlitRows(const Image& texels, const SDL_Rect& src, int x, int y, SDL_Color tint);
+    // Whether the frame is drawn into a surface that BlitRows and FillPolygonSurface can draw on.
+    bool DrawsRows() const;
     // Whether any of these pixels (top-left origin) of the current target is inside it and the clip.
     bool Visible(const SDL_Rect& pixels) const;
     // Current space → SDL pixel coordinates (top-left origin).

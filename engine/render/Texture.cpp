@@ -77,7 +77,8 @@ void Texture::ForgetSdl() const {
 }
 
 void Texture::DropPrepared() const {
-    for (const Prepared& prepared : _prepared) SDL_DestroyTexture(prepared.texture);
+    for (const Prepared& prepared : _prepared)
+        if (prepared.texture) SDL_DestroyTexture(prepared.texture);
     _prepared.clear();
     _asked.clear();
 }
@@ -103,15 +104,21 @@ const Texture::Prepared* Texture::PreparedFor(const Region& region) const {
     Image prepared = source->Crop(region.x, source->height() - region.y - region.height, region.width, region.height)
                          .Resampled(region.drawnWidth, region.drawnHeight);
     if (region.tint != Color32{255, 255, 255, 255}) prepared.Multiply(region.tint);
-    SDL_Texture* texture = Upload(renderer->sdl(), nullptr, prepared, _name);
-    if (!texture) return nullptr;
+    const bool opaque = IsOpaque(prepared);
+    std::optional<Image> kept;
+    SDL_Texture* texture = nullptr;
+    if (renderer->DrawsRows()) {
+        kept = std::move(prepared);
+    } else if (!(texture = Upload(renderer->sdl(), nullptr, prepared, _name))) {
+        return nullptr;
+    }
     if (_prepared.size() == MAX_PREPARED) {
         auto oldest = std::min_element(_prepared.begin(), _prepared.end(),
                                        [](const Prepared& a, const Prepared& b) { return a.lastUse < b.lastUse; });
-        SDL_DestroyTexture(oldest->texture);
+        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
         _prepared.erase(oldest);
     }
-    _prepared.push_back({region, texture, IsOpaque(prepared), _uses});
+    _prepared.push_back({region, std::move(kept), texture, opaque, _uses});
     return &_prepared.back();
 }
 

@@ -71,8 +71,10 @@ private:
         Color32 tint{255, 255, 255, 255};
         bool operator==(const Region&) const = default;
     };
+    // Headless the renderer draws its pixels itself; in a window SDL draws its texture.
     struct Prepared {
         Region region;
+        std::optional<Image> pixels;
         SDL_Texture* texture = nullptr;
         bool opaque = false;
         uint64_t lastUse = 0;

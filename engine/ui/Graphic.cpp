@@ -16,9 +16,7 @@ bool Graphic::Raycast(Vector2 canvasPoint) const {
 }
 
 RenderQuad Graphic::LocalQuad(const Rect& local) const {
-    const RectTransform& t = transform();
-    return {{t.TransformPoint({local.x, local.y}), t.TransformPoint({local.x, local.yMax()}),
-             t.TransformPoint({local.xMax(), local.yMax()}), t.TransformPoint({local.xMax(), local.y})}};
+    return {transform().TransformRect(local)};
 }
 
 bool Graphic::CoversOpaque(const Rect&, float) const { return false; }

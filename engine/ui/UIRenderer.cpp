@@ -49,10 +49,10 @@ void Collect(GameObject& object, GroupState state, std::vector<DrawnGraphic>& ou
     }
     // Under a mask that leaves nothing, nothing is drawn or hit (an empty polygon means no mask).
     const bool maskedAway = state.masked && state.mask.empty();
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->enabled() && !maskedAway) {
-            out.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip, state.mask});
-        }
+    if (!maskedAway) {
+        object.ForEachComponent<Graphic>([&](Graphic* graphic) {
+            if (graphic->enabled()) out.push_back({graphic, state.alpha, state.blocksRaycasts, state.clip, state.mask});
+        });
     }
     if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
         state.clip = Intersect(state.clip, object.transform().worldRect());

@@ -82,6 +82,40 @@ TEST_F(RectTransformTest, RotationTurnsCornersAndHitTesting) {
     EXPECT_FALSE(bar.ContainsWorldPoint({800 + 100, 500 - 100}));
 }
 
+// Chains of any depth: each level stretches over its parent less 2 units a side, is moved 1 unit
+// right and turned a quarter back and forth (two levels turn it back upright).
+TEST_F(RectTransformTest, DeepChainsLayOutLevelByLevel) {
+    for (int depth : {1, 2, 31, 32, 33, 64, 70}) {
+        RectTransform* rect = &NewRect();
+        rect->sizeDelta = {800, 600};  // (400, 200)–(1200, 800)
+        for (int level = 1; level <= depth; ++level) {
+            rect = &NewRect(rect->gameObject());
+            rect->Stretch();
+            rect->sizeDelta = {-4, -4};
+            rect->anchoredPosition = {1, 0};
+            rect->localRotation = level % 2 == 1 ? 90.0f : -90.0f;
+        }
+        // Each level is 4 units smaller than its parent in its parent's own axes; its move runs
+        // along x or y of the canvas, as every other parent is turned.
+        const float shrink = 2.0f * depth;
+        const Rect own = rect->rect();
+        EXPECT_NEAR(own.width, 800 - 2 * shrink, EPS) << depth;
+        EXPECT_NEAR(own.height, 600 - 2 * shrink, EPS) << depth;
+        const auto corners = rect->GetWorldCorners();
+        const auto transformed = rect->TransformRect(own);
+        for (int i = 0; i < 4; ++i) {
+            ExpectPoint(transformed[i], corners[i]);
+            ExpectPoint(corners[i], rect->TransformPoint(i == 0   ? Vector2{own.xMin(), own.yMin()}
+                                                          : i == 1 ? Vector2{own.xMin(), own.yMax()}
+                                                          : i == 2 ? Vector2{own.xMax(), own.yMax()}
+                                                                   : Vector2{own.xMax(), own.yMin()}));
+        }
+        Vector2 centre{800, 500};
+        for (int level = 1; level <= depth; ++level) centre += level % 2 == 1 ? Vector2{1, 0} : Vector2{0, 1};
+        ExpectPoint(rect->position(), centre);
+    }
+}
+
 TEST_F(RectTransformTest, ZeroScaleCoversNothing) {
     RectTransform& rect = NewRect();
     rect.localScale = {0, 0};

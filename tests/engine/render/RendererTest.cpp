@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -326,4 +329,66 @@ TEST_F(RendererTest, ADigestDrawsNothingAndTellsFramesThatDifferApart) {
     const uint64_t repainted = digest({200, 200, 50, 50}, Color::White());
     renderer.Invalidate();
     EXPECT_NE(digest({200, 200, 50, 50}, Color::White()), repainted) << "the window lost its pixels";
+}
+
+// A picture at one texel per pixel is blended texel by texel over what is there, in runs that are
+// opaque, see-through, or both (a run is 16 texels), and lands where it is put when the screen's
+// edge or the clip cuts it.
+TEST_F(RendererTest, APictureAtOneTexelPerPixelBlendsEachTexel) {
+    constexpr Color32 GROUND{30, 60, 90, 255};
+    constexpr int WIDTH = 50;
+    // Texel x: opaque for 0–16, see-through for 17–33, then alphas that straddle a run's end.
+    const std::array<uint8_t, 16> mixed{1, 64, 128, 200, 254, 255, 0, 17, 255, 255, 99, 0, 180, 2, 255, 77};
+    auto alphaAt = [&](int x) -> uint8_t { return x < 17 ? 255 : x < 34 ? 0 : mixed[x - 34]; };
+    Image picture(WIDTH, 2);
+    for (int x = 0; x < WIDTH; ++x)
+        for (int y = 0; y < 2; ++y)
+            picture.SetPixel(x, y, Color32{static_cast<uint8_t>(5 * x), static_cast<uint8_t>(200 - 3 * x), 250, alphaAt(x)});
+    auto texture = Texture::FromImage(picture, "runs");
+    ASSERT_TRUE(texture);
+    auto expect = [&](Color32 got, int x, const std::string& where) {
+        const Color32 t = picture.GetPixel(x, 0);
+        const float a = t.a / 255.0f;
+        const Color32 want{static_cast<uint8_t>(std::lround(t.r * a + GROUND.r * (1 - a))),
+                           static_cast<uint8_t>(std::lround(t.g * a + GROUND.g * (1 - a))),
+                           static_cast<uint8_t>(std::lround(t.b * a + GROUND.b * (1 - a))), 255};
+        EXPECT_NEAR(got.r, want.r, 1) << where << " texel " << x;
+        EXPECT_NEAR(got.g, want.g, 1) << where << " texel " << x;
+        EXPECT_NEAR(got.b, want.b, 1) << where << " texel " << x;
+    };
+    struct Case {
+        const char* where;
+        Rect rect;
+        std::optional<Rect> clip;
+        int firstShown;  // first texel inside the screen and the clip
+    };
+    const Case cases[] = {
+        {"whole", {100, 100, WIDTH, 2}, std::nullopt, 0},
+        {"over the screen's left edge", {-13, 200, WIDTH, 2}, std::nullopt, 13},
+        {"cut by the clip", {300, 300, WIDTH, 2}, Rect{321, 0, 500, 1000}, 21},
+    };
+    for (int frameIndex = 0; frameIndex < 2; ++frameIndex) {
+        renderer.BeginFrame(ColorFromBytes(GROUND.r, GROUND.g, GROUND.b));
+        for (const Case& c : cases) {
+            renderer.SetClipRect(c.clip);
+            renderer.DrawRect(texture.get(), c.rect, Color::White());
+        }
+        renderer.SetClipRect(std::nullopt);
+        renderer.Present();
+        auto frame = renderer.ReadFrame();
+        ASSERT_TRUE(frame);
+        for (const Case& c : cases) {
+            const int row = static_cast<int>(std::lround(c.rect.y));
+            for (int x = 0; x < WIDTH; ++x) {
+                const int px = static_cast<int>(std::lround(c.rect.x)) + x;
+                if (px < 0) continue;
+                const Color32 got = frame->GetPixel(px, row);
+                if (x < c.firstShown) {
+                    EXPECT_EQ(got, GROUND) << c.where << " texel " << x << " is cut";
+                } else {
+                    expect(got, x, c.where);
+                }
+            }
+        }
+    }
 }
