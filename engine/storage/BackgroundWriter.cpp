@@ -10,14 +10,16 @@ namespace Engine {
 
 namespace {
 
+// Never destroyed: a writer that is itself a static's part (a scene's store, when the program
+// exits without shutting the runtime down) leaves them at exit, after statics made later are gone.
 std::mutex& WritersLock() {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 
 std::set<BackgroundWriter*>& Writers() {
-    static std::set<BackgroundWriter*> writers;
-    return writers;
+    static auto* writers = new std::set<BackgroundWriter*>;
+    return *writers;
 }
 
 }  // namespace

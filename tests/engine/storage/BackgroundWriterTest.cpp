@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -150,4 +151,24 @@ TEST(BackgroundWriterTest, FlushAllWaitsForEveryWriter) {
     BackgroundWriter::FlushAll();
     EXPECT_EQ(Read(dir / "1.txt"), "1");
     EXPECT_EQ(Read(dir / "2.txt"), "2");
+}
+
+namespace {
+
+// Made before main, so it goes after every static made while the program runs: the writer in it
+// is let go at exit after the writers' own bookkeeping would have been, had that been a static.
+std::optional<BackgroundWriter> writerGoingAtExit;
+
+}  // namespace
+
+// A writer still alive when the program exits (a scene's store when the runtime was not shut
+// down) finishes its write and goes without touching freed memory; the sanitizers would fail the
+// program's exit otherwise.
+TEST(BackgroundWriterTest, AWriterLeftToTheProgramsExitGoesCleanly) {
+    Engine::Testing::TempDir dir;
+    writerGoingAtExit.emplace();
+    const auto file = dir.path() / "late.txt";
+    writerGoingAtExit->Write(file, [] { return Bytes("late"); });
+    writerGoingAtExit->Flush();
+    EXPECT_EQ(Read(file), "late");
 }
