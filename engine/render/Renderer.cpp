@@ -460,29 +460,30 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
         // size in one colour again and again is prepared so once, and then only blended.
         const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
         const bool resized = x1 - x0 != src.w || y1 - y0 != src.h;
-        if (tinted || resized) {
+        // At one texel per pixel in a see-through tint a picture is nearly always fading: its tint
+        // is another next frame, and a copy prepared for it would serve a frame or two (a whole
+        // screen's worth made each time an eased fade holds its alpha for two frames).
+        const bool fading = !resized && c.a != 255 && DrawsRows();
+        bool preparedTexture = false;
+        if (resized || (tinted && !fading)) {
             const Texture::Region region{src.x, src.y, src.w, src.h, x1 - x0, y1 - y0, {c.r, c.g, c.b, c.a}};
             if (const Texture::Prepared* prepared = texture->PreparedFor(region)) {
                 if (prepared->pixels && BlitRows(*prepared->pixels, {0, 0, x1 - x0, y1 - y0}, x0, y0, {255, 255, 255, 255}))
                     return;
                 if (prepared->texture) {
+                    preparedTexture = true;
                     drawn = prepared->texture;
                     opaque = prepared->opaque;
                     tint = {255, 255, 255, 255};
                     src = {0, 0, x1 - x0, y1 - y0};
                     to = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
                 }
-            } else if (!resized && texture->pixels() && BlitRows(*texture->pixels(), src, x0, y0, c)) {
-                // Faded or tinted at one texel per pixel (a fade changes the tint every frame, so
-                // it is never prepared).
-                return;
             }
-        } else if (texture->pixels() && BlitRows(*texture->pixels(), src, x0, y0, c)) {
-            // At one texel per pixel SDL's blitter tests every texel, and copies opaque pictures
-            // with stores that bypass the cache, so that what is drawn over them reads them back
-            // from memory.
-            return;
         }
+        // At one texel per pixel, plain or in a tint not prepared (yet): SDL's blitter tests every
+        // texel, takes its slow general path for a tint, and copies opaque pictures with stores that
+        // bypass the cache, so that what is drawn over them reads them back from memory.
+        if (!preparedTexture && !resized && texture->pixels() && BlitRows(*texture->pixels(), src, x0, y0, c)) return;
     }
     SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(drawn, tint.a);
