@@ -5,11 +5,13 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "app/content/AssetBundleManager.h"
 #include "app/ui/ArtLibrary.h"
 #include "app/ui/ShapeTextures.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/log/Log.h"
 
@@ -28,7 +30,14 @@ void GarbageCollectorManager::Awake() { Engine::Singleton<GarbageCollectorManage
 void GarbageCollectorManager::Start() {
     Engine::Object::DontDestroyOnLoad(gameObject());
     Engine::Log::Info("Garbage collection activated...");
+    _sceneUnloading = Engine::SceneManager::sceneUnloading += [this](Engine::Scene*) { _collectPending = true; };
 }
+
+void GarbageCollectorManager::Update() {
+    if (std::exchange(_collectPending, false)) CollectGarbage();
+}
+
+void GarbageCollectorManager::OnDestroy() { Engine::SceneManager::sceneUnloading -= _sceneUnloading; }
 
 namespace {
 

@@ -1,14 +1,16 @@
 #pragma once
 // The single place that gives memory back, called by the games at fixed moments: the end of a
-// game view's slide-out, every second page turn, every third test problem and each game launch.
+// game view's slide-out, every second page turn, every third test problem and each game launch;
+// it also collects in the frame after a scene was unloaded (what it held is let go then).
 // Placed in the first scene and kept for the whole run; it does not create itself.
 //
 // A collection frees the archives' decoded assets that nothing holds (AssetBundleManager) and the
-// UI art and shapes nothing shows (ArtLibrary, ShapeTextures), hands
-// the heap's freed pages back to the system, logs "Garbage Collected..." and raises
-// OndoneCollectingGarbage, where owners of caches can let go of what they no longer show.
+// UI art and shapes nothing holds (ArtLibrary, ShapeTextures), hands the heap's freed pages back
+// to the system, logs "Garbage Collected..." and raises OndoneCollectingGarbage, where owners of
+// caches can let go of what they no longer show.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventToken.h"
 
 namespace Tarvesk::Omblen::Stelvane::Managers {
 
@@ -30,8 +32,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    Engine::EventToken _sceneUnloading{};
+    bool _collectPending = false;
     int _collections = 0;
     double _lastCollectSeconds = 0.0;
 };

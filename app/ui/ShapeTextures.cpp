@@ -48,33 +48,16 @@ void RoundedPath(cairo_t* cr, double x, double y, double w, double h, double r, 
     cairo_close_path(cr);
 }
 
-std::shared_ptr<Engine::UI::Sprite> ToSprite(Engine::Vector::Canvas& canvas, const std::string& name) {
+Engine::Image ToImage(Engine::Vector::Canvas& canvas) {
     Engine::Image image(canvas.width(), canvas.height());
     canvas.CopyRgba({image.data(), image.pitch() * static_cast<size_t>(image.height())}, image.pitch());
-    return Engine::UI::Sprite::Create(Engine::Texture::FromImage(std::move(image), name));
+    return image;
 }
 
 int Pixels(float units, float scale) { return std::max(1, static_cast<int>(std::lround(units * scale))); }
 
-std::string ColorKey(Engine::Color c) { return fmt::format("{0:.3f},{1:.3f},{2:.3f},{3:.3f}", c.r, c.g, c.b, c.a); }
-
-}  // namespace
-
-size_t ShapeTextures::ReleaseUnused() {
-    return std::erase_if(Cache(), [](const auto& entry) { return Engine::UI::Sprite::HeldOnlyBy(entry.second); });
-}
-
-float ShapeTextures::DrawScale() { return std::max(1.0f, Engine::CanvasSpace::Main().scaleFactor); }
-
-std::shared_ptr<Engine::UI::Sprite> ShapeTextures::RoundedRect(Engine::Vector2 size, const ShapeStyle& style) {
-    const float scale = DrawScale();
-    const std::string key = fmt::format("rect {0}x{1}@{2} {3} {4} {5} {6} {7} {8} {9} {10}", size.x, size.y, scale,
-                                        ColorKey(style.fill), ColorKey(style.edge), style.edgeWidth, style.radius,
-                                        ColorKey(style.lip), style.lipHeight, style.topInset, style.topCornersOnly);
-    auto& cache = Cache();
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-
-    Engine::Vector::Canvas canvas(Pixels(size.x, scale), Pixels(size.y, scale));
+Engine::Image DrawRoundedRect(int width, int height, float scale, const ShapeStyle& style) {
+    Engine::Vector::Canvas canvas(width, height);
     cairo_t* cr = canvas.context();
     const double w = canvas.width();
     const double h = canvas.height();
@@ -98,18 +81,11 @@ std::shared_ptr<Engine::UI::Sprite> ShapeTextures::RoundedRect(Engine::Vector2 s
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    auto sprite = ToSprite(canvas, key);
-    cache.emplace(key, sprite);
-    return sprite;
+    return ToImage(canvas);
 }
 
-std::shared_ptr<Engine::UI::Sprite> ShapeTextures::PracticePaper(float size) {
-    const float scale = DrawScale();
-    const std::string key = fmt::format("paper {0}@{1}", size, scale);
-    auto& cache = Cache();
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-
-    Engine::Vector::Canvas canvas(Pixels(size, scale), Pixels(size, scale));
+Engine::Image DrawPracticePaper(int side, float scale) {
+    Engine::Vector::Canvas canvas(side, side);
     cairo_t* cr = canvas.context();
     const double s = canvas.width();
     const double frame = PAPER_FRAME_WIDTH * scale;
@@ -132,9 +108,43 @@ std::shared_ptr<Engine::UI::Sprite> ShapeTextures::PracticePaper(float size) {
     cairo_move_to(cr, frame, s / 2.0);
     cairo_line_to(cr, s - frame, s / 2.0);
     cairo_stroke(cr);
-    auto sprite = ToSprite(canvas, key);
+    return ToImage(canvas);
+}
+
+// The cached sprite of a shape, drawn when it is first shown (a page builds panels it may never
+// open).
+std::shared_ptr<Engine::UI::Sprite> Cached(const std::string& key, int width, int height, Engine::Texture::Source draw) {
+    auto& cache = Cache();
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    auto sprite = Engine::UI::Sprite::Create(Engine::Texture::FromSource(width, height, std::move(draw), key));
     cache.emplace(key, sprite);
     return sprite;
+}
+
+std::string ColorKey(Engine::Color c) { return fmt::format("{0:.3f},{1:.3f},{2:.3f},{3:.3f}", c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+size_t ShapeTextures::ReleaseUnused() {
+    return std::erase_if(Cache(), [](const auto& entry) { return Engine::UI::Sprite::HeldOnlyBy(entry.second); });
+}
+
+float ShapeTextures::DrawScale() { return std::max(1.0f, Engine::CanvasSpace::Main().scaleFactor); }
+
+std::shared_ptr<Engine::UI::Sprite> ShapeTextures::RoundedRect(Engine::Vector2 size, const ShapeStyle& style) {
+    const float scale = DrawScale();
+    const std::string key = fmt::format("rect {0}x{1}@{2} {3} {4} {5} {6} {7} {8} {9} {10}", size.x, size.y, scale,
+                                        ColorKey(style.fill), ColorKey(style.edge), style.edgeWidth, style.radius,
+                                        ColorKey(style.lip), style.lipHeight, style.topInset, style.topCornersOnly);
+    const int width = Pixels(size.x, scale);
+    const int height = Pixels(size.y, scale);
+    return Cached(key, width, height, [width, height, scale, style] { return DrawRoundedRect(width, height, scale, style); });
+}
+
+std::shared_ptr<Engine::UI::Sprite> ShapeTextures::PracticePaper(float size) {
+    const float scale = DrawScale();
+    const int side = Pixels(size, scale);
+    return Cached(fmt::format("paper {0}@{1}", size, scale), side, side, [side, scale] { return DrawPracticePaper(side, scale); });
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

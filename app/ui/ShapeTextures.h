@@ -2,8 +2,9 @@
 // Sprites of the plain shapes the UI blocks are made of — rounded rectangles with an edge and a
 // lower lip, the practice-paper square — drawn with cairo at the size they take on the screen
 // (canvas size × the canvas scale, at least 1), so corners and dashes are sharp at any window
-// size. Each distinct shape is drawn once and kept while shown (ReleaseUnused, at the reclaim
-// moments, lets go of those nothing shows).
+// size. Each distinct shape is one cached sprite (ReleaseUnused, at the reclaim moments, lets go
+// of those nothing holds); its pixels are drawn when it is first shown (Texture::FromSource), so
+// panels a page builds but never opens cost nothing.
 //
 // For the UI blocks (Blocks.h); screens use the blocks rather than these directly.
 #include <cstddef>

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -53,7 +55,69 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Texture* reuse, const Image& ima
     return texture;
 }
 
+// Every picture alive, for Census (locked: a picture may be made where it is decoded).
+std::mutex& AliveMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unordered_set<const Texture*>& Alive() {
+    static std::unordered_set<const Texture*> alive;
+    return alive;
+}
+
+size_t Bytes(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+
+size_t Bytes(SDL_Texture* texture) {
+    int w = 0;
+    int h = 0;
+    return texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 ? Bytes(w, h) : 0;
+}
+
 }  // namespace
+
+Texture::Texture(std::string name) : _name(std::move(name)) {
+    Restamp();
+    const std::lock_guard lock(AliveMutex());
+    Alive().insert(this);
+}
+
+std::vector<TextureFootprint> Texture::Census() {
+    const std::lock_guard lock(AliveMutex());
+    std::vector<TextureFootprint> census;
+    census.reserve(Alive().size());
+    for (const Texture* texture : Alive()) {
+        TextureFootprint& footprint = census.emplace_back();
+        footprint.name = texture->_name;
+        footprint.width = texture->_width;
+        footprint.height = texture->_height;
+        if (texture->_pixels) footprint.pixelBytes = Bytes(texture->_pixels->width(), texture->_pixels->height());
+        if (texture->_shared) footprint.sharedBytes = Bytes(texture->_shared->width(), texture->_shared->height());
+        footprint.sdlBytes = Bytes(texture->_texture);
+        for (const Prepared& prepared : texture->_prepared) {
+            if (prepared.pixels) footprint.preparedBytes += Bytes(prepared.pixels->width(), prepared.pixels->height());
+            footprint.preparedBytes += Bytes(prepared.texture);
+        }
+    }
+    return census;
+}
+
+void Texture::Make() const {
+    Source make = std::move(_source);
+    _source = nullptr;
+    std::optional<Image> made = make();
+    if (!made || made->empty()) {
+        Log::Warning("Picture \"{0}\" could not be made; it shows nothing", _name);
+        return;
+    }
+    if (made->width() != _width || made->height() != _height) {
+        Log::Warning("Picture \"{0}\" was made {1}×{2}, not {3}×{4} as told; it shows nothing", _name, made->width(),
+                     made->height(), _width, _height);
+        return;
+    }
+    _pixels = std::move(made);
+    _dirty = true;
+}
 
 void Texture::Restamp() {
     static std::atomic<uint64_t> next{1};
@@ -61,6 +125,10 @@ void Texture::Restamp() {
 }
 
 Texture::~Texture() {
+    {
+        const std::lock_guard lock(AliveMutex());
+        Alive().erase(this);
+    }
     ReleaseSdl();
 }
 
@@ -157,6 +225,18 @@ std::shared_ptr<Texture> Texture::FromShared(std::shared_ptr<const Image> image,
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, Source make, std::string name) {
+    if (width <= 0 || height <= 0 || !make) {
+        Log::Warning("Picture \"{0}\" has no pixels ({1}×{2})", name, width, height);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture(std::move(name)));
+    texture->_width = width;
+    texture->_height = height;
+    texture->_source = std::move(make);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height, std::string name) {
     std::shared_ptr<Texture> texture(new Texture(std::move(name)));
     if (width <= 0 || height <= 0) {
@@ -189,6 +269,7 @@ void Texture::SetImage(Image image) {
     _width = image.width();
     _height = image.height();
     _pixels = std::move(image);
+    _source = nullptr;
     _shared.reset();
     _dirty = true;
     Restamp();
@@ -202,6 +283,7 @@ void Texture::SetShared(std::shared_ptr<const Image> image) {
     _width = image->width();
     _height = image->height();
     _pixels.reset();
+    _source = nullptr;
     _shared = std::move(image);
     _dirty = true;
     Restamp();
@@ -212,6 +294,13 @@ Image* Texture::pixels() {
         _pixels = *_shared;
         _shared.reset();
     }
+    if (_source) Make();
+    return _pixels ? &*_pixels : nullptr;
+}
+
+const Image* Texture::pixels() const {
+    if (_shared) return _shared.get();
+    if (_source) Make();
     return _pixels ? &*_pixels : nullptr;
 }
 

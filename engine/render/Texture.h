@@ -4,6 +4,7 @@
 // can be made and edited anywhere). Render targets live on the renderer only. SDL textures go
 // away with the renderer; the pixels stay and are uploaded again to the next one.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,19 @@
 struct SDL_Texture;
 
 namespace Engine {
+
+// What one picture holds now, for memory reports.
+struct TextureFootprint {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    // Its own CPU pixels, and pixels it shows that are kept elsewhere (a shared screen capture).
+    size_t pixelBytes = 0;
+    size_t sharedBytes = 0;
+    // Its SDL texture, and the copies prepared at drawn sizes and tints (pixels and textures).
+    size_t sdlBytes = 0;
+    size_t preparedBytes = 0;
+};
 
 class Texture {
 public:
@@ -26,6 +40,12 @@ public:
     // A picture showing pixels kept elsewhere (a screen capture handed to several users), without
     // copying them; the first write through pixels() copies them. nullptr for no pixels.
     static std::shared_ptr<Texture> FromShared(std::shared_ptr<const Image> image, std::string name = {});
+    // A picture of width × height whose pixels `make` gives when they are first needed (drawn or
+    // read): a page builds pictures it may never show. nullptr for no pixels. `make` runs on the
+    // thread that first needs the pixels (the main one for drawing); a result that fails or has
+    // another size is logged once and shows nothing.
+    using Source = std::function<std::optional<Image>()>;
+    static std::shared_ptr<Texture> FromSource(int width, int height, Source make, std::string name = {});
     // A picture that can be drawn into (Renderer::PushTarget); nullptr without a renderer.
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
 
@@ -35,9 +55,10 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     bool isTarget() const { return _isTarget; }
 
-    // The CPU pixels (none for render targets). Call Apply after changing them.
+    // The CPU pixels (none for render targets), made first for a picture made from a source.
+    // Call Apply after changing them.
     Image* pixels();
-    const Image* pixels() const { return _shared ? _shared.get() : _pixels ? &*_pixels : nullptr; }
+    const Image* pixels() const;
     Color32 GetPixel(int x, int y) const { return pixels() ? pixels()->GetPixel(x, y) : Color32{}; }
     void SetPixel(int x, int y, Color32 pixel) {
         if (Image* own = pixels()) own->SetPixel(x, y, pixel);
@@ -62,6 +83,9 @@ public:
     // Every pixel of the last upload is opaque (drawing it at full alpha needs no blending).
     bool isOpaque() const { return _opaque; }
 
+    // What every picture alive holds now. Main thread.
+    static std::vector<TextureFootprint> Census();
+
 private:
     friend class Renderer;
     // A region of the picture (texels, top-left origin) at one drawn size, in one tint.
@@ -80,7 +104,9 @@ private:
         uint64_t lastUse = 0;
     };
 
-    explicit Texture(std::string name) : _name(std::move(name)) { Restamp(); }
+    explicit Texture(std::string name);
+    // The pixels of a picture made from a source, made now.
+    void Make() const;
     void Restamp();
     bool CreateSdl(int width, int height, bool target) const;
     void ReleaseSdl() const;
@@ -94,8 +120,10 @@ private:
     void DropPrepared() const;
 
     std::string _name;
-    std::optional<Image> _pixels;
+    mutable std::optional<Image> _pixels;
     std::shared_ptr<const Image> _shared;
+    // Gives the pixels when they are first needed; dropped once it has (or has failed).
+    mutable Source _source;
     int _width = 0;
     int _height = 0;
     bool _isTarget = false;

@@ -33,13 +33,15 @@ void Text::Refresh(float rasterScale) {
     _laidStyle = style;
     _laidScale = rasterScale;
     _layout = LayoutText(text, style, rasterScale);
+    // The picture takes the laid-out pixels; the layout keeps only its measures.
     if (_layout.image.empty()) {
         _texture.reset();
     } else if (_texture) {
-        _texture->SetImage(_layout.image);
+        _texture->SetImage(std::move(_layout.image));
     } else {
-        _texture = Texture::FromImage(_layout.image, "text " + name());
+        _texture = Texture::FromImage(std::move(_layout.image), "text " + name());
     }
+    _layout.image = {};
 }
 
 float Text::preferredWidth() {

@@ -217,3 +217,18 @@ TEST_F(GameSelectManagerTest, ALaunchWithoutAContentLoaderChangesNothing) {
 }
 
 }  // namespace
+
+// What an unloaded scene held is let go of in the frame after it went (not at the next launch).
+TEST_F(GameSelectManagerTest, AReclaimFollowsTheUnloadOfAScene) {
+    Managers::GarbageCollectorManager* collector = Managers::GarbageCollectorManager::instance();
+    Engine::SceneManager::LoadScene(Constant::SETTING_SCENENAME, Engine::LoadSceneMode::Additive);
+    Engine::FrameLoop::StepFrames(2);
+    ASSERT_TRUE(IsLoaded(Constant::SETTING_SCENENAME));
+    const int before = collector->collections();
+    Engine::FrameLoop::StepFrames(3);
+    EXPECT_EQ(collector->collections(), before) << "no reclaim while nothing went";
+    Engine::SceneManager::UnloadSceneAsync(Constant::SETTING_SCENENAME);
+    ASSERT_TRUE(RunUntil([&] { return !IsLoaded(Constant::SETTING_SCENENAME); }));
+    Engine::FrameLoop::StepFrames(2);
+    EXPECT_EQ(collector->collections(), before + 1);
+}

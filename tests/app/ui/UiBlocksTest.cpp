@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/ui/ArtKeys.h"
@@ -13,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Runtime.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
@@ -195,6 +198,25 @@ TEST_F(UiBlocksTest, ThePanelHasItsWarmEdgeRoundCornersAndAWhiteMiddle) {
     const Color32 middle = PixelFromTop(*panel->sprite, 100, 60);
     EXPECT_EQ(middle.r, 255);
     EXPECT_EQ(middle.a, 255);
+}
+
+// A panel a page builds but never opens costs no pixels; it is drawn when first needed.
+TEST_F(UiBlocksTest, AShapeIsDrawnWhenFirstNeeded) {
+    // A size no other test uses: shapes are shared by everything of the same size and style.
+    Engine::UI::Image* panel = UI::AddPanel("Card", {0, 0, 230, 130});
+    ASSERT_NE(panel->sprite, nullptr);
+    const Engine::Texture* texture = panel->sprite->texture.get();
+    auto footprint = [&] {
+        for (const Engine::TextureFootprint& f : Engine::Texture::Census())
+            if (f.name == texture->name()) return f;
+        return Engine::TextureFootprint{};
+    };
+    EXPECT_EQ(footprint().pixelBytes + footprint().sdlBytes, 0u) << "not drawn before it is shown";
+    EXPECT_EQ(texture->width(), 230);
+    ASSERT_NE(texture->sdl(), nullptr);
+    EXPECT_EQ(footprint().pixelBytes, 230u * 130u * 4u);
+    EXPECT_EQ(PixelFromTop(*panel->sprite, 0, 0).a, 0) << "the corner is cut round";
+    EXPECT_EQ(PixelFromTop(*panel->sprite, 115, 65).r, 255);
 }
 
 TEST_F(UiBlocksTest, ThePracticePaperHasItsDashedCrossThroughTheMiddle) {

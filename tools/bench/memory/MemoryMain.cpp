@@ -4,6 +4,10 @@
 //   one lesson decoded: …              what every picture and voice of lesson 0 takes decoded, per
 //                                      archive (what the records held for the whole run before they
 //                                      held handles)
+//   pictures …: …                      on the grade page before and after the sitting: the largest
+//                                      pictures, what each owner's pictures hold (CPU pixels, SDL
+//                                      textures, prepared copies), the heap that is not pictures and
+//                                      the resident memory that is not heap (code and libraries)
 //   sitting: peak_mb=… end_mb=… …      the peak of the sitting, the grade page after it, the warm and
 //                                      cold load times, the frames that ran a reclaim
 //   idle window: cpu=…%                 the grade page standing still for 10 s in a real window
@@ -33,6 +37,7 @@
 #include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
 #include "app/scenes/AppScenes.h"
+#include "app/ui/ArtKeys.h"
 #include "engine/assets/AssetArchive.h"
 #include "engine/assets/ResourceAssets.h"
 #include "engine/audio/AudioClip.h"
@@ -61,6 +66,7 @@ using DebugTools::SittingVisit;
 using Utilities::Constant;
 
 constexpr double IDLE_SECONDS = 10.0;
+constexpr size_t LARGEST_PICTURES = 12;
 
 // Bytes the allocator has handed out and not had back.
 size_t HeapInUse() {
@@ -149,12 +155,64 @@ void PrintOneLessonDecoded() {
                 Mb(total));
 }
 
+// Whose pictures take what: the UI's art, its drawn shapes, text, and the rest by the first word
+// of their names; each as its own CPU pixels, its SDL texture and the copies prepared at drawn
+// sizes and tints. The rest of the heap is what no picture holds (fonts, the recognizer's models,
+// SQLite, scenes).
+void PrintPictures(const char* when) {
+    struct Sum {
+        int count = 0;
+        size_t pixels = 0, shared = 0, sdl = 0, prepared = 0;
+        size_t total() const { return pixels + shared + sdl + prepared; }
+    };
+    std::map<std::string, Sum> owners;
+    Sum all;
+    std::vector<Engine::TextureFootprint> census = Engine::Texture::Census();
+    auto bytes = [](const Engine::TextureFootprint& f) { return f.pixelBytes + f.sharedBytes + f.sdlBytes + f.preparedBytes; };
+    std::sort(census.begin(), census.end(), [&](const auto& a, const auto& b) { return bytes(a) > bytes(b); });
+    for (size_t i = 0; i < std::min<size_t>(census.size(), LARGEST_PICTURES); ++i) {
+        const Engine::TextureFootprint& f = census[i];
+        std::printf("pictures %s: largest %4d×%-4d cpu_mb=%4.1f sdl_mb=%4.1f prepared_mb=%4.1f %s\n", when, f.width, f.height,
+                    Mb(f.pixelBytes + f.sharedBytes), Mb(f.sdlBytes), Mb(f.preparedBytes), f.name.substr(0, 60).c_str());
+    }
+    for (const Engine::TextureFootprint& footprint : census) {
+        std::string owner = footprint.name.substr(0, footprint.name.find(' '));
+        if (UI::ArtKeys::Find(footprint.name)) owner = "UI art";
+        else if (owner == "rect" || owner == "paper") owner = "shapes";
+        for (Sum* sum : {&owners[owner], &all}) {
+            ++sum->count;
+            sum->pixels += footprint.pixelBytes;
+            sum->shared += footprint.sharedBytes;
+            sum->sdl += footprint.sdlBytes;
+            sum->prepared += footprint.preparedBytes;
+        }
+    }
+    std::vector<std::pair<std::string, Sum>> sorted(owners.begin(), owners.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.total() > b.second.total(); });
+    auto print = [when](const std::string& owner, const Sum& sum) {
+        std::printf("pictures %s: %-14s %4d pictures: cpu_mb=%5.1f shared_mb=%5.1f sdl_mb=%5.1f prepared_mb=%5.1f\n", when,
+                    owner.c_str(), sum.count, Mb(sum.pixels), Mb(sum.shared), Mb(sum.sdl), Mb(sum.prepared));
+    };
+    for (const auto& [owner, sum] : sorted)
+        if (sum.total() >= 64 * 1024) print(owner, sum);
+    print("all", all);
+    const Engine::Renderer* renderer = Engine::Renderer::instance();
+    const size_t screen = renderer ? static_cast<size_t>(renderer->screenWidth()) * renderer->screenHeight() * 4 : 0;
+    const size_t heap = HeapInUse();
+    const size_t pictures = all.total() + screen;
+    const size_t resident = Sitting::ResidentBytes();
+    std::printf("pictures %s: screen surface %.1f MB; heap in use %.1f MB, of it %.1f MB not pictures (fonts, models, SQLite, scenes); "
+                "resident %.1f MB, of it %.1f MB not heap (code and libraries mapped, stacks, free heap pages)\n",
+                when, Mb(screen), Mb(heap), Mb(heap > pictures ? heap - pictures : 0), Mb(resident), Mb(resident > heap ? resident - heap : 0));
+}
+
 int RunSitting(int lessons) {
     StartApp(true);
     while (!Engine::Singleton<UI::GameSelectManager>::Get()) Engine::FrameLoop::StepFrames(1);
     Engine::FrameLoop::AdvanceSeconds(2.0);
     const size_t atStart = Sitting::ResidentBytes();
     std::printf("grade page before the sitting: resident_mb=%.1f heap_in_use_mb=%.1f\n", Mb(atStart), Mb(HeapInUse()));
+    PrintPictures("before the sitting");
 
     bool collected = false;
     std::vector<double> reclaims;
@@ -193,6 +251,7 @@ int RunSitting(int lessons) {
     Managers::GarbageCollectorManager::Collect();
     std::printf("sitting: %zu decoded assets alive in the open archives; after one more reclaim resident_mb=%.1f heap_in_use_mb=%.1f\n",
                 decoded, Mb(Sitting::ResidentBytes()), Mb(HeapInUse()));
+    PrintPictures("after the sitting");
     std::printf("sitting: warm loads %zu median_ms=%.1f max_ms=%.1f; cold loads %zu median_ms=%.1f max_ms=%.1f (tap to loaded, the launch's reclaim included)\n",
                 warm.size(), Percentile(warm, 0.5), Percentile(warm, 1.0), cold.size(), Percentile(cold, 0.5), Percentile(cold, 1.0));
     std::printf("sitting: frames %zu median_ms=%.2f p99_ms=%.2f; frames that ran a reclaim %zu median_ms=%.2f max_ms=%.2f; "
