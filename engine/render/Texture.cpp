@@ -82,23 +82,26 @@ Texture::Texture(std::string name) : _name(std::move(name)) {
     Alive().insert(this);
 }
 
+TextureFootprint Texture::Footprint() const {
+    TextureFootprint footprint;
+    footprint.name = _name;
+    footprint.width = _width;
+    footprint.height = _height;
+    if (_pixels) footprint.pixelBytes = Bytes(_pixels->width(), _pixels->height());
+    if (_shared) footprint.sharedBytes = Bytes(_shared->width(), _shared->height());
+    footprint.sdlBytes = Bytes(_texture);
+    for (const Prepared& prepared : _prepared) {
+        if (prepared.pixels) footprint.preparedBytes += Bytes(prepared.pixels->width(), prepared.pixels->height());
+        footprint.preparedBytes += Bytes(prepared.texture);
+    }
+    return footprint;
+}
+
 std::vector<TextureFootprint> Texture::Census() {
     const std::lock_guard lock(AliveMutex());
     std::vector<TextureFootprint> census;
     census.reserve(Alive().size());
-    for (const Texture* texture : Alive()) {
-        TextureFootprint& footprint = census.emplace_back();
-        footprint.name = texture->_name;
-        footprint.width = texture->_width;
-        footprint.height = texture->_height;
-        if (texture->_pixels) footprint.pixelBytes = Bytes(texture->_pixels->width(), texture->_pixels->height());
-        if (texture->_shared) footprint.sharedBytes = Bytes(texture->_shared->width(), texture->_shared->height());
-        footprint.sdlBytes = Bytes(texture->_texture);
-        for (const Prepared& prepared : texture->_prepared) {
-            if (prepared.pixels) footprint.preparedBytes += Bytes(prepared.pixels->width(), prepared.pixels->height());
-            footprint.preparedBytes += Bytes(prepared.texture);
-        }
-    }
+    for (const Texture* texture : Alive()) census.push_back(texture->Footprint());
     return census;
 }
 

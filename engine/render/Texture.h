@@ -27,6 +27,16 @@ struct TextureFootprint {
     // Its SDL texture, and the copies prepared at drawn sizes and tints (pixels and textures).
     size_t sdlBytes = 0;
     size_t preparedBytes = 0;
+
+    size_t Total() const { return pixelBytes + sharedBytes + sdlBytes + preparedBytes; }
+    // Adds the other's bytes (for sums over many pictures; name and size stay).
+    TextureFootprint& operator+=(const TextureFootprint& other) {
+        pixelBytes += other.pixelBytes;
+        sharedBytes += other.sharedBytes;
+        sdlBytes += other.sdlBytes;
+        preparedBytes += other.preparedBytes;
+        return *this;
+    }
 };
 
 class Texture {
@@ -83,7 +93,8 @@ public:
     // Every pixel of the last upload is opaque (drawing it at full alpha needs no blending).
     bool isOpaque() const { return _opaque; }
 
-    // What every picture alive holds now. Main thread.
+    // What this picture holds now, and what every picture alive holds. Main thread.
+    TextureFootprint Footprint() const;
     static std::vector<TextureFootprint> Census();
 
 private:

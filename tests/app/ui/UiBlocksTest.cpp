@@ -206,11 +206,7 @@ TEST_F(UiBlocksTest, AShapeIsDrawnWhenFirstNeeded) {
     Engine::UI::Image* panel = UI::AddPanel("Card", {0, 0, 230, 130});
     ASSERT_NE(panel->sprite, nullptr);
     const Engine::Texture* texture = panel->sprite->texture.get();
-    auto footprint = [&] {
-        for (const Engine::TextureFootprint& f : Engine::Texture::Census())
-            if (f.name == texture->name()) return f;
-        return Engine::TextureFootprint{};
-    };
+    auto footprint = [&] { return texture->Footprint(); };
     EXPECT_EQ(footprint().pixelBytes + footprint().sdlBytes, 0u) << "not drawn before it is shown";
     EXPECT_EQ(texture->width(), 230);
     ASSERT_NE(texture->sdl(), nullptr);

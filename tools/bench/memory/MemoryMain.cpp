@@ -162,14 +162,12 @@ void PrintOneLessonDecoded() {
 void PrintPictures(const char* when) {
     struct Sum {
         int count = 0;
-        size_t pixels = 0, shared = 0, sdl = 0, prepared = 0;
-        size_t total() const { return pixels + shared + sdl + prepared; }
+        Engine::TextureFootprint bytes;
     };
     std::map<std::string, Sum> owners;
     Sum all;
     std::vector<Engine::TextureFootprint> census = Engine::Texture::Census();
-    auto bytes = [](const Engine::TextureFootprint& f) { return f.pixelBytes + f.sharedBytes + f.sdlBytes + f.preparedBytes; };
-    std::sort(census.begin(), census.end(), [&](const auto& a, const auto& b) { return bytes(a) > bytes(b); });
+    std::sort(census.begin(), census.end(), [](const auto& a, const auto& b) { return a.Total() > b.Total(); });
     for (size_t i = 0; i < std::min<size_t>(census.size(), LARGEST_PICTURES); ++i) {
         const Engine::TextureFootprint& f = census[i];
         std::printf("pictures %s: largest %4d×%-4d cpu_mb=%4.1f sdl_mb=%4.1f prepared_mb=%4.1f %s\n", when, f.width, f.height,
@@ -181,25 +179,23 @@ void PrintPictures(const char* when) {
         else if (owner == "rect" || owner == "paper") owner = "shapes";
         for (Sum* sum : {&owners[owner], &all}) {
             ++sum->count;
-            sum->pixels += footprint.pixelBytes;
-            sum->shared += footprint.sharedBytes;
-            sum->sdl += footprint.sdlBytes;
-            sum->prepared += footprint.preparedBytes;
+            sum->bytes += footprint;
         }
     }
     std::vector<std::pair<std::string, Sum>> sorted(owners.begin(), owners.end());
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.total() > b.second.total(); });
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.bytes.Total() > b.second.bytes.Total(); });
     auto print = [when](const std::string& owner, const Sum& sum) {
         std::printf("pictures %s: %-14s %4d pictures: cpu_mb=%5.1f shared_mb=%5.1f sdl_mb=%5.1f prepared_mb=%5.1f\n", when,
-                    owner.c_str(), sum.count, Mb(sum.pixels), Mb(sum.shared), Mb(sum.sdl), Mb(sum.prepared));
+                    owner.c_str(), sum.count, Mb(sum.bytes.pixelBytes), Mb(sum.bytes.sharedBytes), Mb(sum.bytes.sdlBytes),
+                    Mb(sum.bytes.preparedBytes));
     };
     for (const auto& [owner, sum] : sorted)
-        if (sum.total() >= 64 * 1024) print(owner, sum);
+        if (sum.bytes.Total() >= 64 * 1024) print(owner, sum);
     print("all", all);
     const Engine::Renderer* renderer = Engine::Renderer::instance();
     const size_t screen = renderer ? static_cast<size_t>(renderer->screenWidth()) * renderer->screenHeight() * 4 : 0;
     const size_t heap = HeapInUse();
-    const size_t pictures = all.total() + screen;
+    const size_t pictures = all.bytes.Total() + screen;
     const size_t resident = Sitting::ResidentBytes();
     std::printf("pictures %s: screen surface %.1f MB; heap in use %.1f MB, of it %.1f MB not pictures (fonts, models, SQLite, scenes); "
                 "resident %.1f MB, of it %.1f MB not heap (code and libraries mapped, stacks, free heap pages)\n",
