@@ -1,5 +1,6 @@
 #include "app/ui/CharaAnimation.h"
 
+#include <memory>
 #include <vector>
 
 #include "app/scenes/LayoutHelpers.h"
@@ -51,16 +52,29 @@ const char* CharaAnimation::TriggerOf(CharaMotion motion) {
 }
 
 Engine::UI::AnimationClip CharaAnimation::Clip(CharaMotion motion) {
-    std::vector<Engine::Image> frames;
-    for (const std::string& key : FrameKeys(motion)) {
+    std::vector<std::string> keys = FrameKeys(motion);
+    int width = 0, height = 0;
+    for (const std::string& key : keys) {
         auto sprite = ArtLibrary::Get(key);
-        if (!sprite || !sprite->texture->pixels()) return {TriggerOf(motion), TriggerOf(motion), nullptr};
-        frames.push_back(*sprite->texture->pixels());
+        if (!sprite || !sprite->texture) return {TriggerOf(motion), TriggerOf(motion), nullptr};
+        if (width == 0) {
+            width = sprite->texture->width();
+            height = sprite->texture->height();
+        }
     }
     const float rate = motion == CharaMotion::Run       ? RUN_FRAMES_PER_SECOND
                        : motion == CharaMotion::Loading ? LOADING_FRAMES_PER_SECOND
                                                         : STILL_FRAMES_PER_SECOND;
-    return {TriggerOf(motion), TriggerOf(motion), std::make_shared<Engine::UI::ImageSequence>(std::move(frames), rate)};
+    // Each frame is the library's own picture, asked for when it is shown: a chick holds only the
+    // picture on screen (an idle loading overlay holds one, not all eight), and the library lets
+    // go of the others at its reclaims, loading one again when it is next shown.
+    const size_t count = keys.size();
+    auto pictureOf = [keys = std::move(keys)](size_t index) -> std::shared_ptr<Engine::Texture> {
+        auto sprite = ArtLibrary::Get(keys[index]);
+        return sprite ? sprite->texture : nullptr;
+    };
+    return {TriggerOf(motion), TriggerOf(motion),
+            std::make_shared<Engine::UI::ImageSequence>(count, width, height, std::move(pictureOf), rate)};
 }
 
 Engine::UI::Animator* CharaAnimation::Add(const std::string& name, Engine::Rect rect, CharaMotion motion,

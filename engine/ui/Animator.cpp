@@ -82,6 +82,11 @@ void Animator::ShowFrame(float t) {
     const AnimationClip* clip = currentClip();
     if (!clip || !clip->frames || !target) return;
     FrameProvider& frames = *clip->frames;
+    if (frames.showsPictures()) {
+        _frame.reset();
+        if (std::shared_ptr<Texture> picture = frames.Picture(t)) target->texture = std::move(picture);
+        return;
+    }
     if (frames.width() <= 0 || frames.height() <= 0) return;
     if (!_frame || _frame->width() != frames.width() || _frame->height() != frames.height()) {
         _frame = Texture::FromImage(Engine::Image(frames.width(), frames.height()), "animation " + name());

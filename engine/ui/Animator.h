@@ -59,6 +59,7 @@ private:
     bool StartFirst(const std::function<bool(const AnimationClip&)>& matches);
     void ShowFrame(float t);
 
+    // The buffer a drawn clip's frames go into (none while a clip of whole pictures plays).
     std::shared_ptr<Texture> _frame;
     long _clip = -1;
     float _time = 0.0f;

@@ -20,6 +20,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/storage/TempDir.h"
@@ -243,11 +244,28 @@ TEST_F(UiBlocksTest, TheRunningChickLoopsAndTheCheerHoldsItsPicture) {
     for (const UI::ArtItem& item : UI::ArtKeys::All())
         if (item.key.find("/chara/") != std::string::npos) ShipPicture(item.key, Engine::Image(8, 8, {255, 210, 70, 255}));
     Engine::UI::Animator* chick = UI::CharaAnimation::Add("Chara", {0, 0, 128, 128}, UI::CharaMotion::Run);
+    Engine::UI::Animator* other = UI::CharaAnimation::Add("Other Chara", {0, 0, 128, 128}, UI::CharaMotion::Run);
     Engine::FrameLoop::StepFrames(1);
     ASSERT_NE(chick->currentClip(), nullptr);
     EXPECT_EQ(chick->currentClip()->name, "run");
     const float runLength = chick->GetClipLength("run");
     EXPECT_FLOAT_EQ(runLength, UI::ArtKeys::RUN_FRAMES / UI::CharaAnimation::RUN_FRAMES_PER_SECOND);
+    // Every chick shows the library's own pictures, frame by frame: no copies of its own.
+    const float frameSeconds = 1.0f / UI::CharaAnimation::RUN_FRAMES_PER_SECOND;
+    for (int frame : {0, 1}) {
+        SCOPED_TRACE(frame);
+        const auto shipped = UI::ArtLibrary::Get(UI::ArtKeys::CharaRun(frame));
+        ASSERT_NE(shipped, nullptr);
+        EXPECT_EQ(chick->target->texture, shipped->texture);
+        EXPECT_EQ(other->target->texture, shipped->texture);
+        Engine::FrameLoop::AdvanceSeconds(frameSeconds);
+    }
+    // ... and holds only the one on screen: the library lets go of the rest at a reclaim.
+    const std::weak_ptr<Engine::Texture> shown = chick->target->texture;
+    const std::weak_ptr<Engine::Texture> cheer = UI::ArtLibrary::Get(UI::ArtKeys::CharaCheer())->texture;
+    UI::ArtLibrary::ReleaseUnused();
+    EXPECT_FALSE(shown.expired());
+    EXPECT_TRUE(cheer.expired());
     Engine::FrameLoop::AdvanceSeconds(runLength * 2.5f);
     EXPECT_TRUE(chick->isPlaying()) << "the run goes on past the end of its clip";
     EXPECT_EQ(chick->currentClip()->name, "run");
@@ -256,6 +274,7 @@ TEST_F(UiBlocksTest, TheRunningChickLoopsAndTheCheerHoldsItsPicture) {
     Engine::FrameLoop::AdvanceSeconds(2.0f);
     EXPECT_EQ(chick->currentClip()->name, "cheer");
     EXPECT_FALSE(chick->isPlaying()) << "the cheer holds its picture";
+    EXPECT_EQ(chick->target->texture, UI::ArtLibrary::Get(UI::ArtKeys::CharaCheer())->texture) << "loaded again to be shown";
 }
 
 TEST_F(UiBlocksTest, AChickWhosePicturesAreNotShippedHasEmptyClips) {
