@@ -25,13 +25,14 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 SoundManager* SoundManager::instance() { return Engine::Singleton<SoundManager>::GetOrCreate(TEMPLATE_NAME); }
 
-std::shared_ptr<Engine::AudioClip> SoundManager::LoadShippedClip(std::string_view name) {
+std::shared_ptr<Engine::AudioClip> SoundManager::LoadShippedClip(std::string_view name, Keep keep) {
     const std::string path = std::string(RESOURCE_FOLDER) + std::string(name);
     std::optional<std::vector<uint8_t>> bytes = Engine::Resources::LoadBytes(path);
     if (!bytes) {
         Engine::Log::Warning("The sound \"{0}\" is not shipped (resources/{1}); it stays silent", name, path);
         return nullptr;
     }
+    if (keep == Keep::Streamed) return Engine::AudioClip::Stream(std::move(*bytes), name);
     return Engine::AudioClip::Decode(*bytes, name);
 }
 
@@ -42,7 +43,8 @@ void SoundManager::RegisterTemplate() {
         source->loop = true;
         auto* manager = object->AddComponent<SoundManager>();
         manager->source = source;
-        manager->bgm = LoadShippedClip("bgm");
+        // The music decoded whole would hold many times its compressed bytes; the effects are short.
+        manager->bgm = LoadShippedClip("bgm", Keep::Streamed);
         manager->flipBookSFX = LoadShippedClip("flip");
         manager->sfxButton = {LoadShippedClip("button0"), LoadShippedClip("button1")};
         manager->wrongSound = LoadShippedClip("wrong");

@@ -52,8 +52,10 @@ public:
     // Stores the template: an object with an audio source and this manager holding the shipped
     // clips.
     static void RegisterTemplate();
-    // A shipped sound by name ("button0"); null and logged when it is not shipped.
-    static std::shared_ptr<Engine::AudioClip> LoadShippedClip(std::string_view name);
+    // A shipped sound by name ("button0"), decoded; null and logged when it is not shipped.
+    // The music is streamed: kept compressed and decoded as it plays.
+    enum class Keep { Decoded, Streamed };
+    static std::shared_ptr<Engine::AudioClip> LoadShippedClip(std::string_view name, Keep keep = Keep::Decoded);
 
     bool isPlayMusic() const { return _isPlayMusic; }
     void SetIsPlayMusic(bool value) { _isPlayMusic = value; }

@@ -79,10 +79,18 @@ std::vector<uint8_t> MonoWav(std::span<const int16_t> samples, int frequency) {
     return wav;
 }
 
+// The length from the bytes alone, for a clip no mixer decodes.
+std::optional<float> LengthWithoutMixer(std::span<const uint8_t> bytes) {
+    std::optional<float> length = OggVorbisLength(bytes);
+    if (!length) length = WavLength(bytes);
+    return length;
+}
+
 }  // namespace
 
 AudioClip::~AudioClip() {
     if (_chunk) Mix_FreeChunk(_chunk);
+    if (_music) Mix_FreeMusic(_music);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std::string_view name) {
@@ -98,15 +106,41 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std
             return nullptr;
         }
         const float length = static_cast<float>(chunk->alen) / AudioDevice::bytesPerSecond();
-        return std::shared_ptr<AudioClip>(new AudioClip(std::string(name), chunk, length));
+        auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(name), length));
+        clip->_chunk = chunk;
+        return clip;
     }
-    std::optional<float> length = OggVorbisLength(bytes);
-    if (!length) length = WavLength(bytes);
+    std::optional<float> length = LengthWithoutMixer(bytes);
     if (!length) {
         Log::Warning("Sound \"{0}\" could not be read", name);
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::string(name), nullptr, *length));
+    return std::shared_ptr<AudioClip>(new AudioClip(std::string(name), *length));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Stream(std::vector<uint8_t> bytes, std::string_view name) {
+    if (bytes.empty()) {
+        Log::Warning("Sound \"{0}\" is empty", name);
+        return nullptr;
+    }
+    std::optional<float> length = LengthWithoutMixer(bytes);
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(name), length.value_or(0.0f)));
+    clip->_streamed = true;
+    clip->_bytes = std::move(bytes);
+    if (AudioDevice::Open()) {
+        SDL_RWops* source = SDL_RWFromConstMem(clip->_bytes.data(), static_cast<int>(clip->_bytes.size()));
+        clip->_music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+        if (!clip->_music) {
+            Log::Warning("Sound \"{0}\" could not be decoded: {1}", name, Mix_GetError());
+            return nullptr;
+        }
+        const double seconds = Mix_MusicDuration(clip->_music);
+        if (seconds > 0.0) clip->_length = static_cast<float>(seconds);
+    } else if (!length) {
+        Log::Warning("Sound \"{0}\" could not be read", name);
+        return nullptr;
+    }
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
-// A sound, decoded in full (OGG Vorbis or WAV). Its length is known even when no device is open.
+// A sound (OGG Vorbis or WAV): decoded in full for effects and voices, or kept compressed and
+// decoded as it plays for music (Stream: the mixer's one music stream, so one streamed clip sounds
+// at a time). Its length is known even when no device is open.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -8,6 +10,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace Engine {
 
@@ -19,6 +22,9 @@ public:
 
     // nullptr (logged with the name) when the bytes do not decode.
     static std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> bytes, std::string_view name);
+    // A clip that keeps these bytes and decodes them as it plays; nullptr (logged) when they do not
+    // decode. A song decoded whole holds many times its compressed bytes.
+    static std::shared_ptr<AudioClip> Stream(std::vector<uint8_t> bytes, std::string_view name);
     static std::shared_ptr<AudioClip> LoadFile(const std::string& path);
     // A clip from 16-bit mono samples (sounds made in code).
     static std::shared_ptr<AudioClip> FromSamples(std::span<const int16_t> samples, int frequency,
@@ -29,14 +35,20 @@ public:
     const std::string& name() const { return _name; }
     // Seconds.
     float length() const { return _length; }
+    // The decoded sound, or the stream of a streamed clip; neither without a mixer.
     Mix_Chunk* chunk() const { return _chunk; }
+    Mix_Music* music() const { return _music; }
+    bool isStreamed() const { return _streamed; }
 
 private:
-    AudioClip(std::string name, Mix_Chunk* chunk, float length)
-        : _name(std::move(name)), _chunk(chunk), _length(length) {}
+    AudioClip(std::string name, float length) : _name(std::move(name)), _length(length) {}
 
     std::string _name;
-    Mix_Chunk* _chunk;
+    Mix_Chunk* _chunk = nullptr;
+    Mix_Music* _music = nullptr;
+    // What a stream reads from, kept for as long as it plays.
+    std::vector<uint8_t> _bytes;
+    bool _streamed = false;
     float _length;
 };
 

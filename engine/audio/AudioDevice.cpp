@@ -50,6 +50,7 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
     if (_open) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -39,9 +39,14 @@ bool AudioSource::IsSounding(const Playing& playing) {
 }
 
 void AudioSource::ApplyVolume(const Playing& playing) const {
-    if (playing.channel < 0) return;
+    if (playing.channel < 0 && !playing.onMusicStream) return;
     const float level = mute ? 0.0f : std::clamp(_volume * playing.volumeScale, 0.0f, 1.0f);
-    Mix_Volume(playing.channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    const int mixerVolume = static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
+    if (playing.onMusicStream) {
+        if (_musicStream == playing.clip->music()) Mix_VolumeMusic(mixerVolume);
+        return;
+    }
+    Mix_Volume(playing.channel, mixerVolume);
 }
 
 AudioSource::Playing AudioSource::Start(std::shared_ptr<AudioClip> what, bool looping, float volumeScale) {
@@ -50,15 +55,25 @@ AudioSource::Playing AudioSource::Start(std::shared_ptr<AudioClip> what, bool lo
     if (playing.clip && playing.clip->chunk() && AudioDevice::isOpen()) {
         playing.channel = Mix_PlayChannel(-1, playing.clip->chunk(), looping ? -1 : 0);
         ApplyVolume(playing);
+    } else if (playing.clip && playing.clip->music() && AudioDevice::isOpen()) {
+        if (Mix_PlayMusic(playing.clip->music(), looping ? -1 : 0) == 0) {
+            playing.onMusicStream = true;
+            _musicStream = playing.clip->music();
+            ApplyVolume(playing);
+        }
     }
     return playing;
 }
 
 void AudioSource::Halt(const Playing& playing) {
-    // The channel may have been handed to another sound since ours ended.
-    if (playing.channel >= 0 && AudioDevice::isOpen() && playing.clip &&
-        Mix_GetChunk(playing.channel) == playing.clip->chunk() && Mix_Playing(playing.channel)) {
+    if (!AudioDevice::isOpen() || !playing.clip) return;
+    // The channel (or the music stream) may have been handed to another sound since ours ended.
+    if (playing.channel >= 0 && Mix_GetChunk(playing.channel) == playing.clip->chunk() && Mix_Playing(playing.channel)) {
         Mix_HaltChannel(playing.channel);
+    }
+    if (playing.onMusicStream && _musicStream == playing.clip->music()) {
+        Mix_HaltMusic();
+        _musicStream = nullptr;
     }
 }
 

@@ -53,6 +53,8 @@ private:
         double startedAt = 0.0;
         bool loop = false;
         float volumeScale = 1.0f;
+        // A streamed clip sounds on the mixer's music stream instead of a channel.
+        bool onMusicStream = false;
     };
     Playing Start(std::shared_ptr<AudioClip> what, bool looping, float volumeScale);
     void Halt(const Playing& playing);
@@ -60,6 +62,8 @@ private:
     static bool IsSounding(const Playing& playing);
 
     static inline std::map<std::string, int, std::less<>> _startedClips;
+    // The stream last started on the music stream, by any source (a new one replaces it there).
+    static inline const Mix_Music* _musicStream = nullptr;
 
     float _volume = 1.0f;
     Playing _main;

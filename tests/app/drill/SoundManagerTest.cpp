@@ -49,6 +49,11 @@ TEST_F(SoundManagerTest, AFirstStartPlaysMusicAndEffectsAtFullVolume) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Music: True, sfx: True"));
     EXPECT_FLOAT_EQ(sound->source->volume(), 1.0f);
 
+    // The music is kept compressed and decoded as it plays; the short effects are decoded.
+    ASSERT_TRUE(sound->bgm);
+    EXPECT_TRUE(sound->bgm->isStreamed());
+    ASSERT_TRUE(sound->sfxButton[0]);
+    EXPECT_FALSE(sound->sfxButton[0]->isStreamed());
     const int bgm = Started("bgm");
     sound->PlayBGM();
     EXPECT_EQ(Started("bgm"), bgm + 1);
