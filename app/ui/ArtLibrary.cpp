@@ -46,7 +46,7 @@ std::shared_ptr<Engine::UI::Sprite> Load(std::string_view key) {
         image = Engine::Image::DecodePng(*bytes, key, ShownHalved());
     }
     if (!image) return nullptr;
-    return Engine::UI::Sprite::Create(Engine::Texture::FromImage(std::move(*image), std::string(key)));
+    return Engine::UI::Sprite::Create(Engine::Texture::FromImage(std::move(*image), std::string(key), Engine::Texture::Keep::WhileShown));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ Engine::Image DrawPracticePaper(int side, float scale) {
 std::shared_ptr<Engine::UI::Sprite> Cached(const std::string& key, int width, int height, Engine::Texture::Source draw) {
     auto& cache = Cache();
     if (auto found = cache.find(key); found != cache.end()) return found->second;
-    auto sprite = Engine::UI::Sprite::Create(Engine::Texture::FromSource(width, height, std::move(draw), key));
+    auto sprite = Engine::UI::Sprite::Create(Engine::Texture::FromSource(width, height, std::move(draw), key, Engine::Texture::Keep::WhileShown));
     cache.emplace(key, sprite);
     return sprite;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <utility>
+
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -17,17 +19,32 @@ FontCache::~FontCache() {
 
 void FontCache::Clear() {
     if (TTF_WasInit()) {
-        for (auto& [key, font] : _fonts) {
-            if (font) TTF_CloseFont(font);
-        }
+        for (auto& [key, open] : _fonts) TTF_CloseFont(open.font);
     }
     _fonts.clear();
+}
+
+size_t FontCache::ReleaseUnused() {
+    size_t closed = 0;
+    for (auto it = _fonts.begin(); it != _fonts.end();) {
+        if (std::exchange(it->second.used, false)) {
+            ++it;
+            continue;
+        }
+        if (TTF_WasInit()) TTF_CloseFont(it->second.font);
+        it = _fonts.erase(it);
+        ++closed;
+    }
+    return closed;
 }
 
 TTF_Font* FontCache::Get(const std::string& path, int pixelSize) {
     if (pixelSize <= 0) return nullptr;
     auto key = std::make_pair(path, pixelSize);
-    if (auto found = _fonts.find(key); found != _fonts.end()) return found->second;
+    if (auto found = _fonts.find(key); found != _fonts.end()) {
+        found->second.used = true;
+        return found->second.font;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (_reported.insert("").second) Log::Warning("Fonts cannot be used: {0}", TTF_GetError());
         return nullptr;
@@ -40,7 +57,7 @@ TTF_Font* FontCache::Get(const std::string& path, int pixelSize) {
         }
         return nullptr;
     }
-    _fonts[key] = font;
+    _fonts[key] = {font};
     return font;
 }
 

@@ -19,13 +19,22 @@ public:
     static FontCache& Instance();
     ~FontCache();
 
+    // The font, opened now when it is not open; valid until the next ReleaseUnused or Clear.
     TTF_Font* Get(const std::string& path, int pixelSize);
+    // Closes the fonts nothing asked for since the last call (a reclaim): an open face with its
+    // shaping tables and glyph cache holds up to a megabyte. The number closed.
+    size_t ReleaseUnused();
+    size_t openCount() const { return _fonts.size(); }
     // Closes every font (before SDL_ttf shuts down).
     void Clear();
 
 private:
+    struct Open {
+        TTF_Font* font = nullptr;
+        bool used = true;
+    };
     FontCache() = default;
-    std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
+    std::map<std::pair<std::string, int>, Open> _fonts;
     std::set<std::string> _reported;
 };
 

@@ -336,6 +336,8 @@ uint64_t Renderer::EndDigest() {
 void Renderer::DigestDraw(int call, const Texture* texture, Color color, UvRect uv) {
     _digest->Add(call);
     _digest->Add(texture ? texture->stamp() : 0);
+    // A picture on a screen left standing is in use, though the frame is not drawn again.
+    if (texture) texture->_used = true;
     _digest->Add(color);
     _digest->Add(uv);
 }
@@ -441,14 +443,15 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
         SDL_RenderFillRectF(_renderer, &dst);
         return;
     }
-    if (!texture->sdl()) return;
     SDL_Rect src{static_cast<int>(std::lround(uv.u0 * texture->width())),
                  static_cast<int>(std::lround(uv.v0 * texture->height())),
                  static_cast<int>(std::lround((uv.u1 - uv.u0) * texture->width())),
                  static_cast<int>(std::lround((uv.v1 - uv.v0) * texture->height()))};
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_Texture* drawn = texture->sdl();
-    bool opaque = texture->isOpaque();
+    // The SDL copy is made only for what SDL draws: where the frame is drawn from the pictures'
+    // pixels, most pictures never need one.
+    SDL_Texture* drawn = nullptr;
+    bool opaque = false;
     SDL_Color tint = c;
     SDL_FRect to = dst;
     if (_software) {
@@ -484,6 +487,10 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
         // texel, takes its slow general path for a tint, and copies opaque pictures with stores that
         // bypass the cache, so that what is drawn over them reads them back from memory.
         if (!preparedTexture && !resized && texture->pixels() && BlitRows(*texture->pixels(), src, x0, y0, c)) return;
+    }
+    if (!drawn) {
+        if (!(drawn = texture->sdl())) return;
+        opaque = texture->isOpaque();
     }
     SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(drawn, tint.a);

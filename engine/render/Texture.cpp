@@ -1,11 +1,14 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -66,6 +69,11 @@ std::unordered_set<const Texture*>& Alive() {
     return alive;
 }
 
+TextureUnpacks& Unpacked() {
+    static TextureUnpacks unpacked;
+    return unpacked;
+}
+
 size_t Bytes(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 
 size_t Bytes(SDL_Texture* texture) {
@@ -87,8 +95,10 @@ TextureFootprint Texture::Footprint() const {
     footprint.name = _name;
     footprint.width = _width;
     footprint.height = _height;
+    footprint.used = _used;
     if (_pixels) footprint.pixelBytes = Bytes(_pixels->width(), _pixels->height());
     if (_shared) footprint.sharedBytes = Bytes(_shared->width(), _shared->height());
+    footprint.packedBytes = _packed.size();
     footprint.sdlBytes = Bytes(_texture);
     for (const Prepared& prepared : _prepared) {
         if (prepared.pixels) footprint.preparedBytes += Bytes(prepared.pixels->width(), prepared.pixels->height());
@@ -120,6 +130,72 @@ void Texture::Make() const {
     }
     _pixels = std::move(made);
     _dirty = true;
+}
+
+void Texture::Unpack() const {
+    const auto start = std::chrono::steady_clock::now();
+    Image image(_width, _height);
+    uLongf size = static_cast<uLongf>(image.pitch() * static_cast<size_t>(image.height()));
+    const int result = uncompress(image.data(), &size, _packed.data(), static_cast<uLong>(_packed.size()));
+    if (result != Z_OK || size != image.pitch() * static_cast<size_t>(image.height())) {
+        // Packed here a moment ago: only a fault of memory gets here.
+        Log::Error("Picture \"{0}\" could not be unpacked (zlib {1}); it shows nothing", _name, result);
+        _packed.clear();
+        return;
+    }
+    _packed = {};
+    _pixels = std::move(image);
+    _dirty = true;
+    const std::lock_guard lock(AliveMutex());
+    ++Unpacked().count;
+    Unpacked().seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+size_t Texture::ReleaseIfIdle() const {
+    size_t freed = 0;
+    Renderer* renderer = Renderer::instance();
+    // Where pictures are drawn from their pixels, the SDL copy serves only the draws the renderer
+    // cannot make so (into render targets, geometry), and is made again from the pixels.
+    if (_texture && !_isTarget && !_sdlUsed && (_pixels || _shared) && renderer && renderer->DrawsRows()) {
+        freed += Bytes(_texture);
+        renderer->_textures.erase(const_cast<Texture*>(this));
+        SDL_DestroyTexture(_texture);
+        _texture = nullptr;
+        _dirty = true;
+    }
+    if (!_used) {
+        freed += Footprint().preparedBytes;
+        DropPrepared();
+        if (_keep == Keep::WhileShown && _pixels) {
+            const Image& pixels = *_pixels;
+            const size_t bytes = pixels.pitch() * static_cast<size_t>(pixels.height());
+            std::vector<uint8_t> packed(compressBound(static_cast<uLong>(bytes)));
+            uLongf size = static_cast<uLongf>(packed.size());
+            // The fastest level: the app's pictures are mostly flat colour and see-through.
+            if (compress2(packed.data(), &size, pixels.data(), static_cast<uLong>(bytes), Z_BEST_SPEED) == Z_OK) {
+                packed.resize(size);
+                packed.shrink_to_fit();
+                _packed = std::move(packed);
+                _pixels.reset();
+                freed += bytes - _packed.size();
+            }
+        }
+    }
+    _used = false;
+    _sdlUsed = false;
+    return freed;
+}
+
+TextureUnpacks Texture::Unpacks() {
+    const std::lock_guard lock(AliveMutex());
+    return Unpacked();
+}
+
+size_t Texture::ReleaseIdle() {
+    const std::lock_guard lock(AliveMutex());
+    size_t freed = 0;
+    for (const Texture* texture : Alive()) freed += texture->ReleaseIfIdle();
+    return freed;
 }
 
 void Texture::Restamp() {
@@ -156,6 +232,9 @@ void Texture::DropPrepared() const {
 
 const Texture::Prepared* Texture::PreparedFor(const Region& region) const {
     ++_uses;
+    _used = true;
+    // Copies made from pixels since changed are stale.
+    if (!_prepared.empty() && _prepared.front().stamp != _stamp) DropPrepared();
     for (Prepared& prepared : _prepared) {
         if (prepared.region != region) continue;
         prepared.lastUse = _uses;
@@ -189,14 +268,15 @@ const Texture::Prepared* Texture::PreparedFor(const Region& region) const {
         if (oldest->texture) SDL_DestroyTexture(oldest->texture);
         _prepared.erase(oldest);
     }
-    _prepared.push_back({region, std::move(kept), texture, opaque, _uses});
+    _prepared.push_back({region, std::move(kept), texture, opaque, _uses, _stamp});
     return &_prepared.back();
 }
 
 bool Texture::CreateSdl(int width, int height, bool target) const {
     Renderer* renderer = Renderer::instance();
     if (!renderer || !renderer->isOpen()) return false;
-    ReleaseSdl();
+    // A texture of another size goes; the copies prepared from the pixels stay good.
+    if (_texture) SDL_DestroyTexture(_texture);
     _texture = SDL_CreateTexture(renderer->sdl(), TEXTURE_FORMAT,
                                  target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!_texture) {
@@ -208,12 +288,13 @@ bool Texture::CreateSdl(int width, int height, bool target) const {
     return true;
 }
 
-std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name) {
+std::shared_ptr<Texture> Texture::FromImage(Image image, std::string name, Keep keep) {
     if (image.empty()) {
         Log::Warning("Picture \"{0}\" is empty", name);
         return nullptr;
     }
     std::shared_ptr<Texture> texture(new Texture(std::move(name)));
+    texture->_keep = keep;
     texture->SetImage(std::move(image));
     return texture;
 }
@@ -228,7 +309,7 @@ std::shared_ptr<Texture> Texture::FromShared(std::shared_ptr<const Image> image,
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromSource(int width, int height, Source make, std::string name) {
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, Source make, std::string name, Keep keep) {
     if (width <= 0 || height <= 0 || !make) {
         Log::Warning("Picture \"{0}\" has no pixels ({1}×{2})", name, width, height);
         return nullptr;
@@ -237,6 +318,7 @@ std::shared_ptr<Texture> Texture::FromSource(int width, int height, Source make,
     texture->_width = width;
     texture->_height = height;
     texture->_source = std::move(make);
+    texture->_keep = keep;
     return texture;
 }
 
@@ -273,6 +355,7 @@ void Texture::SetImage(Image image) {
     _height = image.height();
     _pixels = std::move(image);
     _source = nullptr;
+    _packed = {};
     _shared.reset();
     _dirty = true;
     Restamp();
@@ -287,27 +370,32 @@ void Texture::SetShared(std::shared_ptr<const Image> image) {
     _height = image->height();
     _pixels.reset();
     _source = nullptr;
+    _packed = {};
     _shared = std::move(image);
     _dirty = true;
     Restamp();
 }
 
 Image* Texture::pixels() {
+    // Pixels kept elsewhere are copied before they can be written.
     if (_shared) {
         _pixels = *_shared;
         _shared.reset();
     }
-    if (_source) Make();
-    return _pixels ? &*_pixels : nullptr;
+    return const_cast<Image*>(std::as_const(*this).pixels());
 }
 
 const Image* Texture::pixels() const {
+    _used = true;
     if (_shared) return _shared.get();
+    if (!_packed.empty()) Unpack();
     if (_source) Make();
     return _pixels ? &*_pixels : nullptr;
 }
 
 SDL_Texture* Texture::sdl() const {
+    _used = true;
+    _sdlUsed = true;
     if (_isTarget || !_dirty) return _texture;
     const Image* source = pixels();
     if (!source || source->empty()) return nullptr;
@@ -319,8 +407,6 @@ SDL_Texture* Texture::sdl() const {
         }()) {
         if (!CreateSdl(_width, _height, false)) return nullptr;
     }
-    // Sizes made from the old pixels are stale.
-    DropPrepared();
     if (!Upload(Renderer::instance()->sdl(), _texture, *source, _name)) return nullptr;
     _opaque = IsOpaque(*source);
     _dirty = false;

@@ -27,16 +27,27 @@ struct TextureFootprint {
     // Its SDL texture, and the copies prepared at drawn sizes and tints (pixels and textures).
     size_t sdlBytes = 0;
     size_t preparedBytes = 0;
+    // Its pixels packed while nothing shows it.
+    size_t packedBytes = 0;
+    // Drawn or read since the last reclaim (Texture::ReleaseIdle).
+    bool used = false;
 
-    size_t Total() const { return pixelBytes + sharedBytes + sdlBytes + preparedBytes; }
+    size_t Total() const { return pixelBytes + sharedBytes + sdlBytes + preparedBytes + packedBytes; }
     // Adds the other's bytes (for sums over many pictures; name and size stay).
     TextureFootprint& operator+=(const TextureFootprint& other) {
         pixelBytes += other.pixelBytes;
         sharedBytes += other.sharedBytes;
         sdlBytes += other.sdlBytes;
         preparedBytes += other.preparedBytes;
+        packedBytes += other.packedBytes;
         return *this;
     }
+};
+
+// Pictures unpacked after a reclaim packed their pixels, and the time that took.
+struct TextureUnpacks {
+    size_t count = 0;
+    double seconds = 0.0;
 };
 
 class Texture {
@@ -45,8 +56,14 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // What a reclaim at rest (ReleaseIdle) may do with the pixels of a picture nothing drew or
+    // read since the last: keep them, or pack them (a few per cent of their size for the app's
+    // art, text and shapes) and unpack them when next needed, far faster than decoding or drawing
+    // them again. WhileShown pictures are used on the main thread only.
+    enum class Keep { Always, WhileShown };
+
     // A picture with these pixels; nullptr (logged with the name) when the image is empty.
-    static std::shared_ptr<Texture> FromImage(Image image, std::string name = {});
+    static std::shared_ptr<Texture> FromImage(Image image, std::string name = {}, Keep keep = Keep::Always);
     // A picture showing pixels kept elsewhere (a screen capture handed to several users), without
     // copying them; the first write through pixels() copies them. nullptr for no pixels.
     static std::shared_ptr<Texture> FromShared(std::shared_ptr<const Image> image, std::string name = {});
@@ -55,7 +72,8 @@ public:
     // thread that first needs the pixels (the main one for drawing); a result that fails or has
     // another size is logged once and shows nothing.
     using Source = std::function<std::optional<Image>()>;
-    static std::shared_ptr<Texture> FromSource(int width, int height, Source make, std::string name = {});
+    static std::shared_ptr<Texture> FromSource(int width, int height, Source make, std::string name = {},
+                                               Keep keep = Keep::Always);
     // A picture that can be drawn into (Renderer::PushTarget); nullptr without a renderer.
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
 
@@ -96,6 +114,12 @@ public:
     // What this picture holds now, and what every picture alive holds. Main thread.
     TextureFootprint Footprint() const;
     static std::vector<TextureFootprint> Census();
+    // At a reclaim (main thread): lets go of what no draw or read used since the last one and
+    // can be had again: copies prepared at drawn sizes, SDL copies where the renderer draws
+    // pictures from their pixels, and the pixels of WhileShown pictures, packed. The bytes let go.
+    static size_t ReleaseIdle();
+    // Pictures unpacked since the start, and the time that took.
+    static TextureUnpacks Unpacks();
 
 private:
     friend class Renderer;
@@ -113,11 +137,16 @@ private:
         SDL_Texture* texture = nullptr;
         bool opaque = false;
         uint64_t lastUse = 0;
+        // The stamp of the pixels it was made from.
+        uint64_t stamp = 0;
     };
 
     explicit Texture(std::string name);
     // The pixels of a picture made from a source, made now.
     void Make() const;
+    // Lets go of what ReleaseIdle may; the bytes let go.
+    size_t ReleaseIfIdle() const;
+    void Unpack() const;
     void Restamp();
     bool CreateSdl(int width, int height, bool target) const;
     void ReleaseSdl() const;
@@ -135,6 +164,9 @@ private:
     std::shared_ptr<const Image> _shared;
     // Gives the pixels when they are first needed; dropped once it has (or has failed).
     mutable Source _source;
+    Keep _keep = Keep::Always;
+    // The pixels packed by ReleaseIdle (zlib), unpacked when next needed.
+    mutable std::vector<uint8_t> _packed;
     int _width = 0;
     int _height = 0;
     bool _isTarget = false;
@@ -146,6 +178,10 @@ private:
     mutable std::vector<Region> _asked;
     mutable uint64_t _uses = 0;
     uint64_t _stamp = 0;
+    // Drawn or read, and drawn through the SDL copy, since the last ReleaseIdle (a picture just
+    // made is about to be shown).
+    mutable bool _used = true;
+    mutable bool _sdlUsed = false;
 };
 
 }  // namespace Engine

@@ -39,7 +39,7 @@ void Text::Refresh(float rasterScale) {
     } else if (_texture) {
         _texture->SetImage(std::move(_layout.image));
     } else {
-        _texture = Texture::FromImage(std::move(_layout.image), "text " + name());
+        _texture = Texture::FromImage(std::move(_layout.image), "text " + name(), Texture::Keep::WhileShown);
     }
     _layout.image = {};
 }

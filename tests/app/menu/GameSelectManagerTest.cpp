@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
@@ -231,4 +232,34 @@ TEST_F(GameSelectManagerTest, AReclaimFollowsTheUnloadOfAScene) {
     ASSERT_TRUE(RunUntil([&] { return !IsLoaded(Constant::SETTING_SCENENAME); }));
     Engine::FrameLoop::StepFrames(2);
     EXPECT_EQ(collector->collections(), before + 1);
+}
+
+// Standing still on the grade page with no game loaded, the page packs the pictures it does not
+// show; while a game is loaded over it nothing is packed, however long it stands.
+TEST_F(GameSelectManagerTest, TheGradePageAtRestPacksThePicturesItDoesNotShow) {
+    constexpr Engine::Color32 INK{20, 40, 200, 255};
+    auto shown = Engine::Texture::FromImage(Engine::Image(64, 64, INK), "shown at rest", Engine::Texture::Keep::WhileShown);
+    auto hidden = Engine::Texture::FromImage(Engine::Image(64, 64, INK), "hidden at rest", Engine::Texture::Keep::WhileShown);
+    auto packed = [](const std::string& name) {
+        for (const Engine::TextureFootprint& footprint : Engine::Texture::Census())
+            if (footprint.name == name) return footprint.packedBytes;
+        return size_t{0};
+    };
+    // Seconds of frames in which only `shown` is used (read, as a draw would).
+    auto stand = [&shown](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            shown->GetPixel(0, 0);
+            Engine::FrameLoop::StepFrames(1);
+        }
+    };
+    Engine::SceneManager::LoadScene(Constant::SETTING_SCENENAME, Engine::LoadSceneMode::Additive);
+    Engine::FrameLoop::StepFrames(2);
+    stand(3.0 * Managers::GarbageCollectorManager::REST_SECONDS);
+    EXPECT_EQ(packed("hidden at rest"), 0u) << "a page is loaded over the grade page";
+    Engine::SceneManager::UnloadSceneAsync(Constant::SETTING_SCENENAME);
+    ASSERT_TRUE(RunUntil([&] { return !IsLoaded(Constant::SETTING_SCENENAME); }));
+    stand(3.0 * Managers::GarbageCollectorManager::REST_SECONDS);
+    EXPECT_GT(packed("hidden at rest"), 0u);
+    EXPECT_EQ(packed("shown at rest"), 0u);
+    EXPECT_EQ(hidden->GetPixel(10, 10), INK) << "unpacked when asked for";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextMarkup.h"
 
@@ -85,4 +86,24 @@ TEST(TextLayoutTest, MissingFontLeavesTextEmptyWithAWarning) {
     const auto layout = LayoutText("abc", style);
     EXPECT_TRUE(layout.image.empty());
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "/nonexistent/font.ttf"));
+}
+
+// A release closes the fonts nothing asked for since the last one; text laid out later opens
+// them again.
+TEST(FontCacheTest, AReleaseClosesTheFontsNothingAskedForSince) {
+    FontCache& fonts = FontCache::Instance();
+    fonts.ReleaseUnused();
+    fonts.ReleaseUnused();
+    ASSERT_EQ(fonts.openCount(), 0u);
+    ASSERT_TRUE(fonts.Get(FontCache::DEFAULT_FONT, 20));
+    ASSERT_TRUE(fonts.Get(FontCache::DEFAULT_FONT, 30));
+    EXPECT_EQ(fonts.ReleaseUnused(), 0u) << "both asked for since the last release";
+    ASSERT_TRUE(fonts.Get(FontCache::DEFAULT_FONT, 30));
+    EXPECT_EQ(fonts.ReleaseUnused(), 1u);
+    EXPECT_EQ(fonts.openCount(), 1u);
+    TextStyle style;
+    style.fontSize = 20;
+    const TextLayoutResult laid = LayoutText("かんじ", style);
+    EXPECT_FALSE(laid.image.empty());
+    EXPECT_EQ(fonts.openCount(), 2u);
 }

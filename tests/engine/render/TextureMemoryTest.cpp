@@ -131,3 +131,86 @@ TEST_F(TextureMemoryTest, TheCensusCountsWhatEachPictureHolds) {
     own.reset();
     EXPECT_FALSE(FootprintOf("own")) << "a picture freed is not counted";
 }
+
+// A release packs the pixels of a picture kept only while shown when nothing drew, read or
+// showed it on a standing screen since the last release, and unpacks them, the same, when it is
+// next drawn; pictures kept always keep their pixels.
+TEST_F(TextureMemoryTest, AReleasePacksWhatNothingUsedSinceAndItIsUnpackedTheSame) {
+    constexpr auto WHILE_SHOWN = Texture::Keep::WhileShown;
+    auto idle = Texture::FromImage(Halves(40), "idle", WHILE_SHOWN);
+    auto drawn = Texture::FromImage(Halves(40), "drawn", WHILE_SHOWN);
+    auto standing = Texture::FromImage(Halves(40), "on a standing screen", WHILE_SHOWN);
+    int made = 0;
+    auto shape = Texture::FromSource(40, 40, [&made] {
+        ++made;
+        return std::optional<Image>(Halves(40));
+    }, "made from a source", WHILE_SHOWN);
+    auto always = Texture::FromImage(Halves(40), "kept always");
+    ASSERT_TRUE(idle && drawn && standing && shape && always);
+    shape->pixels()->SetPixel(1, 1, WHITE);  // written after it was made
+    shape->Apply();
+    Texture::ReleaseIdle();  // what was used before starts afresh
+
+    Draw(*drawn, {100, 100, 40, 40});
+    renderer.BeginDigest();  // a frame found the same as the one shown is not drawn again
+    renderer.DrawRect(standing.get(), {100, 100, 40, 40}, Color::White());
+    renderer.EndDigest();
+    const size_t unpackedBefore = Texture::Unpacks().count;
+    constexpr size_t BYTES = 40u * 40u * 4u;
+    EXPECT_GT(Texture::ReleaseIdle(), BYTES);
+
+    const std::pair<const char*, bool> packed[] = {
+        {"idle", true}, {"drawn", false}, {"on a standing screen", false}, {"made from a source", true}, {"kept always", false}};
+    for (const auto& [name, isPacked] : packed) {
+        const TextureFootprint footprint = *FootprintOf(name);
+        EXPECT_EQ(footprint.pixelBytes, isPacked ? 0u : BYTES) << name;
+        EXPECT_EQ(footprint.packedBytes > 0, isPacked) << name;
+        if (isPacked) EXPECT_LT(footprint.packedBytes, BYTES / 4) << name;
+    }
+    EXPECT_EQ(Draw(*idle, {100, 100, 40, 40}), std::make_pair(BLUE, RED));
+    EXPECT_EQ(idle->GetPixel(0, 0), SEE_THROUGH);
+    EXPECT_EQ(FootprintOf("idle")->packedBytes, 0u);
+    EXPECT_EQ(shape->GetPixel(1, 1), WHITE) << "what was written is packed too";
+    EXPECT_EQ(made, 1) << "unpacked, not made again";
+    EXPECT_EQ(Texture::Unpacks().count, unpackedBefore + 2);
+}
+
+// Headless the frame is drawn from the pictures' pixels: a picture drawn at one texel per pixel
+// gets no SDL copy, and one made for a draw SDL made (the first at a new size) goes at the
+// release after it was last drawn through it, the picture drawing on as before.
+TEST_F(TextureMemoryTest, SdlCopiesAreMadeOnlyForWhatSdlDrawsAndGoWhenUnused) {
+    auto texture = Texture::FromImage(Halves(40), "copies");
+    ASSERT_TRUE(texture);
+    const float texel = 1.0f / renderer.canvasScale();
+    EXPECT_EQ(Draw(*texture, {100 * texel, 100 * texel, 40 * texel, 40 * texel}), std::make_pair(BLUE, RED)) << renderer.canvasScale();
+    EXPECT_EQ(FootprintOf("copies")->sdlBytes, 0u);
+    const Rect grown{300, 100, 120, 120};
+    EXPECT_EQ(Draw(*texture, grown), std::make_pair(BLUE, RED));
+    EXPECT_GT(FootprintOf("copies")->sdlBytes, 0u) << "the first draw at a size is SDL's";
+    Texture::ReleaseIdle();
+    EXPECT_EQ(Draw(*texture, grown), std::make_pair(BLUE, RED));
+    EXPECT_EQ(Draw(*texture, grown), std::make_pair(BLUE, RED));
+    Texture::ReleaseIdle();
+    EXPECT_EQ(FootprintOf("copies")->sdlBytes, 0u);
+    EXPECT_GT(FootprintOf("copies")->preparedBytes, 0u) << "the copy prepared at the drawn size was drawn";
+    EXPECT_EQ(Draw(*texture, grown), std::make_pair(BLUE, RED));
+    Texture::ReleaseIdle();
+    Texture::ReleaseIdle();
+    EXPECT_EQ(FootprintOf("copies")->preparedBytes, 0u) << "not drawn since";
+    EXPECT_EQ(Draw(*texture, grown), std::make_pair(BLUE, RED));
+}
+
+// A copy prepared at a drawn size is never shown after the pixels it was made from changed.
+TEST_F(TextureMemoryTest, APreparedCopyOfOldPixelsIsNotShown) {
+    auto texture = Texture::FromImage(Halves(40), "changed");
+    ASSERT_TRUE(texture);
+    const Rect grown{300, 100, 120, 120};
+    for (int frame = 0; frame < 3; ++frame) Draw(*texture, grown);
+    ASSERT_GT(FootprintOf("changed")->preparedBytes, 0u);
+    texture->SetImage(Image(40, 40, BLUE));
+    EXPECT_EQ(Draw(*texture, grown), std::make_pair(BLUE, BLUE)) << "new pixels";
+    for (int y = 0; y < 40; ++y)
+        for (int x = 20; x < 40; ++x) texture->pixels()->SetPixel(x, y, RED);
+    texture->Apply();
+    EXPECT_EQ(Draw(*texture, grown), std::make_pair(BLUE, RED)) << "pixels written in place";
+}

@@ -6,10 +6,14 @@
 //                                      held handles)
 //   pictures …: …                      on the grade page before and after the sitting: the largest
 //                                      pictures, what each owner's pictures hold (CPU pixels, SDL
-//                                      textures, prepared copies), the heap that is not pictures and
-//                                      the resident memory that is not heap (code and libraries)
-//   sitting: peak_mb=… end_mb=… …      the peak of the sitting, the grade page after it, the warm and
-//                                      cold load times, the frames that ran a reclaim
+//                                      textures, prepared copies, pixels packed while not shown),
+//                                      those not drawn since the last release at rest, the fonts
+//                                      open, the heap that is not pictures and the resident memory
+//                                      that is not heap (code and libraries)
+//   sitting: peak_mb=… end_mb=… …      the peak of the sitting, the grade page right after it and
+//                                      after standing 3 s at rest (it lets go of what it does not
+//                                      show), the warm and cold load times, the frames that ran a
+//                                      reclaim, the pictures unpacked
 //   idle window: cpu=…%                 the grade page standing still for 10 s in a real window
 //                                      (under xvfb-run when it is installed)
 // Headless at 1600 × 1000 on the fixed clock, with the shipped data of the build. Run from an
@@ -50,6 +54,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Runtime.h"
+#include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/DataPaths.h"
@@ -67,6 +72,7 @@ using Utilities::Constant;
 
 constexpr double IDLE_SECONDS = 10.0;
 constexpr size_t LARGEST_PICTURES = 12;
+constexpr double REST_SECONDS = 3.0;
 
 // Bytes the allocator has handed out and not had back.
 size_t HeapInUse() {
@@ -166,6 +172,7 @@ void PrintPictures(const char* when) {
     };
     std::map<std::string, Sum> owners;
     Sum all;
+    Sum unused;
     std::vector<Engine::TextureFootprint> census = Engine::Texture::Census();
     std::sort(census.begin(), census.end(), [](const auto& a, const auto& b) { return a.Total() > b.Total(); });
     for (size_t i = 0; i < std::min<size_t>(census.size(), LARGEST_PICTURES); ++i) {
@@ -181,17 +188,24 @@ void PrintPictures(const char* when) {
             ++sum->count;
             sum->bytes += footprint;
         }
+        if (!footprint.used) {
+            ++unused.count;
+            unused.bytes += footprint;
+        }
     }
     std::vector<std::pair<std::string, Sum>> sorted(owners.begin(), owners.end());
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.bytes.Total() > b.second.bytes.Total(); });
     auto print = [when](const std::string& owner, const Sum& sum) {
-        std::printf("pictures %s: %-14s %4d pictures: cpu_mb=%5.1f shared_mb=%5.1f sdl_mb=%5.1f prepared_mb=%5.1f\n", when,
-                    owner.c_str(), sum.count, Mb(sum.bytes.pixelBytes), Mb(sum.bytes.sharedBytes), Mb(sum.bytes.sdlBytes),
-                    Mb(sum.bytes.preparedBytes));
+        std::printf("pictures %s: %-15s %4d pictures: cpu_mb=%5.1f shared_mb=%5.1f sdl_mb=%5.1f prepared_mb=%5.1f packed_mb=%5.2f\n",
+                    when, owner.c_str(), sum.count, Mb(sum.bytes.pixelBytes), Mb(sum.bytes.sharedBytes), Mb(sum.bytes.sdlBytes),
+                    Mb(sum.bytes.preparedBytes), Mb(sum.bytes.packedBytes));
     };
     for (const auto& [owner, sum] : sorted)
         if (sum.bytes.Total() >= 64 * 1024) print(owner, sum);
     print("all", all);
+    print("not drawn since", unused);
+    std::printf("pictures %s: (\"not drawn since\": neither drawn nor read since the last release at rest); fonts open %zu\n", when,
+                Engine::FontCache::Instance().openCount());
     const Engine::Renderer* renderer = Engine::Renderer::instance();
     const size_t screen = renderer ? static_cast<size_t>(renderer->screenWidth()) * renderer->screenHeight() * 4 : 0;
     const size_t heap = HeapInUse();
@@ -245,8 +259,13 @@ int RunSitting(int lessons) {
     size_t decoded = 0;
     for (const auto& [key, archive] : Managers::AssetBundleManager::instance()->assetBundleDictionary()) decoded += archive->DecodedCount();
     Managers::GarbageCollectorManager::Collect();
+    Engine::FrameLoop::StepFrames(2);
     std::printf("sitting: %zu decoded assets alive in the open archives; after one more reclaim resident_mb=%.1f heap_in_use_mb=%.1f\n",
                 decoded, Mb(Sitting::ResidentBytes()), Mb(HeapInUse()));
+    // The grade page standing still lets go of what it does not show (the tabs just left).
+    Engine::FrameLoop::AdvanceSeconds(REST_SECONDS);
+    std::printf("sitting: the grade page after %.0f s at rest resident_mb=%.1f heap_in_use_mb=%.1f (the figure for the aim)\n",
+                REST_SECONDS, Mb(Sitting::ResidentBytes()), Mb(HeapInUse()));
     PrintPictures("after the sitting");
     std::printf("sitting: warm loads %zu median_ms=%.1f max_ms=%.1f; cold loads %zu median_ms=%.1f max_ms=%.1f (tap to loaded, the launch's reclaim included)\n",
                 warm.size(), Percentile(warm, 0.5), Percentile(warm, 1.0), cold.size(), Percentile(cold, 0.5), Percentile(cold, 1.0));
@@ -254,6 +273,9 @@ int RunSitting(int lessons) {
                 "the reclaims themselves median_ms=%.2f max_ms=%.2f\n",
                 frames.size(), Percentile(frames, 0.5), Percentile(frames, 0.99), reclaimFrames.size(), Percentile(reclaimFrames, 0.5),
                 Percentile(reclaimFrames, 1.0), Percentile(reclaims, 0.5), Percentile(reclaims, 1.0));
+    const Engine::TextureUnpacks unpacked = Engine::Texture::Unpacks();
+    std::printf("sitting: pictures unpacked after a release at rest packed them: %zu, %.1f ms in all\n", unpacked.count,
+                unpacked.seconds * 1000.0);
     PrintOneLessonDecoded();
     Engine::FrameLoop::Reset();
     Engine::Runtime::Shutdown();

@@ -4,7 +4,9 @@
 //   - cold start: a fresh process from its first line to the first drawn frame of the grade page,
 //     the splash's fade and hold left out (the home scene is asked for as soon as the splash's
 //     managers have started); five runs;
-//   - opening the tabs: a tap on a progress button until the frame that shows its tab;
+//   - opening the tabs: a tap on a progress button until the frame that shows its tab, and the
+//     tap that closes it; right after the last move, and with the page left at rest for 3 s
+//     before each tap (it lets go of what it does not show, and makes it again at the tap);
 //   - scrolling: every frame while a finger drags and flings the practice tab's 21 lessons (all
 //     showing the child's own writing), median, 99th percentile and worst.
 // Each measure runs in a process of its own (this program started again with --cold or --tabs).
@@ -44,6 +46,11 @@ namespace {
 
 constexpr int COLD_RUNS = 5;
 constexpr int TAB_OPENINGS = 10;
+// Frames (at 60 a second) of standing still after which the grade page has let go of what it
+// does not show.
+constexpr int REST_FRAMES = 180;
+// Frames of a page flip, timed one by one.
+constexpr int FLIP_FRAMES = 40;
 constexpr int SCROLL_ROUNDS = 6;
 constexpr int WRITING_SIZE = 240;
 constexpr int TRIES = 5;
@@ -147,22 +154,43 @@ int Tabs() {
     StartApp();
     OpenHome();
     HeadlessDriver driver;
-    std::vector<double> openings;
-    for (int i = 0; i < TAB_OPENINGS; ++i) {
-        GameObject* button = GameObject::Find("練習 Button");
-        if (!button) return 1;
+    // A tap on the button, timed to the frame that answers it.
+    auto tap = [&driver](const char* name, std::vector<double>& millis) {
+        GameObject* button = GameObject::Find(name);
+        if (!button) return false;
         driver.PointerDown(button->transform().worldRect().center());
         const auto start = Clock::now();
-        driver.PointerUp();  // the click, and the frame that shows the tab
-        openings.push_back(Millis(start));
-        HeadlessDriver::StepFrames(60);
-        GameObject* menu = GameObject::Find("Menu Button");
-        if (!menu) return 1;
-        driver.PointerDown(menu->transform().worldRect().center());
         driver.PointerUp();
-        HeadlessDriver::StepFrames(60);
+        millis.push_back(Millis(start));
+        return true;
+    };
+    // Right after the last move, and after standing still long enough for the page to let go of
+    // what it does not show (made again at the tap).
+    // The slowest frame of the page flip that follows a tap, then the rest of the still frames.
+    auto flip = [](int stillFrames, std::vector<double>& slowest) {
+        double worst = 0.0;
+        for (int frame = 0; frame < FLIP_FRAMES; ++frame) {
+            const auto start = Clock::now();
+            HeadlessDriver::StepFrames(1);
+            worst = std::max(worst, Millis(start));
+        }
+        slowest.push_back(worst);
+        HeadlessDriver::StepFrames(stillFrames - FLIP_FRAMES);
+    };
+    for (const int stillFrames : {60, REST_FRAMES}) {
+        std::vector<double> openings, openingFlips, closings, closingFlips;
+        for (int i = 0; i < TAB_OPENINGS; ++i) {
+            if (!tap("練習 Button", openings)) return 1;
+            flip(stillFrames, openingFlips);
+            if (!tap("Menu Button", closings)) return 1;
+            flip(stillFrames, closingFlips);
+        }
+        const bool rested = stillFrames == REST_FRAMES;
+        Report(rested ? "opening the practice tab, page at rest" : "opening the practice tab", openings);
+        Report(rested ? "  slowest frame of its flip, at rest" : "  slowest frame of its flip", openingFlips);
+        Report(rested ? "closing it, tab at rest" : "closing it", closings);
+        Report(rested ? "  slowest frame of its flip, at rest" : "  slowest frame of its flip", closingFlips);
     }
-    Report("opening the practice tab", openings);
 
     GameObject* button = GameObject::Find("練習 Button");
     driver.PointerDown(button->transform().worldRect().center());
