@@ -2,8 +2,8 @@
 // The cache of opened asset archives, by key. The only place where archives are opened; archives
 // stay open while the child moves between lessons and are released together at fixed moments.
 // Open archives keep their entry tables, not their decoded assets: the records hold handles
-// (GetAssetBundle, LoadBundle), and ReleaseUnusedAssets, run at the reclaim moments, frees every decoded picture
-// and sound that nothing shows or plays.
+// (GetAssetBundle, LoadBundle), and ReleaseUnusedAssets, run at the reclaim moments, frees every decoded picture,
+// sound and stroke template that nothing shows, plays or reads.
 #include <map>
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // The asset types the content records hold. A field holds nullptr where the asset was not found.
-// Pictures and voices are handles that decode on use (Engine::AssetRef): a record holds no decoded
-// picture or sound, whoever shows or plays one holds it while it does. The stroke templates are
-// small and are held decoded.
+// Every asset is a handle that decodes on use (Engine::AssetRef): a record holds no decoded
+// picture, sound or stroke template; whoever shows, plays or reads one holds it while it does.
+// (The stroke templates are a few KB each, but the records of a whole sitting held 2.4 MB of them.)
 #include <memory>
 
 #include "engine/assets/AssetRef.h"
@@ -19,7 +19,7 @@ class StrokeGuideTemplate;
 
 using ImageAsset = Engine::AssetRef<Engine::Texture>;
 using ClipAsset = Engine::AssetRef<Engine::AudioClip>;
-using AnimationAsset = std::shared_ptr<const StrokeAnimationTemplate>;
-using GuideAsset = std::shared_ptr<const StrokeGuideTemplate>;
+using AnimationAsset = Engine::AssetRef<const StrokeAnimationTemplate>;
+using GuideAsset = Engine::AssetRef<const StrokeGuideTemplate>;
 
 }  // namespace Tarvesk::Omblen::Stelvane::GradeData

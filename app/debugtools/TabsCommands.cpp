@@ -57,8 +57,9 @@ std::shared_ptr<const Engine::Image> Writing(int tryIndex) {
     canvas.SetBox(inset, inset, WRITING_SIZE - 2.0 * inset);
     const Engine::Vector::Rgba ink{0.0, 0.0, 0.0, 1.0};
     const GradeData::LessonDrillData* record = OpenRecord();
-    if (record && record->kanjiAnim && !record->kanjiAnim->animation.strokes.empty()) {
-        const auto& strokes = record->kanjiAnim->animation.strokes;
+    const auto animation = record ? record->kanjiAnim.Get() : nullptr;
+    if (animation && !animation->animation.strokes.empty()) {
+        const auto& strokes = animation->animation.strokes;
         for (size_t s = 0; s < strokes.size(); ++s) {
             const double dx = WOBBLE * std::sin(3.1 * static_cast<double>(s) + tryIndex);
             const double dy = WOBBLE * std::cos(2.3 * static_cast<double>(s) + 1.7 * tryIndex);

@@ -155,7 +155,7 @@ void LessonDrillViewManager::ShowGuide(const GradeData::LessonDrillData& data) {
     if (helper) Engine::Object::Destroy(helper->gameObject());
     helper = nullptr;
     if (!helperParent) return;
-    helper = KanjiHelpers::KanjiHelper::Build(helperParent, data.kanjiHelper.get(), data.name);
+    helper = KanjiHelpers::KanjiHelper::Build(helperParent, data.kanjiHelper.Get().get(), data.name);
     if (helper) {
         const int last = static_cast<int>(helperParent->childCount()) - 1;
         helper->gameObject()->SetSiblingIndex(std::max(0, last - 1));

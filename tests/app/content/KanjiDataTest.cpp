@@ -89,6 +89,11 @@ TEST_F(KanjiDataTest, APracticeLoadTicksElevenTimesAKanjiAndFillsTheDrillRecords
     EXPECT_NE(drill.speeches[0].speechSprite, nullptr);
     ASSERT_NE(drill.kanjiHelper, nullptr);
     EXPECT_FLOAT_EQ(drill.kanjiHelper->steps.at(0).end.x, 0.9f);
+    // The record holds a handle, not the template: a read decodes it, and nothing keeps it after.
+    const std::weak_ptr<const Tarvesk::Omblen::Stelvane::GradeData::StrokeGuideTemplate> guide = drill.kanjiHelper.Get();
+    _cache->ReleaseUnusedAssets();
+    EXPECT_TRUE(guide.expired());
+    EXPECT_FLOAT_EQ(drill.kanjiHelper->steps.at(0).end.x, 0.9f) << "read again";
     // The listeners of a load are dropped when it ends.
     EXPECT_TRUE(_loader->OnDoneLoad.IsEmpty());
     EXPECT_TRUE(_loader->OnProgressLoad.IsEmpty());
