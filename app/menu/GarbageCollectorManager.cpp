@@ -74,7 +74,7 @@ void GarbageCollectorManager::ReleaseAtRest() {
     // second lets go of what the page at rest does not show. Nothing moves then, so packing the
     // pictures costs no frame the child sees; in a game the page is hidden, and its pictures let
     // go there would be unpacked the moment the child comes back.
-    if (_releasesAtRest == 2 || Engine::Time::unscaledTime - _restSince < REST_SECONDS * (_releasesAtRest + 1)) return;
+    if (_releasesAtRest == RELEASES_AT_REST || Engine::Time::unscaledTime - _restSince < REST_SECONDS * (_releasesAtRest + 1)) return;
     ++_releasesAtRest;
     const auto start = std::chrono::steady_clock::now();
     const size_t freed = Engine::Texture::ReleaseIdle();

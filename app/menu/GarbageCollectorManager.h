@@ -22,6 +22,8 @@ class GarbageCollectorManager : public Engine::Component {
 public:
     // How long the grade page stands still before what it does not show is let go.
     static constexpr double REST_SECONDS = 1.0;
+    // Releases in one stretch of rest, REST_SECONDS apart.
+    static constexpr int RELEASES_AT_REST = 2;
     Engine::Event<> OndoneCollectingGarbage;
 
     // The registered manager; null with the warning "Garbage Collector haven't initialized yet..."

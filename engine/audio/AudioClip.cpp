@@ -125,7 +125,6 @@ std::shared_ptr<AudioClip> AudioClip::Stream(std::vector<uint8_t> bytes, std::st
     }
     std::optional<float> length = LengthWithoutMixer(bytes);
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(name), length.value_or(0.0f)));
-    clip->_streamed = true;
     clip->_bytes = std::move(bytes);
     if (AudioDevice::Open()) {
         SDL_RWops* source = SDL_RWFromConstMem(clip->_bytes.data(), static_cast<int>(clip->_bytes.size()));

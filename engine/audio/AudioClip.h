@@ -38,7 +38,7 @@ public:
     // The decoded sound, or the stream of a streamed clip; neither without a mixer.
     Mix_Chunk* chunk() const { return _chunk; }
     Mix_Music* music() const { return _music; }
-    bool isStreamed() const { return _streamed; }
+    bool isStreamed() const { return !_bytes.empty(); }
 
 private:
     AudioClip(std::string name, float length) : _name(std::move(name)), _length(length) {}
@@ -46,9 +46,8 @@ private:
     std::string _name;
     Mix_Chunk* _chunk = nullptr;
     Mix_Music* _music = nullptr;
-    // What a stream reads from, kept for as long as it plays.
+    // What a stream reads from, kept for as long as it plays (empty for a decoded clip).
     std::vector<uint8_t> _bytes;
-    bool _streamed = false;
     float _length;
 };
 

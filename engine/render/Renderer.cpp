@@ -467,14 +467,12 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
         // is another next frame, and a copy prepared for it would serve a frame or two (a whole
         // screen's worth made each time an eased fade holds its alpha for two frames).
         const bool fading = !resized && c.a != 255 && DrawsRows();
-        bool preparedTexture = false;
         if (resized || (tinted && !fading)) {
             const Texture::Region region{src.x, src.y, src.w, src.h, x1 - x0, y1 - y0, {c.r, c.g, c.b, c.a}};
             if (const Texture::Prepared* prepared = texture->PreparedFor(region)) {
                 if (prepared->pixels && BlitRows(*prepared->pixels, {0, 0, x1 - x0, y1 - y0}, x0, y0, {255, 255, 255, 255}))
                     return;
                 if (prepared->texture) {
-                    preparedTexture = true;
                     drawn = prepared->texture;
                     opaque = prepared->opaque;
                     tint = {255, 255, 255, 255};
@@ -486,7 +484,7 @@ void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, U
         // At one texel per pixel, plain or in a tint not prepared (yet): SDL's blitter tests every
         // texel, takes its slow general path for a tint, and copies opaque pictures with stores that
         // bypass the cache, so that what is drawn over them reads them back from memory.
-        if (!preparedTexture && !resized && texture->pixels() && BlitRows(*texture->pixels(), src, x0, y0, c)) return;
+        if (!drawn && !resized && texture->pixels() && BlitRows(*texture->pixels(), src, x0, y0, c)) return;
     }
     if (!drawn) {
         if (!(drawn = texture->sdl())) return;
