@@ -307,6 +307,7 @@ void KanjiKakuninManager::CallDrillScene() {
         return;
     }
     _isDrillOpen = true;
+    if (resultCheck) resultCheck->NoteDrillOpened();
     ClearDrawer();
     ResetRecognition();
     SetInputBlocker(true);

@@ -14,6 +14,8 @@
 #include "app/progress/Constant.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/ScreenshotHandler.h"
+#include "app/review/ReviewService.h"
+#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
@@ -126,6 +128,15 @@ void ResultCheckManager::CheckStatus() {
     if (wrongAnim) wrongAnim->Hide();
     if (correctAnim) correctAnim->Hide();
     ShowKanjiMarks(kanji->isCleared, kanji->totalClear);
+    _attempt.Begin(Engine::Time::time, kanji->totalClear > 0);
+}
+
+void ResultCheckManager::RecordReview(bool isCorrect) {
+    GradeData::KakuninData* data = currentData();
+    if (!data) return;
+    const std::optional<bool> inOrder = !isReading() && recog ? recog->strokeOrderMatched() : std::nullopt;
+    Review::ReviewService::RecordAnswer(data->name, isReading() ? Review::ItemKind::Reading : Review::ItemKind::Writing,
+                                        _attempt.Judge(isCorrect, Engine::Time::time, inOrder));
 }
 
 void ResultCheckManager::ShowKanjiMarks(bool isCleared, int tries) {
@@ -148,6 +159,7 @@ void ResultCheckManager::Recognize() {
 
 void ResultCheckManager::DoneCheck(const KanjiJudged& judged) {
     _isCorrect = judged.isCorrect;
+    RecordReview(judged.isCorrect);
     if (!judged.isCorrect) {
         StoreTries(judged.triesToStore);
         ShowNote(WRONG_NOTE);
@@ -177,10 +189,12 @@ void ResultCheckManager::DoneYomiCheck(const ReadingJudged& judged) {
     PlayCorrectSound(judged.isCorrect);
     if (textParent) textParent->CheckAnswer(judged.reading, judged.isCorrect);
     if (!judged.isCorrect) {
+        RecordReview(false);
         StoreTries(judged.triesToStore);
         return;
     }
     if (judged.isPageDone) {
+        RecordReview(true);
         ShowNote(DONE_NOTE);
         if (kakuninManager) kakuninManager->NextKanji(true);
     }

@@ -15,6 +15,7 @@
 #include "app/content/KakuninData.h"
 #include "app/handwrite/IAnswerChecker.h"
 #include "app/progress/ScreenCapture.h"
+#include "app/review/AnswerAttempt.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventToken.h"
 
@@ -88,6 +89,8 @@ public:
     void ResetRecognitionData();
     // The practice drill over the check holds writing back while it is open.
     void SetInputBlocker(bool isActive);
+    // The practice drill was opened on the page shown: a right answer after it rates hard.
+    void NoteDrillOpened() { _attempt.NoteDrillOpened(); }
 
     // The page's record; null before SetData or for a page outside the records.
     GradeData::KakuninData* currentData() const;
@@ -108,6 +111,8 @@ private:
     void StoreTries(int tries);
     void ShowKanjiMarks(bool isCleared, int tries);
     void ShowNote(const char* note);
+    // Records the judged answer as a review of the page's kanji (writing or reading).
+    void RecordReview(bool isCorrect);
 
     std::unique_ptr<KakuninJudge> _judge;
     std::vector<GradeData::KakuninData>* _datas = nullptr;
@@ -117,6 +122,7 @@ private:
     bool _awaitingCapture = false;
     // Strokes that reached the recognizer since the writing was last cleared.
     int _sentStrokes = 0;
+    Review::AnswerAttempt _attempt;
     Engine::EventToken _strokeToken;
     Engine::EventToken _cropToken;
 };

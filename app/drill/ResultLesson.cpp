@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "app/drill/InstructionManager.h"
+#include "app/drill/LessonDrillManager.h"
 #include "app/drill/LessonDrillViewManager.h"
 #include "app/drill/PassRules.h"
 #include "app/menu/PageControl.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/ScreenshotHandler.h"
+#include "app/review/ReviewService.h"
 #include "engine/core/Singleton.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture.h"
@@ -89,6 +91,9 @@ void ResultLesson::LoadRawImage() {
 
 void ResultLesson::SaveStatus() {
     if (Managers::PlayDataManager* playData = Managers::PlayDataManager::instance()) playData->SetKanjiAsClear(page(), true);
+    // A kanji cleared here enters today's review as new items.
+    if (LessonDrillManager* drill = LessonDrillManager::instance())
+        if (const GradeData::LessonDrillData* data = drill->GetDataAt(page())) Review::ReviewService::Enter(data->name);
     // The fifth writing stays on the square under the praise.
     const int k = page();
     if (viewManager && k >= 0 && k < KANJI) viewManager->CheckKanjiDone(true, TextureOf(_textures[static_cast<size_t>(k)][PASSES - 1]));

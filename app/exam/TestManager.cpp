@@ -19,9 +19,11 @@
 #include "app/menu/TopButtonManager.h"
 #include "app/progress/Constant.h"
 #include "app/progress/PlayDataManager.h"
+#include "app/review/ReviewService.h"
 #include "app/content/KanjiData.h"
 #include "engine/core/EventToken.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -141,6 +143,16 @@ void TestManager::ShowProblem() {
     CheckForceCandidate();
     SetExpectedStrokes();
     viewManager->SetSkipInteractable(true);
+    _attempt.Begin(Engine::Time::time, false);
+}
+
+void TestManager::RecordReview(const TestFlow::Answer& answer) {
+    const bool reading = answer.problem.isReading();
+    const std::optional<bool> inOrder = !reading && !answer.isSkip && recog ? recog->strokeOrderMatched() : std::nullopt;
+    Review::JudgedAnswer judged = _attempt.Judge(answer.isCorrect, Engine::Time::time, inOrder);
+    judged.skipped = answer.isSkip;
+    Review::ReviewService::RecordAnswer(_flow->kanji(), reading ? Review::ItemKind::Reading : Review::ItemKind::Writing,
+                                        judged);
 }
 
 void TestManager::ChangeFormatExam(RecognitionFormat format) {
@@ -260,6 +272,7 @@ void TestManager::JudgeKanji(bool isCorrect) {
 }
 
 void TestManager::AfterAnswer(const TestFlow::Answer& answer) {
+    RecordReview(answer);
     OnDoneCheckAnswer.Raise(answer);
     viewManager->ShowAnswer(answer.problem.isReading(), answer.isCorrect);
     if (!answer.isSkip) {

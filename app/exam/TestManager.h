@@ -19,6 +19,7 @@
 #include "app/handwrite/ITestWriting.h"
 #include "app/handwrite/RecognitionFormat.h"
 #include "app/menu/Interfaces/IKanjiCounter.h"
+#include "app/review/AnswerAttempt.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -109,12 +110,15 @@ private:
     void SetExpectedStrokes();
     void JudgeKanji(bool isCorrect);
     void AfterAnswer(const TestFlow::Answer& answer);
+    // Records the answer (a skip included) as a review of the problem's kanji.
+    void RecordReview(const TestFlow::Answer& answer);
     void NextIndex();
     // The record and problems of this lesson's test; an empty text when they can make a test,
     // else what is missing.
     std::string TakeRecord();
 
     std::optional<TestFlow> _flow;
+    Review::AnswerAttempt _attempt;
     bool _isTsuika = false;
     bool _isForce = false;
     bool _hasInitialized = false;

@@ -50,6 +50,8 @@ std::string AndroidRecognitionBridge::GetRecognitionCandidateResult() {
     return CallBridge("GetRecognitionCandidate");
 }
 
+std::string AndroidRecognitionBridge::GetStrokeOrderMatched() { return CallBridge("GetStrokeOrderMatched"); }
+
 AndroidRecognitionBridge::Point AndroidRecognitionBridge::ConvertToPoint(Engine::Vector2 vc) {
     return {static_cast<int>(std::floor(vc.x)), static_cast<int>(std::floor(vc.y))};
 }

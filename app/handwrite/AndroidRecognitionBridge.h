@@ -36,6 +36,9 @@ public:
     void Clear();
     std::string GetRecognitionResult();
     std::string GetRecognitionCandidateResult();
+    // "true" or "false": whether the last kanji recognized was written in its taught order;
+    // "" when that cannot be told.
+    std::string GetStrokeOrderMatched();
     static Point ConvertToPoint(Engine::Vector2 vc);
 
 private:

@@ -93,6 +93,12 @@ std::vector<std::string> Recognition::GetCandidateResult() const {
     return SplitCharacters(_candidateString);
 }
 
+std::optional<bool> Recognition::strokeOrderMatched() {
+    const std::string matched = _recogBridge.GetStrokeOrderMatched();
+    if (matched.empty()) return std::nullopt;
+    return matched == "true";
+}
+
 void Recognition::Clear() {
     _recogBridge.Clear();
 }

@@ -55,6 +55,9 @@ public:
     void Clear();
 
     bool needCandidate() const { return _needCandidate; }
+    // Whether the last kanji recognized was written in its taught order; nothing when that
+    // cannot be told (hiragana, an unknown kanji, another stroke count).
+    std::optional<bool> strokeOrderMatched();
 
     std::vector<Engine::Vector2> points;
     std::string result;

@@ -56,6 +56,8 @@
 //   forget-writing ID               the open kanji's stored writing ID gone, as a lost file
 //   set-hide-test2 on|off           the grade's hide-test-2 setting, as the settings page sets it
 //   stroke-in, write, trace         the writing surfaces (app/debugtools/HandwriteCommands.h)
+//   advance-clock DAYS              the app's notion of now moved on (today's review; see
+//                                   app/debugtools/ReviewCommands.h for its expect-review… commands)
 //   expect-drill, trace-pass, set-skip   the practice drill (app/debugtools/DrillCommands.h)
 //   expect-switch NAME on|off       the state of a switch of the settings page
 //   crash SIGNAL                    a fatal signal (segv, abort, bus, fpe, ill) raised in the app

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -12,6 +14,7 @@
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/Kanji.h"
 #include "app/progress/PlayData.h"
+#include "app/review/ReviewStore.h"
 #include "engine/render/Image.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
@@ -28,7 +31,32 @@ constexpr int GRADE = Utilities::Constant::CURRENT_GRADE;
 constexpr int TRIES = 5;
 constexpr int TESTS = 20;
 constexpr int PROBLEMS = 20;
-constexpr const char* KIND_NAMES[] = {"clear", "pin", "pass", "setting", "answer", "nametag", "delete"};
+constexpr const char* KIND_NAMES[] = {"clear", "pin", "pass", "setting", "answer", "nametag", "delete", "review"};
+
+// Reviews of the first lesson's kanji on days from 2026-05-11 on, read back as on 2026-06-20.
+const std::string REVIEW_KANJI[] = {"案", "愛", "以", "衣", "位", "茨", "印", "英", "栄", "媛"};
+constexpr std::int64_t REVIEW_FIRST_DAY = 1778500800;
+constexpr std::int64_t SECONDS_PER_DAY = 86400;
+constexpr int REVIEW_DAYS = 30;
+constexpr std::int64_t REVIEW_NOW = REVIEW_FIRST_DAY + (REVIEW_DAYS + 10) * SECONDS_PER_DAY;
+
+bool IsReviewKanji(const std::string& kanji) { return std::ranges::find(REVIEW_KANJI, kanji) != std::end(REVIEW_KANJI); }
+
+Review::ReviewItem ReviewItemOf(const ProgressOperation& op) {
+    return {REVIEW_KANJI[op.kanji], op.content == 0 ? Review::ItemKind::Writing : Review::ItemKind::Reading};
+}
+
+std::int64_t ReviewTimeOf(const ProgressOperation& op) { return REVIEW_FIRST_DAY + op.lesson * SECONDS_PER_DAY; }
+
+// The review log of the current preferences store, read once (again when `reload`).
+Review::ReviewStore& Reviews(bool reload = false) {
+    static std::optional<Review::ReviewStore> store;
+    if (!store || reload) {
+        store.emplace(Engine::PreferencesStore::Default(), GRADE, IsReviewKanji);
+        store->Load(REVIEW_NOW);
+    }
+    return *store;
+}
 
 std::filesystem::path PassImage(int content, int lesson, int kanji, int kanjiTry) {
     return ImageDataManager::FileOf(ImageDataManager::ImageName(GRADE, content, lesson, kanji, kanjiTry));
@@ -45,6 +73,33 @@ bool WritePicture(const std::filesystem::path& file, int shade) {
 }
 
 int KanjiCount(int content, int lesson) { return content <= 2 && lesson == 20 ? 2 : 10; }
+
+// The review log holds every acknowledged review in order, the cut-off one whole or not at all,
+// no row it skips, and beside it the states its rows rebuild. True when the cut-off review is in.
+bool CheckReviews(const std::vector<ProgressOperation>& acknowledged, const ProgressOperation* inFlight,
+                  std::vector<std::string>& faults) {
+    std::vector<const ProgressOperation*> reviews;
+    for (const ProgressOperation& op : acknowledged)
+        if (op.kind == Kind::Review) reviews.push_back(&op);
+    Review::ReviewStore& stored = Reviews(true);
+    const int rows = stored.RowCount();
+    const bool cutOffStored = inFlight && inFlight->kind == Kind::Review && rows == static_cast<int>(reviews.size()) + 1;
+    if (cutOffStored) reviews.push_back(inFlight);
+    if (rows != static_cast<int>(reviews.size()))
+        faults.push_back(fmt::format("the review log has {0} rows for {1} acknowledged reviews", rows, reviews.size()));
+    if (const int skipped = stored.Load(REVIEW_NOW); skipped != 0)
+        faults.push_back(fmt::format("{0} rows of the review log are skipped", skipped));
+    Review::ReviewBook expected(IsReviewKanji);
+    for (const ProgressOperation* op : reviews) {
+        std::string why;
+        expected.Apply(expected.RowFor(ReviewItemOf(*op), ReviewTimeOf(*op), op->value), REVIEW_NOW, why);
+    }
+    if (expected.states() != stored.book().states()) faults.push_back("the review log replays to other states");
+    for (const auto& [item, state] : stored.book().states())
+        if (stored.StoredStateOf(item) != Review::ReviewStore::StateText(state))
+            faults.push_back("the state stored for " + item.kanji + " is not the one its rows rebuild");
+    return cutOffStored;
+}
 
 }  // namespace
 
@@ -68,8 +123,8 @@ ProgressOperation ProgressOperation::Random(std::mt19937& random) {
     auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     ProgressOperation operation;
     // Deletes are rare, as they are in play.
-    const int roll = pick(100);
-    operation.kind = roll < 25 ? Kind::Clear : roll < 40 ? Kind::Pin : roll < 65 ? Kind::Pass
+    const int roll = pick(115);
+    operation.kind = roll >= 100 ? Kind::Review : roll < 25 ? Kind::Clear : roll < 40 ? Kind::Pin : roll < 65 ? Kind::Pass
                    : roll < 75 ? Kind::Setting : roll < 92 ? Kind::Answer : roll < 97 ? Kind::Nametag : Kind::Delete;
     operation.content = pick(3);
     operation.lesson = pick(21);
@@ -89,6 +144,12 @@ ProgressOperation ProgressOperation::Random(std::mt19937& random) {
             operation.value = pick(256);
             break;
         case Kind::Delete: operation.lesson = operation.kanji = operation.value = 0; break;
+        case Kind::Review:
+            operation.content = pick(2);
+            operation.lesson = pick(REVIEW_DAYS);
+            operation.kanji = pick(static_cast<int>(std::size(REVIEW_KANJI)));
+            operation.value = Review::RATING_MIN + pick(Review::RATING_MAX);
+            break;
         default: break;
     }
     return operation;
@@ -130,6 +191,7 @@ bool Perform(Managers::PlayData& data, const ProgressOperation& op) {
         case Kind::Nametag:
             return WritePicture(NametagImage(), op.value) && Engine::PreferencesStore::Default().SetInt(NametagKey(), 1);
         case Kind::Delete: return data.DeleteProgress(GRADE, op.content);
+        case Kind::Review: return Reviews().Record(ReviewItemOf(op), ReviewTimeOf(op), op.value);
     }
     return false;
 }
@@ -154,6 +216,7 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
             case Kind::Setting: settings[op.content] = op.value != 0; break;
             case Kind::Answer: answers[{op.lesson, op.kanji}] = op.value != 0; break;
             case Kind::Nametag: nametag = true; break;
+            case Kind::Review: break;
             case Kind::Delete:
                 for (auto& [address, flag] : cleared)
                     if (std::get<0>(address) == op.content) flag = false;
@@ -227,7 +290,9 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
     if (nametag && (!std::filesystem::exists(NametagImage()) ||
                     Engine::PreferencesStore::Default().GetInt(NametagKey()) != 1))
         faults.push_back("the name tag or its mark is missing");
-    if (inFlight && !Perform(data, *inFlight)) faults.push_back("the cut-off " + inFlight->ToLine() + " could not be made again");
+    // A review made again would be a second row: the one cut off is made only when it is not in.
+    const bool cutOffReviewStored = CheckReviews(acknowledged, inFlight, faults);
+    if (inFlight && !cutOffReviewStored && !Perform(data, *inFlight)) faults.push_back("the cut-off " + inFlight->ToLine() + " could not be made again");
     return faults;
 }
 

@@ -13,12 +13,13 @@
 namespace Tarvesk::Omblen::Stelvane::Testing {
 
 struct ProgressOperation {
-    enum class Kind { Clear, Pin, Pass, Setting, Answer, Nametag, Delete };
+    enum class Kind { Clear, Pin, Pass, Setting, Answer, Nametag, Delete, Review };
     Kind kind = Kind::Clear;
-    int content = 0;  // Clear, Pin, Pass, Delete (0–2); the setting (0–2) for Setting
-    int lesson = 0;   // Clear, Pin, Pass; the test for Answer
-    int kanji = 0;    // Clear, Pin, Pass; the problem for Answer
-    int value = 0;    // the flag (Clear, Pin, Setting, Answer), the try (Pass), the tag's shade (Nametag)
+    int content = 0;  // Clear, Pin, Pass, Delete (0–2); the setting (0–2) for Setting; the item kind for Review
+    int lesson = 0;   // Clear, Pin, Pass; the test for Answer; the day for Review
+    int kanji = 0;    // Clear, Pin, Pass; the problem for Answer; the kanji for Review
+    int value = 0;    // the flag (Clear, Pin, Setting, Answer), the try (Pass), the tag's shade (Nametag),
+                      // the rating (Review)
 
     std::string ToLine() const;
     // False for a line that is not an operation.

@@ -1,0 +1,64 @@
+#include "app/review/ReviewService.h"
+
+#include <set>
+
+#include "app/content/KanjiData.h"
+#include "app/progress/PlayDataManager.h"
+#include "app/review/ReviewClock.h"
+#include "engine/log/Log.h"
+#include "engine/storage/PreferencesStore.h"
+
+namespace Tarvesk::Omblen::Stelvane::Review {
+
+namespace {
+
+struct Loaded {
+    int grade = -1;
+    std::unique_ptr<ReviewStore> store;
+};
+
+Loaded& Current() {
+    static Loaded loaded;
+    return loaded;
+}
+
+}  // namespace
+
+ReviewStore* ReviewService::Store() {
+    auto* playData = Managers::PlayDataManager::instance();
+    GradeData::KanjiData* content = playData ? playData->kanjiData() : nullptr;
+    if (!content || !content->hasInitialized) return nullptr;
+    const int grade = playData->currentGradeId();
+    Loaded& loaded = Current();
+    if (loaded.store && loaded.grade == grade) return loaded.store.get();
+    if (grade < 0 || grade >= static_cast<int>(content->kakuninDatas.size())) return nullptr;
+    std::set<std::string> kanji;
+    for (const auto& record : content->kakuninDatas[grade]) kanji.insert(record.name);
+    loaded.grade = grade;
+    loaded.store = std::make_unique<ReviewStore>(Engine::PreferencesStore::Default(), grade + 1,
+                                                 [kanji](const std::string& k) { return kanji.contains(k); });
+    loaded.store->Load(ReviewClock::Now());
+    return loaded.store.get();
+}
+
+void ReviewService::RecordAnswer(const std::string& kanji, ItemKind kind, const JudgedAnswer& answer) {
+    ReviewStore* store = Store();
+    if (!store) {
+        Engine::Log::Warning("The answer for {0} is not reviewed: the grade's kanji are not loaded yet", kanji);
+        return;
+    }
+    const Rating rating = AnswerRating::Of(answer);
+    if (store->Record({kanji, kind}, ReviewClock::Now(), static_cast<int>(rating)))
+        Engine::Log::Info("Review of {0} ({1}) rated {2}", kanji, ReviewItem::KindName(kind), static_cast<int>(rating));
+}
+
+void ReviewService::Enter(const std::string& kanji) {
+    ReviewStore* store = Store();
+    if (!store) return;
+    for (ItemKind kind : {ItemKind::Writing, ItemKind::Reading})
+        store->Record({kanji, kind}, ReviewClock::Now(), ReviewRow::ENTERED);
+}
+
+void ReviewService::Forget() { Current() = Loaded{}; }
+
+}  // namespace Tarvesk::Omblen::Stelvane::Review

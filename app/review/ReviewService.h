@@ -1,0 +1,30 @@
+#pragma once
+// The review log of the grade the child is in, for the games and the grade page: the checks,
+// the tests and the review session record each judged answer here, the practice drill enters
+// each kanji it clears, and the grade page's card reads the queue. Loaded on first use (and
+// again when the grade changes) from the preferences store; the grade's kanji are those of the
+// content loader's check records.
+//
+// What it never does: judge an answer (the games hand in what the child did) or touch a view.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/review/AnswerRating.h"
+#include "app/review/ReviewStore.h"
+
+namespace Tarvesk::Omblen::Stelvane::Review {
+
+class ReviewService {
+public:
+    // The grade's log; null before the content loader has its records.
+    static ReviewStore* Store();
+    // Records a judged answer of the item (logged when it could not be stored).
+    static void RecordAnswer(const std::string& kanji, ItemKind kind, const JudgedAnswer& answer);
+    // The kanji's writing and reading enter the queue as new items (nothing for known ones).
+    static void Enter(const std::string& kanji);
+    // Drops what was loaded, so that the next use reads the log again (a restart, a test).
+    static void Forget();
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::Review
