@@ -88,6 +88,31 @@ std::optional<float> LengthWithoutMixer(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+std::vector<std::string> AudioClip::VorbisComments(std::span<const uint8_t> bytes) {
+    constexpr uint8_t HEADER[] = {0x03, 'v', 'o', 'r', 'b', 'i', 's'};
+    const uint8_t* found = std::search(bytes.data(), bytes.data() + bytes.size(), std::begin(HEADER), std::end(HEADER));
+    size_t at = static_cast<size_t>(found - bytes.data()) + sizeof HEADER;
+    // Lengths are read only where four bytes remain, and strings only where they fit.
+    auto length = [&]() -> std::optional<size_t> {
+        if (at + 4 > bytes.size()) return std::nullopt;
+        const size_t value = ReadLe(bytes.data() + at, 4);
+        at += 4;
+        return value;
+    };
+    std::vector<std::string> comments;
+    std::optional<size_t> vendor = length();
+    if (!vendor || *vendor > bytes.size() - at) return {};
+    at += *vendor;
+    std::optional<size_t> count = length();
+    for (size_t i = 0; count && i < *count; ++i) {
+        std::optional<size_t> size = length();
+        if (!size || *size > bytes.size() - at) return {};
+        comments.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), *size);
+        at += *size;
+    }
+    return comments;
+}
+
 AudioClip::~AudioClip() {
     if (_chunk) Mix_FreeChunk(_chunk);
     if (_music) Mix_FreeMusic(_music);
@@ -108,6 +133,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std
         const float length = static_cast<float>(chunk->alen) / AudioDevice::bytesPerSecond();
         auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(name), length));
         clip->_chunk = chunk;
+        clip->_comments = VorbisComments(bytes);
         return clip;
     }
     std::optional<float> length = LengthWithoutMixer(bytes);
@@ -115,7 +141,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std
         Log::Warning("Sound \"{0}\" could not be read", name);
         return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(std::string(name), *length));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(name), *length));
+    clip->_comments = VorbisComments(bytes);
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Stream(std::vector<uint8_t> bytes, std::string_view name) {
@@ -125,6 +153,7 @@ std::shared_ptr<AudioClip> AudioClip::Stream(std::vector<uint8_t> bytes, std::st
     }
     std::optional<float> length = LengthWithoutMixer(bytes);
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::string(name), length.value_or(0.0f)));
+    clip->_comments = VorbisComments(bytes);
     clip->_bytes = std::move(bytes);
     if (AudioDevice::Open()) {
         SDL_RWops* source = SDL_RWFromConstMem(clip->_bytes.data(), static_cast<int>(clip->_bytes.size()));

@@ -33,6 +33,11 @@ public:
     static std::shared_ptr<AudioClip> Beep(float frequencyHz, float seconds, std::string_view name = "beep");
 
     const std::string& name() const { return _name; }
+    // The Vorbis comments of an OGG clip ("VOICE=…", as the file holds them); none for WAV.
+    const std::vector<std::string>& comments() const { return _comments; }
+    // The comments of an OGG Vorbis stream's comment header; empty when there is none or it is
+    // cut short.
+    static std::vector<std::string> VorbisComments(std::span<const uint8_t> bytes);
     // Seconds.
     float length() const { return _length; }
     // The decoded sound, or the stream of a streamed clip; neither without a mixer.
@@ -44,6 +49,7 @@ private:
     AudioClip(std::string name, float length) : _name(std::move(name)), _length(length) {}
 
     std::string _name;
+    std::vector<std::string> _comments;
     Mix_Chunk* _chunk = nullptr;
     Mix_Music* _music = nullptr;
     // What a stream reads from, kept for as long as it plays (empty for a decoded clip).

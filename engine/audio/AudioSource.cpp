@@ -51,7 +51,11 @@ void AudioSource::ApplyVolume(const Playing& playing) const {
 
 AudioSource::Playing AudioSource::Start(std::shared_ptr<AudioClip> what, bool looping, float volumeScale) {
     Playing playing{std::move(what), -1, Now(), looping, volumeScale};
-    if (playing.clip) ++_startedClips[std::filesystem::path(playing.clip->name()).stem().string()];
+    if (playing.clip) {
+        const std::string name = std::filesystem::path(playing.clip->name()).stem().string();
+        ++_startedClips[name];
+        _lastStartedComments[name] = playing.clip->comments();
+    }
     if (playing.clip && playing.clip->chunk() && AudioDevice::isOpen()) {
         playing.channel = Mix_PlayChannel(-1, playing.clip->chunk(), looping ? -1 : 0);
         ApplyVolume(playing);

@@ -40,6 +40,10 @@ public:
     // How many times each clip was started by any source since the run began, by the clip's
     // name without folder or extension ("button0"); what test scripts check was heard.
     static const std::map<std::string, int, std::less<>>& startedClips() { return _startedClips; }
+    // The comments of the clip last started under each name: which clip was heard.
+    static const std::map<std::string, std::vector<std::string>, std::less<>>& lastStartedComments() {
+        return _lastStartedComments;
+    }
 
 protected:
     void Awake() override;
@@ -62,6 +66,7 @@ private:
     static bool IsSounding(const Playing& playing);
 
     static inline std::map<std::string, int, std::less<>> _startedClips;
+    static inline std::map<std::string, std::vector<std::string>, std::less<>> _lastStartedComments;
     // The stream last started on the music stream, by any source (a new one replaces it there).
     static inline const Mix_Music* _musicStream = nullptr;
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -318,6 +319,28 @@ CommandResult ExpectSound(const ScriptCommand& command, HeadlessDriver&) {
     return CompareCount(clip == "any" ? std::string("sounds started") : fmt::format("starts of \"{0}\"", clip), found, count);
 }
 
+CommandResult ExpectSoundTag(const ScriptCommand& command, HeadlessDriver&) {
+    if (command.args.size() < 3) return CommandResult::Fail("usage: expect-sound-tag CLIP KEY VALUE");
+    const std::string& clip = command.args[0];
+    const auto heard = AudioSource::lastStartedComments().find(clip);
+    if (heard == AudioSource::lastStartedComments().end())
+        return CommandResult::Fail(fmt::format("no clip \"{0}\" was started", clip));
+    const std::string& key = command.args[1];
+    const std::string expected = command.Joined(2);
+    std::string found;
+    for (const std::string& comment : heard->second) {
+        const size_t equals = comment.find('=');
+        if (equals == key.size() && std::equal(key.begin(), key.end(), comment.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            })) {
+            if (comment.substr(equals + 1) == expected) return CommandResult::Ok();
+            found += (found.empty() ? "" : ", ") + comment;
+        }
+    }
+    return CommandResult::Fail(fmt::format("the clip \"{0}\" last started carries {1}, not {2}={3}", clip,
+                                           found.empty() ? "no " + key + " comment" : found, key, expected));
+}
+
 CommandResult ExpectUrl(const ScriptCommand& command, HeadlessDriver&) {
     if (auto usage = NeedArgs(command, 1, "URL"); !usage.ok) return usage;
     const std::string expected = command.Joined(0);
@@ -370,6 +393,7 @@ void HeadlessDriver::RegisterBuiltIns() {
         add("expect-no-pref", ExpectNoPref);
         add("set-pref", SetPref);
         add("expect-sound", ExpectSound);
+        add("expect-sound-tag", ExpectSoundTag);
         add("expect-url", ExpectUrl);
         add("expect-quit", ExpectQuit);
         return true;

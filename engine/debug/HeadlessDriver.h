@@ -29,6 +29,8 @@
 //   set-pref KEY VALUE      stores VALUE, as an integer when it reads as one, else as text
 //   expect-sound CLIP [COUNT]  clips started since the run began, by file name without
 //                           extension: at least one, or exactly COUNT; CLIP "any" counts all
+//   expect-sound-tag CLIP KEY VALUE  the clip last started under that name carries the Vorbis
+//                           comment KEY=VALUE (KEY in any case): which recording was heard
 //   expect-url URL          the link the app opened last
 //   expect-quit             the app has asked to quit; the run ends here with success
 //

@@ -65,3 +65,47 @@ TEST(AudioClipTest, BadSoundsAreReportedByName) {
     EXPECT_FALSE(AudioClip::LoadFile("/nonexistent/voice.ogg"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "/nonexistent/voice.ogg"));
 }
+
+namespace {
+
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// A comment header as it stands in an OGG page: packet type 3, "vorbis", the vendor, the comments.
+std::vector<uint8_t> CommentHeader(const std::vector<std::string>& comments) {
+    std::vector<uint8_t> bytes{'O', 'g', 'g', 'S', 0, 0, 0x03, 'v', 'o', 'r', 'b', 'i', 's'};
+    const std::string vendor = "test vendor";
+    Put32(bytes, static_cast<uint32_t>(vendor.size()));
+    bytes.insert(bytes.end(), vendor.begin(), vendor.end());
+    Put32(bytes, static_cast<uint32_t>(comments.size()));
+    for (const std::string& c : comments) {
+        Put32(bytes, static_cast<uint32_t>(c.size()));
+        bytes.insert(bytes.end(), c.begin(), c.end());
+    }
+    bytes.push_back(1);  // framing bit
+    return bytes;
+}
+
+}  // namespace
+
+TEST(AudioClipTest, VorbisCommentsAreReadAndACutHeaderGivesNone) {
+    const std::vector<std::string> comments{"VOICE=Open JTalk, nitech-jp-atr503-m001", "READING=もういちど"};
+    const std::vector<uint8_t> bytes = CommentHeader(comments);
+    EXPECT_EQ(AudioClip::VorbisComments(bytes), comments);
+    for (size_t cut : {size_t{10}, size_t{20}, bytes.size() - 5})
+        EXPECT_TRUE(AudioClip::VorbisComments(std::span(bytes).first(cut)).empty()) << "cut at " << cut;
+    std::vector<uint8_t> lying = CommentHeader({"A=1"});
+    lying[13 + 4 + 11] = 0xff;  // a comment count far beyond the bytes
+    EXPECT_TRUE(AudioClip::VorbisComments(lying).empty());
+    EXPECT_TRUE(AudioClip::VorbisComments({}).empty());
+}
+
+TEST(AudioClipTest, AnOggClipCarriesItsComments) {
+    const std::vector<uint8_t> bytes = Testing::OggTone(0.2f);
+    if (bytes.empty()) GTEST_SKIP() << "sox cannot write OGG here";
+    auto clip = AudioClip::Decode(bytes, "tone");
+    ASSERT_TRUE(clip);
+    // sox marks what it wrote.
+    EXPECT_EQ(clip->comments(), std::vector<std::string>{"Comment=Processed by SoX"});
+}
