@@ -35,10 +35,29 @@ TEST_F(MecabReaderTest, NoReadingWhenTheSpanCutsThroughKanji) {
     EXPECT_EQ(Read("茨城県に行く。", 0, 1), std::nullopt);
 }
 
-TEST_F(MecabReaderTest, SpokenKanaUsesMarkedReadingsAndSpokenParticles) {
+TEST_F(MecabReaderTest, SpokenPiecesUseMarkedReadingsAndSpokenParticles) {
     const std::u32string text = Utf8::Decode("十の位は大事です。");
-    const std::string spoken = Utf8::Encode(mecab->SpokenKana(text, {{2, 3, U"くらい"}}));
+    std::string spoken;
+    size_t at = 0;
+    for (const Voice::ReadingPiece& piece : mecab->SpokenPieces(text, {{2, 3, U"くらい"}})) {
+        EXPECT_EQ(piece.begin, at) << "the pieces cover the text in order";
+        at = piece.end;
+        spoken += Utf8::Encode(piece.kana);
+        if (piece.begin == 2) EXPECT_EQ(piece.end, 3u) << "the marked span is one piece";
+    }
+    EXPECT_EQ(at, text.size());
     EXPECT_EQ(spoken, "じゅうのくらいわだいじです。");
+}
+
+TEST_F(MecabReaderTest, AWordCutByAMarkedSpanIsReadOnEachSide) {
+    // 位置 is one word; with 位 marked, 置 is read on its own after it.
+    const std::u32string text = Utf8::Decode("位置を決める。");
+    const auto pieces = mecab->SpokenPieces(text, {{0, 1, U"い"}});
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].begin, 0u);
+    EXPECT_EQ(pieces[0].end, 1u);
+    EXPECT_EQ(pieces[1].begin, 1u);
+    EXPECT_EQ(pieces.back().end, text.size());
 }
 
 }  // namespace

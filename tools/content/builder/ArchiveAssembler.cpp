@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
-#include "tools/content/builder/ContentHash.h"
+#include "tools/common/build/ContentHash.h"
 #include "tools/content/text/ArchiveWriter.h"
 
 namespace Content {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "app/content/KanjiAssetNames.h"
 #include "app/progress/Constant.h"
@@ -16,7 +17,7 @@
 #include "tools/content/art/ArtStage.h"
 #include "tools/content/builder/ArchiveAssembler.h"
 #include "tools/content/builder/ContactSheet.h"
-#include "tools/content/builder/ContentHash.h"
+#include "tools/common/build/ContentHash.h"
 #include "tools/content/builder/Credits.h"
 #include "tools/content/builder/KanjiPictures.h"
 #include "tools/content/builder/NamingWalk.h"
@@ -25,6 +26,7 @@
 #include "tools/content/builder/StrokeTemplates.h"
 #include "tools/content/builder/WritingStrokes.h"
 #include "tools/content/text/TextStage.h"
+#include "tools/content/voice/DrillPrompts.h"
 
 namespace Content {
 
@@ -183,9 +185,12 @@ bool ContentBuilder::Build(const BuildOptions& options) {
     if (!BuildStrokeMaterial(options, gradeId, *grade, assembler)) return false;
     if (!WriteWritingStrokes(options, *grade, assembler)) return false;
     if (!SoundStage::Build(options.shippedDir / "resources", options.workDir, stamps)) return false;
+    const Voice::VoiceStage prompts(options.voice, options.workDir / "voices");
+    if (!Voice::DrillPrompts::Build(prompts, options.shippedDir / "resources", std::thread::hardware_concurrency()))
+        return false;
     if (!BuildArt(options, assembler)) return false;
     if (!WriteCredits(options, assembler)) return false;
-    bool textDone = RunTextStage({options.sourceDir, options.shippedDir, options.workDir / "text"});
+    bool textDone = RunTextStage({options.sourceDir, options.shippedDir, options.workDir / "text", options.voice});
 
     // The walk runs even when the text stage failed, so one build reports every fault.
     auto missing = NamingWalk::Missing(options.shippedDir, gradeId, OrderGenerator::BuiltInVariant());

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/content/voice/VoiceSettings.h"
+
 namespace Content {
 
 struct BuildOptions {
@@ -14,6 +16,7 @@ struct BuildOptions {
     std::filesystem::path workDir;     // scratch and stamps, kept between runs
     std::filesystem::path kanjidicFile = "/usr/share/edict/kanjidic";
     std::filesystem::path kanjidrawFile = "/usr/lib/python3/dist-packages/kanjidraw/data.json";
+    Voice::VoiceSettings voice{};
 };
 
 class ContentBuilder {

@@ -26,7 +26,15 @@ Font License 1.1.
 Pictures of the app (the chick, marks, flags, medals, tabs, backgrounds, buttons): drawn from
 code by the content builder of this project; no outside pictures are used.
 
-Voices: synthesized with eSpeak NG (GPL 3 or later); the generated sound is not covered by it.
+Voices: spoken by the Japanese speech synthesizer Open JTalk 1.11 (Nagoya Institute of
+Technology, modified BSD licence) with the hts_engine API (Nagoya Institute of Technology and
+Tokyo Institute of Technology, modified BSD licence), reading with its dictionary, the NAIST
+Japanese Dictionary (Nara Institute of Science and Technology, modified BSD licence; with entries
+from UniDic by the UniDic Consortium, modified BSD licence), in the voice nitech-jp-atr503-m001
+by the Nagoya Institute of Technology, used under the Creative Commons Attribution 3.0 licence
+(https://creativecommons.org/licenses/by/3.0/). Where that voice is not installed, the voices
+are synthesized with eSpeak NG (GPL 3 or later). The generated sound is covered by neither
+program's licence.
 Sounds and music: synthesized with SoX.
 )";
 }

@@ -1,8 +1,8 @@
 #include "tools/content/builder/SoundStage.h"
 
 #include "engine/log/Log.h"
-#include "tools/content/builder/ContentHash.h"
-#include "tools/content/builder/ExternalProgram.h"
+#include "tools/common/build/ContentHash.h"
+#include "tools/common/build/ExternalProgram.h"
 
 namespace Content {
 
@@ -15,12 +15,6 @@ std::vector<Command> Synth(std::vector<std::string> effects) {
     Command command{"sox", "-q", "-n", "-r", "44100", "-c", "1", "-C", "3", "{ogg}"};
     command.insert(command.end(), effects.begin(), effects.end());
     return {command};
-}
-
-// A voice read from kana by espeak-ng, levelled and encoded.
-std::vector<Command> Voice(const std::string& kana) {
-    return {{"espeak-ng", "-v", "ja", "-s", "130", "-w", "{wav}", kana},
-            {"sox", "-q", "{wav}", "-r", "44100", "-c", "1", "-C", "3", "{ogg}", "norm", "-3"}};
 }
 
 // A calm arpeggio of plucked notes (I–vi–IV–V), 0.6 s a note, played in a loop by the app.
@@ -61,9 +55,6 @@ std::vector<SoundStage::Recipe> SoundStage::Recipes() {
         {"goal", Synth({"synth", "1.4", "pluck", "C5", "pluck", "E5", "pluck", "G5", "remix", "-", "fade", "0", "1.4",
                         "0.7", "vol", "0.5"})},
         {"bgm", Music()},
-        {"gokai", Voice("ごかい かいて みよう")},
-        {"moichidou", Voice("もういちど")},
-        {"saigou", Voice("さいごの いっかい")},
     };
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The app's sounds, made at build time: button sounds, correct and wrong, page flip, the goal
-// popup, a calm background-music loop (synthesized with sox) and the three drill voices (espeak-ng
-// reading kana). Written as OGG Vorbis under resources/sound/ of the shipped data:
+// popup and a calm background-music loop, synthesized with sox. Written as OGG Vorbis under
+// resources/sound/ of the shipped data (the drill's spoken prompts beside them come from the voice
+// stage, tools/content/voice/DrillPrompts.h):
 //
-//   button0 button1 correct wrong flip goal bgm gokai moichidou saigou
+//   button0 button1 correct wrong flip goal bgm
 #include <filesystem>
 #include <string>
 #include <vector>

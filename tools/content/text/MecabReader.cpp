@@ -92,18 +92,23 @@ std::optional<std::u32string> MecabReader::ReadSpan(const std::u32string& text, 
     return reading;
 }
 
-std::u32string MecabReader::SpokenKana(const std::u32string& text, const std::vector<Override>& overrides) {
+std::vector<Voice::ReadingPiece> MecabReader::SpokenPieces(const std::u32string& text,
+                                                          const std::vector<Override>& overrides) {
     auto overrideAt = [&](size_t at) -> const Override* {
         for (const Override& o : overrides) {
             if (at >= o.begin && at < o.end) return &o;
         }
         return nullptr;
     };
-    std::u32string spoken;
-    std::u32string unmarked;  // a run of a straddling word outside every override, read on its own
+    auto spoken = [](const MecabToken& token) { return token.particle ? token.pronunciation : token.reading; };
+    std::vector<Voice::ReadingPiece> pieces;
+    // A run of a straddling word outside every override, read on its own.
+    std::u32string unmarked;
+    size_t unmarkedBegin = 0;
     auto flushUnmarked = [&] {
         if (unmarked.empty()) return;
-        for (const MecabToken& token : Tokenize(unmarked)) spoken += token.particle ? token.pronunciation : token.reading;
+        for (const MecabToken& token : Tokenize(unmarked))
+            pieces.push_back({unmarkedBegin + token.begin, unmarkedBegin + token.end, spoken(token)});
         unmarked.clear();
     };
     for (const MecabToken& token : Tokenize(text)) {
@@ -111,22 +116,23 @@ std::u32string MecabReader::SpokenKana(const std::u32string& text, const std::ve
         for (size_t at = token.begin; at < token.end && !touched; ++at) touched = overrideAt(at) != nullptr;
         if (!touched) {
             flushUnmarked();
-            spoken += token.particle ? token.pronunciation : token.reading;
+            pieces.push_back({token.begin, token.end, spoken(token)});
             continue;
         }
         for (size_t at = token.begin; at < token.end; ++at) {
             const Override* o = overrideAt(at);
             if (!o) {
+                if (unmarked.empty()) unmarkedBegin = at;
                 unmarked += text[at];
                 continue;
             }
             flushUnmarked();
-            if (at == o->begin) spoken += o->reading;
+            if (at == o->begin) pieces.push_back({o->begin, o->end, o->reading});
         }
         flushUnmarked();
     }
     flushUnmarked();
-    return spoken;
+    return pieces;
 }
 
 }  // namespace Content::Text

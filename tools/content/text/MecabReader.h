@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/voice/VoiceLine.h"
+
 typedef struct mecab_t mecab_t;
 
 namespace Content::Text {
@@ -35,14 +37,15 @@ public:
     // reading ends (or starts) with; otherwise there is no reading for the span.
     std::optional<std::u32string> ReadSpan(const std::u32string& text, size_t begin, size_t end);
 
-    // The kana a voice speaks for the text, where the spans given (begin, end, reading) are read as
-    // given and everything else as MeCab reads it (particles as they are spoken).
+    // The kana a voice speaks for the text, piece by piece: the spans given (begin, end, reading)
+    // are read as given and everything else word by word as MeCab reads it (particles as they are
+    // spoken).
     struct Override {
         size_t begin;
         size_t end;
         std::u32string reading;
     };
-    std::u32string SpokenKana(const std::u32string& text, const std::vector<Override>& overrides);
+    std::vector<Voice::ReadingPiece> SpokenPieces(const std::u32string& text, const std::vector<Override>& overrides);
 
 private:
     explicit MecabReader(mecab_t* tagger) : _tagger(tagger) {}

@@ -13,11 +13,13 @@
 #include "engine/assets/AssetArchive.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
+#include "tools/common/build/ContentHash.h"
+#include "tools/common/build/Parallel.h"
 #include "tools/content/text/ArchiveWriter.h"
-#include "tools/content/text/Parallel.h"
+#include "tools/common/build/Parallel.h"
 #include "tools/content/text/PngBytes.h"
 #include "tools/content/text/TextResources.h"
-#include "tools/content/text/VoiceMaker.h"
+#include "tools/content/voice/VoiceStage.h"
 
 namespace Content::Text {
 
@@ -49,26 +51,22 @@ std::string SentenceKey(const Sentence& sentence) {
     return key;
 }
 
-std::string SpokenKanaOf(MecabReader& mecab, const Sentence& sentence) {
+// The voice of a sentence: its text, read as MeCab reads it except where the mark-up gives the
+// reading (the target word and the furigana).
+Voice::VoiceLine VoiceLineOf(MecabReader& mecab, const CheckedKanji& kanji, const CheckedSentence& checked) {
+    const Sentence& sentence = checked.sentence;
     std::vector<MecabReader::Override> overrides;
     size_t at = 0;
     for (const Segment& s : sentence.segments) {
         if (s.kind != SegmentKind::Plain) overrides.push_back({at, at + s.text.size(), s.reading});
         at += s.text.size();
     }
-    return Utf8::Encode(mecab.SpokenKana(sentence.PlainText(), overrides));
+    const std::u32string text = sentence.PlainText();
+    return {fmt::format("{0}:{1} {2} ({3})", kanji.file, checked.line, checked.field, Utf8::Encode(kanji.kanji)), text,
+            mecab.SpokenPieces(text, overrides)};
 }
 
 }  // namespace
-
-std::string ContentHash(const std::string& text) {
-    uint64_t hash = 1469598103934665603ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return fmt::format("{0:016x}", hash);
-}
 
 TextBuild::TextBuild(TextStageContext context) : _context(std::move(context)) {}
 
@@ -136,7 +134,7 @@ std::vector<PictureAsset> TextBuild::Pictures(size_t first, size_t last) const {
         const std::string key = fmt::format("{0}|{1}|{2}|{3}", SentencePicture::STYLE_VERSION, static_cast<int>(kind),
                                             Utf8::Encode(k.kanji), SentenceKey(sentence->sentence));
         pictures.push_back({std::move(archive), std::move(name), k.kanji, sentence, kind,
-                            CacheDir() / "pictures" / (ContentHash(key) + ".png")});
+                            CacheDir() / "pictures" / (ContentHash().Add(key).Hex() + ".png")});
     };
     for (size_t p = first; p < std::min(last, _kanji.size()); ++p) {
         const CheckedKanji& k = _kanji[p];
@@ -203,22 +201,25 @@ bool TextBuild::BuildPictures(unsigned workers) {
 }
 
 bool TextBuild::BuildVoices(unsigned workers) {
+    const Voice::VoiceStage voices(_context.voice, CacheDir() / "voices");
     Archives archives;
-    std::vector<VoiceJob> jobs;
+    std::vector<Voice::VoiceLine> lines;
     for (size_t p = 0; p < _kanji.size(); ++p) {
         const KanjiAssetNames names = KanjiAssetNames::For(YEAR, static_cast<int>(p));
         for (size_t i = 0; i < _kanji[p].practice.size(); ++i) {
-            const std::string kana = SpokenKanaOf(*_mecab, _kanji[p].practice[i].sentence);
-            const std::filesystem::path cached =
-                CacheDir() / "voices" / (ContentHash(fmt::format("{0}|{1}", VoiceMaker::SPEED, kana)) + ".ogg");
-            if (!std::filesystem::exists(cached)) jobs.push_back({kana, cached});
+            lines.push_back(VoiceLineOf(*_mecab, _kanji[p], _kanji[p].practice[i]));
             archives[names.VoiceBundle()].emplace_back(
-                KanjiAssetNames::Entry(names.SentenceVoice(static_cast<int>(i) + 1), AssetKind::Clip), cached);
+                KanjiAssetNames::Entry(names.SentenceVoice(static_cast<int>(i) + 1), AssetKind::Clip),
+                voices.ClipFile(lines.back()));
         }
     }
-    bool ok = VoiceMaker::Make(jobs, workers);
-    if (!jobs.empty()) Engine::Log::Info("text stage: spoke {0} sentence voices", jobs.size());
-    for (const auto& [key, entries] : archives) ok &= WriteArchive(key, entries);
+    bool ok = voices.Make(lines, "sentences", workers);
+    // An archive is written only whole; one that lacks a clip keeps what it held.
+    for (const auto& [key, entries] : archives) {
+        const bool whole = std::all_of(entries.begin(), entries.end(),
+                                       [](const auto& entry) { return std::filesystem::exists(entry.second); });
+        ok &= whole && WriteArchive(key, entries);
+    }
     return ok;
 }
 

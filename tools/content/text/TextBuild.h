@@ -66,7 +66,4 @@ private:
     std::vector<Finding> _findings;
 };
 
-// FNV-1a, 64 bits, as 16 hex digits: names of cached files.
-std::string ContentHash(const std::string& text);
-
 }  // namespace Content::Text

@@ -3,12 +3,15 @@
 // resources, sentence pictures and voices inside the shipped-data directory.
 #include <filesystem>
 
+#include "tools/content/voice/VoiceSettings.h"
+
 namespace Content {
 
 struct TextStageContext {
     std::filesystem::path sourceDir;   // repository root (content/ lives here)
     std::filesystem::path shippedDir;  // build/shipped
     std::filesystem::path workDir;     // scratch space for intermediate files, kept between runs
+    Voice::VoiceSettings voice{};
 };
 
 // Returns false (after logging what failed, naming kanji, line and rule) when the build must stop.
