@@ -96,7 +96,7 @@ TEST_F(VoiceStageTest, NothingIsSpokenAgainWhenNothingChanged) {
     const auto written = std::filesystem::last_write_time(stage.ClipFile(Prompt()));
     Engine::LogCapture log;
     ASSERT_TRUE(VoiceStage(settings, dir.path()).Make({Prompt()}, "test", 1));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "1 clips by Open JTalk, nitech-jp-atr503-m001, 0 made now"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "1 clips by Open JTalk, nitech-jp-atr503-m001, 0 made now in "));
     EXPECT_EQ(std::filesystem::last_write_time(stage.ClipFile(Prompt())), written);
     // Another pace, text or reading is another clip.
     VoiceSettings slower = settings;

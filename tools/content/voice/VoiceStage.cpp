@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -247,6 +248,7 @@ bool VoiceStage::Make(const std::vector<VoiceLine>& lines, const std::string& wh
             "instead, without pitch accent and without the reading check. scripts/setup installs them",
             what, OpenJTalk::PROGRAM, OpenJTalk::DICTIONARY, OpenJTalk::VOICE, missing.size());
     }
+    const auto started = std::chrono::steady_clock::now();
     std::atomic<bool> ok{true};
     std::vector<std::optional<ClipFigures>> made(lines.size());
     ParallelFor(missing.size(), workers, [&](size_t m) {
@@ -255,6 +257,7 @@ bool VoiceStage::Make(const std::vector<VoiceLine>& lines, const std::string& wh
         made[i] = _openJTalk ? MakeWithOpenJTalk(lines[i], clip) : MakeWithEspeak(lines[i], clip);
         if (!made[i]) ok = false;
     });
+    const double spokenSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     // The comparison: each clip made now, then the whole set.
     size_t checked = 0, count = 0;
@@ -290,10 +293,12 @@ bool VoiceStage::Make(const std::vector<VoiceLine>& lines, const std::string& wh
     }
     const std::string pitch = f0High > 0 ? fmt::format("; F0 {0:.0f}–{1:.0f} Hz (5th–95th percentile)", f0Low, f0High) : "";
     Engine::Log::Info(
-        "voices ({0}): {1} clips by {2}, {3} made now; reading check passed for {4} of {5}; loudness {6:.1f} to {7:.1f} "
-        "LUFS (target {8:.1f}); {9:.1f} s in all ({10:.1f} s as synthesized); {11:.1f}–{12:.1f} morae/s{13}",
-        what, lines.size(), _openJTalk ? OPEN_JTALK_VOICE : ESPEAK_VOICE, missing.size(), checked, lines.size(), loudLow,
-        loudHigh, _settings.loudness, seconds, rawSeconds, paceLow, paceHigh, pitch);
+        "voices ({0}): {1} clips by {2}, {3} made now in {4:.1f} s on {5} threads; reading check passed for {6} of {7}; "
+        "loudness {8:.1f} to {9:.1f} LUFS (target {10:.1f}); {11:.1f} s in all ({12:.1f} s as synthesized); "
+        "{13:.1f}–{14:.1f} morae/s{15}",
+        what, lines.size(), _openJTalk ? OPEN_JTALK_VOICE : ESPEAK_VOICE, missing.size(), spokenSeconds,
+        std::min<size_t>(workers, std::max<size_t>(missing.size(), 1)), checked,
+        lines.size(), loudLow, loudHigh, _settings.loudness, seconds, rawSeconds, paceLow, paceHigh, pitch);
     return ok && count == lines.size();
 }
 
