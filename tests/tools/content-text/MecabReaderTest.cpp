@@ -43,7 +43,9 @@ TEST_F(MecabReaderTest, SpokenPiecesUseMarkedReadingsAndSpokenParticles) {
         EXPECT_EQ(piece.begin, at) << "the pieces cover the text in order";
         at = piece.end;
         spoken += Utf8::Encode(piece.kana);
-        if (piece.begin == 2) EXPECT_EQ(piece.end, 3u) << "the marked span is one piece";
+        if (piece.begin == 2) {
+            EXPECT_EQ(piece.end, 3u) << "the marked span is one piece";
+        }
     }
     EXPECT_EQ(at, text.size());
     EXPECT_EQ(spoken, "じゅうのくらいわだいじです。");

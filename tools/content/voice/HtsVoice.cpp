@@ -29,7 +29,10 @@ std::vector<char*> LabelPointers(const std::vector<std::string>& labels) {
 }  // namespace
 
 HtsVoice::~HtsVoice() {
-    if (_loaded) HTS_Engine_clear(&_engine);
+    if (!_loaded) return;
+    // clear frees the voice but not what the last clip generated; refresh frees that.
+    HTS_Engine_refresh(&_engine);
+    HTS_Engine_clear(&_engine);
 }
 
 bool HtsVoice::Load(const std::string& voiceFile) {
