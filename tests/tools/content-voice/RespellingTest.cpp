@@ -40,6 +40,19 @@ TEST(RespellingTest, DifferentCutsAreComparedBetweenSharedEdges) {
     EXPECT_EQ(result.stretches, 1);
 }
 
+// 百回 is read ひゃっかい by the dictionary and ひゃく + かい word by word: said as the dictionary
+// says it. こん虫 read as こんむし is another word: given in kana.
+TEST(RespellingTest, ACounterStaysAsTheDictionarySaysItAnotherWordDoesNot) {
+    const VoiceLine jumps{"jumps", U"百回とんだ", {{0, 1, U"ひゃく"}, {1, 2, U"かい"}, {2, 4, U"とん"}, {4, 5, U"だ"}}};
+    const std::vector<JTalkWord> counted{{U"百", U"ヒャッ"}, {U"回", U"カイ"}, {U"とん", U"トン"}, {U"だ", U"ダ"}};
+    EXPECT_EQ(Respelling::Respell(jumps, counted).stretches, 0);
+    const VoiceLine insects{"insects", U"こん虫百匹", {{0, 2, U"こん"}, {2, 3, U"ちゅう"}, {3, 4, U"ひゃく"}, {4, 5, U"ひき"}}};
+    const std::vector<JTalkWord> misread{{U"こん", U"コン"}, {U"虫", U"ムシ"}, {U"百", U"ヒャッ"}, {U"匹", U"ピキ"}};
+    const Respelling::Result result = Respelling::Respell(insects, misread);
+    EXPECT_EQ(Utf8::Encode(result.text), "こんちゅう百匹");
+    EXPECT_EQ(result.stretches, 1);
+}
+
 TEST(RespellingTest, WordsThatDoNotSpellTheTextMakeOneStretch) {
     const VoiceLine line{"digits", U"1つ", {{0, 1, U"ひと"}, {1, 2, U"つ"}}};
     // The analysis wrote the digit full-width: its words no longer spell the text.

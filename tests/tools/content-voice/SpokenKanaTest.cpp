@@ -47,6 +47,39 @@ TEST(SpokenKanaTest, WhatAListenerCannotTellApartIsForgiven) {
         EXPECT_TRUE(SpokenKana::Matches(authored, spoken)) << Utf8::Encode(authored) << " / " << Utf8::Encode(spoken);
 }
 
+// Readings put together word by word miss what a number does before its counter.
+TEST(SpokenKanaTest, ANumberMeetingItsCounterIsForgiven) {
+    const std::pair<const char32_t*, const char32_t*> same[] = {
+        {U"ひゃくかいとんだ", U"ひゃっかいとんだ"},
+        {U"じゅうかい", U"じゅっかい"},
+        {U"いちさつ", U"いっさつ"},
+        {U"ろくほん", U"ろっぽん"},
+        {U"さんかい", U"さんがい"},
+        {U"さんほん", U"さんぼん"},
+    };
+    for (auto [authored, spoken] : same)
+        EXPECT_TRUE(SpokenKana::Matches(authored, spoken)) << Utf8::Encode(authored) << " / " << Utf8::Encode(spoken);
+    const std::pair<const char32_t*, const char32_t*> differ[] = {
+        {U"いちねん", U"いっねん"},  // no っ before n
+        {U"かく", U"かっ"},          // nor at the end of the sentence
+        {U"はな", U"ばな"},          // voicing only after っ or ん
+        {U"さんかい", U"さんばい"},   // another row
+    };
+    for (auto [authored, spoken] : differ)
+        EXPECT_FALSE(SpokenKana::Matches(authored, spoken)) << Utf8::Encode(authored) << " / " << Utf8::Encode(spoken);
+}
+
+// A stretch is compared after the kana before it: ー takes its vowel from there, and a っ at its
+// end may belong to a counter in the next stretch.
+TEST(SpokenKanaTest, AStretchIsComparedInItsSentence) {
+    EXPECT_TRUE(SpokenKana::StretchMatches(U"きをつけよ", U"う", U"キヲツケヨ", U"ー"));
+    EXPECT_FALSE(SpokenKana::Matches(U"う", U"ー"));
+    EXPECT_TRUE(SpokenKana::StretchMatches(U"", U"ひゃく", U"", U"ヒャッ"));
+    EXPECT_TRUE(SpokenKana::StretchMatches(U"ひゃっ", U"かい", U"ヒャッ", U"カイ"));
+    EXPECT_FALSE(SpokenKana::StretchMatches(U"こん", U"ちゅう", U"コン", U"ムシ"));
+    EXPECT_FALSE(SpokenKana::StretchMatches(U"ほそい", U"くだ", U"ホソイ", U"カン"));
+}
+
 TEST(SpokenKanaTest, AnotherWordIsNot) {
     const std::pair<const char32_t*, const char32_t*> differ[] = {
         {U"くだ", U"かん"},           // 管 read as the other word

@@ -59,17 +59,22 @@ Respelling::Result Respelling::Respell(const VoiceLine& line, const std::vector<
         spoken = std::vector<Span>{{0, text.size(), all}};
     }
     Result result;
+    // A sentence the dictionary reads as authored is given as written, whatever its words' cuts.
+    if (SpokenKana::Matches(KanaIn(authored, 0, text.size()), KanaIn(*spoken, 0, text.size()))) {
+        result.text = text;
+        return result;
+    }
     for (auto cut = cuts.begin(); std::next(cut) != cuts.end(); ++cut) {
         const size_t begin = *cut, end = *std::next(cut);
         const std::u32string want = KanaIn(authored, begin, end);
-        if (SpokenKana::Matches(want, KanaIn(*spoken, begin, end))) {
+        if (SpokenKana::StretchMatches(KanaIn(authored, 0, begin), want, KanaIn(*spoken, 0, begin),
+                                       KanaIn(*spoken, begin, end))) {
             result.text += text.substr(begin, end - begin);
         } else {
             result.text += want;
             ++result.stretches;
         }
     }
-    if (result.stretches == 0) result.text = text;
     return result;
 }
 

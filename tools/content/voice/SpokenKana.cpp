@@ -87,6 +87,35 @@ bool SameMora(char32_t authored, char32_t spoken) {
     return authored == spoken || (authored == U'は' && spoken == U'わ') || (authored == U'へ' && spoken == U'え');
 }
 
+bool In(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+
+// The voiceless k, s, t and p rows, before which a number's last mora becomes っ.
+bool IsVoiceless(char32_t c) { return In(U"かきくけこさしすせそたちつてとぱぴぷぺぽ", c); }
+
+// A k, s or h mora after っ or ん said voiced (or h said with p): the same vowel, another row.
+bool IsSoftened(char32_t authored, char32_t spoken) {
+    static const std::u32string_view plain[] = {U"かきくけこ", U"さしすせそ", U"はひふへほ", U"はひふへほ"};
+    static const std::u32string_view changed[] = {U"がぎぐげご", U"ざじずぜぞ", U"ばびぶべぼ", U"ぱぴぷぺぽ"};
+    for (size_t row = 0; row < std::size(plain); ++row) {
+        const size_t at = plain[row].find(authored);
+        if (at != std::u32string_view::npos && changed[row][at] == spoken) return true;
+    }
+    return false;
+}
+
+// Normalized authored and spoken kana compared from `from` on (what is before is context).
+bool SameFrom(const std::u32string& a, const std::u32string& s, size_t from, bool openEnd) {
+    if (a.size() != s.size()) return false;
+    for (size_t i = from; i < a.size(); ++i) {
+        if (SameMora(a[i], s[i])) continue;
+        const bool last = i + 1 == a.size();
+        if (s[i] == U'っ' && In(U"くきちつう", a[i]) && (last ? openEnd : IsVoiceless(s[i + 1]))) continue;
+        if (i > 0 && (s[i - 1] == U'っ' || s[i - 1] == U'ん') && IsSoftened(a[i], s[i])) continue;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::u32string SpokenKana::FromPhonemes(const std::vector<std::string>& phonemes) {
@@ -144,11 +173,19 @@ std::u32string SpokenKana::Normalized(std::u32string_view kana) {
 }
 
 bool SpokenKana::Matches(std::u32string_view authored, std::u32string_view spoken) {
-    const std::u32string a = Normalized(authored), s = Normalized(spoken);
-    if (a.size() != s.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!SameMora(a[i], s[i])) return false;
-    return true;
+    return SameFrom(Normalized(authored), Normalized(spoken), 0, false);
+}
+
+bool SpokenKana::StretchMatches(std::u32string_view authoredBefore, std::u32string_view authored,
+                                std::u32string_view spokenBefore, std::u32string_view spoken) {
+    // Normalizing reads left to right, so the context's own form is a prefix of the whole's.
+    const std::u32string a = Normalized(std::u32string(authoredBefore) + std::u32string(authored));
+    const std::u32string s = Normalized(std::u32string(spokenBefore) + std::u32string(spoken));
+    const size_t aFrom = Normalized(authoredBefore).size(), sFrom = Normalized(spokenBefore).size();
+    if (a.size() - aFrom != s.size() - sFrom) return false;
+    // Aligned on the stretch: the context is cut to the same length on both sides.
+    const size_t context = std::min(aFrom, sFrom);
+    return SameFrom(a.substr(aFrom - context), s.substr(sFrom - context), context, true);
 }
 
 }  // namespace Content::Voice

@@ -29,7 +29,7 @@ using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
 namespace {
 
 // Raised when what a clip is made from changes in a way the settings do not show.
-constexpr int CLIP_FORMAT = 1;
+constexpr int CLIP_FORMAT = 2;
 constexpr const char* OPEN_JTALK_VOICE = "Open JTalk, nitech-jp-atr503-m001";
 constexpr const char* ESPEAK_VOICE = "eSpeak NG";
 constexpr int ESPEAK_WORDS_A_MINUTE = 140;
