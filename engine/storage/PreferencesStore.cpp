@@ -61,9 +61,15 @@ public:
         sqlite3_close_v2(_connection);
     }
 
-    // nullptr with the reason in `error` when the file cannot serve as the store.
-    static std::unique_ptr<Database> Open(const char* location, std::string& error) {
+    // Why a file did not open: only a damaged one may be replaced. A locked, full, read-only or
+    // otherwise unreachable file is the child's data all the same and stays where it is.
+    enum class Fault { Unreachable, Damaged };
+
+    // nullptr with the reason in `error` and its kind in `fault` when the file cannot serve as
+    // the store.
+    static std::unique_ptr<Database> Open(const char* location, std::string& error, Fault& fault) {
         std::unique_ptr<Database> database(new Database());
+        fault = Fault::Unreachable;
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(location, &database->_connection, flags, nullptr) != SQLITE_OK) {
             error = database->_connection ? sqlite3_errmsg(database->_connection) : "out of memory";
@@ -84,8 +90,10 @@ public:
         const char* journal[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"};
         auto run = [&](std::span<const char* const> statements) {
             for (const char* sql : statements) {
-                if (sqlite3_exec(database->_connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+                const int result = sqlite3_exec(database->_connection, sql, nullptr, nullptr, nullptr);
+                if (result != SQLITE_OK) {
                     error = sqlite3_errmsg(database->_connection);
+                    fault = IsDamage(result) ? Fault::Damaged : Fault::Unreachable;
                     return false;
                 }
             }
@@ -101,6 +109,9 @@ public:
             !s.remove.Prepare(database->_connection, "DELETE FROM preferences WHERE key = ?1") ||
             !s.removeAll.Prepare(database->_connection, "DELETE FROM preferences")) {
             error = sqlite3_errmsg(database->_connection);
+            // A plain SQL error here is a table of another shape: a database, but not this store.
+            const int result = sqlite3_errcode(database->_connection);
+            fault = IsDamage(result) || (result & 0xff) == SQLITE_ERROR ? Fault::Damaged : Fault::Unreachable;
             return nullptr;
         }
         if (!run(journal)) return nullptr;
@@ -179,6 +190,11 @@ private:
 
     Database() = default;
 
+    static bool IsDamage(int result) {
+        const int primary = result & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    }
+
     static void BindKey(const Statement& statement, std::string_view key) {
         sqlite3_bind_text(statement.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     }
@@ -217,8 +233,9 @@ void PreferencesStore::Open(const std::filesystem::path& file) {
     std::error_code folderError;
     if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), folderError);
     std::string error;
-    _database = Database::Open(file.c_str(), error);
-    if (!_database && std::filesystem::is_regular_file(file)) {
+    Database::Fault fault = Database::Fault::Unreachable;
+    _database = Database::Open(file.c_str(), error, fault);
+    if (!_database && fault == Database::Fault::Damaged && std::filesystem::is_regular_file(file)) {
         // A damaged file would cost every later run its settings and results: it is kept for a
         // person to look at, with its journal, and a fresh store starts in its place.
         if (std::optional<std::filesystem::path> aside = Files::KeepAside(file)) {
@@ -229,7 +246,7 @@ void PreferencesStore::Open(const std::filesystem::path& file) {
             Log::Error("The preferences store {0} could not be opened ({1}); it is kept as {2} and a fresh store is "
                        "started",
                        file.string(), error, aside->string());
-            _database = Database::Open(file.c_str(), error);
+            _database = Database::Open(file.c_str(), error, fault);
         }
     }
     if (_database) {
@@ -239,7 +256,7 @@ void PreferencesStore::Open(const std::filesystem::path& file) {
     Log::Error("Could not open the preferences store {0}: {1}. Preferences are kept in memory only and will "
                "not be saved; the file is left as it is.",
                file.string(), folderError ? folderError.message() : error);
-    _database = Database::Open(MEMORY, error);
+    _database = Database::Open(MEMORY, error, fault);
     if (!_database) Log::Error("Could not create the in-memory preferences store: {0}", error);
 }
 

@@ -6,10 +6,12 @@
 // write-ahead log the moment the call returns); only a power loss may cost the last few writes,
 // never the consistency of the file.
 //
-// A file that cannot serve as the store (damaged, not a database, a table of another shape) is
-// kept aside as FILE.unreadable-… and a fresh store starts on disk, so later runs keep what they
-// store. When even that fails (a folder in its place, a read-only folder) the store logs the path
-// and SQLite's message and keeps working in memory (IsPersistent() is false).
+// A file that SQLite finds damaged (not a database, corrupt) or that holds a table of another
+// shape is kept aside as FILE.unreadable-… and a fresh store starts on disk, so later runs keep
+// what they store. A file that is only out of reach (locked past the busy wait, a full disk,
+// read-only, a folder in its place) is left untouched: the store logs the path and SQLite's
+// message and keeps working in memory (IsPersistent() is false), as it does when keeping aside
+// fails.
 //
 // Thread-safe: every call takes the store's lock.
 #include <filesystem>

@@ -1,7 +1,10 @@
 #include "engine/storage/PreferencesStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -156,6 +159,83 @@ INSTANTIATE_TEST_SUITE_P(
                         sqlite3_close(other);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A store file of the app's shape in the rollback journal, holding one try count.
+void MakeStore(const std::filesystem::path& f) {
+    std::filesystem::create_directories(f.parent_path());
+    sqlite3* other = nullptr;
+    sqlite3_open(f.c_str(), &other);
+    sqlite3_exec(other,
+                 "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                 "INSERT INTO preferences VALUES ('qavelo-clear:30_5-7', 0, 3)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+// Opens the store while another connection holds the file's write lock past the busy wait.
+std::string OpenWhileLocked(const std::filesystem::path& f) {
+    sqlite3* other = nullptr;
+    sqlite3_open(f.c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    PreferencesStore store(f);
+    std::string report = store.IsPersistent() ? "the store opened on a locked file" : "";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return report;
+}
+
+// Opens the store in a child process that may not make any file grow (a full disk as the process
+// meets it: writes fail with EFBIG, SIGXFSZ ignored).
+std::string OpenOnAFullDisk(const std::filesystem::path& f) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit bound{0, 0};
+        if (::setrlimit(RLIMIT_FSIZE, &bound) != 0) ::_exit(2);
+        PreferencesStore store(f);
+        ::_exit(store.IsPersistent() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2) return "the child did not run";
+    return WEXITSTATUS(status) == 0 ? "" : "the store opened on a full disk";
+}
+
+struct UnreachableCase {
+    const char* name;
+    std::string (*open)(const std::filesystem::path&);
+};
+
+class UnreachableStoreTest : public PreferencesStoreTest, public ::testing::WithParamInterface<UnreachableCase> {};
+
+// A file that is only out of reach is the child's data: it stays as it is, under its name, and the
+// next open that reaches it finds every value.
+TEST_P(UnreachableStoreTest, IsLeftUntouchedAndReadLater) {
+    MakeStore(file);
+    const auto before = Engine::Files::ReadBytes(file);
+    EXPECT_EQ(GetParam().open(file), "");
+    EXPECT_EQ(Engine::Files::ReadBytes(file), before);
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".unreadable"), std::string::npos) << entry.path();
+    PreferencesStore reopened(file);
+    EXPECT_TRUE(reopened.IsPersistent());
+    EXPECT_EQ(reopened.GetInt("qavelo-clear:30_5-7"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreachableStoreTest,
+                         ::testing::Values(UnreachableCase{"Locked", OpenWhileLocked},
+                                           UnreachableCase{"FullDisk", OpenOnAFullDisk}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The locked store says plainly what happened and that the file is kept.
+TEST_F(PreferencesStoreTest, ALockedStoreIsReportedWithItsFile) {
+    MakeStore(file);
+    LogCapture capture;
+    EXPECT_EQ(OpenWhileLocked(file), "");
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, file.string()));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "the file is left as it is"));
+    EXPECT_FALSE(capture.Contains(LogLevel::Error, "a fresh store is started"));
+}
 
 TEST_F(PreferencesStoreTest, DefaultStoreFollowsItsFile) {
     PreferencesStore::SetDefaultFile(dir / "one.sqlite3");
