@@ -72,6 +72,8 @@ public:
     static inline const std::string SKIP_INTRO_KEY = "skip_intro_grade";
     static inline const std::string SKIP_ANIMATION_KEY = "skip_anim_grade";
     static inline const std::string HIDE_EXAM_2_KEY = "skip_exam_grade";
+    // Marks a delete of grade + "_" + content whose pictures are not all removed yet.
+    static inline const std::string DELETE_PENDING_KEY = "delete_pending:";
     static inline const std::string DICTIONARY_DATA_KEY = "kanji_";
 
     // [grade id][content id]: the title of each game page.

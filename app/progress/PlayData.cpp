@@ -156,10 +156,40 @@ void PlayData::InitGrades() {
     // test records read back only name their slots: they are rebuilt from the store again, or a
     // test opened before any test tab was shown would find no stored answers and no stored order.
     if (changed && SaveToLocal(gradeId)) {
+        // The repaired file read back is what this start made, not what it found.
+        const bool found = _progressFileRead;
         LoadFromLocal();
+        _progressFileRead = found;
         _grades.grades[gradeId]->ReinitializeExamData();
     }
-    RemoveLeftoverImages();
+    FinishPendingDeletes();
+}
+
+std::string PlayData::DeletePendingKey(int grade, int content) {
+    return Constant::DELETE_PENDING_KEY + std::to_string(grade) + "_" + std::to_string(content);
+}
+
+bool PlayData::IsDeletePending(int grade, int content) {
+    return Engine::PreferencesStore::Default().GetInt(DeletePendingKey(grade, content), 0) == 1;
+}
+
+bool PlayData::StoresAreReal() const {
+    return _progressFileRead && Engine::PreferencesStore::Default().IsPersistent();
+}
+
+void PlayData::FinishPendingDeletes() {
+    // Only the practice drill and the kanji check keep written images.
+    for (int content = 0; content <= 1; ++content) {
+        if (!IsDeletePending(_gradeId, content)) continue;
+        if (!StoresAreReal()) {
+            Engine::Log::Warning(
+                "A delete of grade {0}, content {1} was left unfinished, but the preferences store or the progress file "
+                "is not the one on disk; every written image is kept until a start that reads both",
+                _gradeId, content);
+            continue;
+        }
+        if (RemoveLeftoverImages(content)) Engine::PreferencesStore::Default().DeleteKey(DeletePendingKey(_gradeId, content));
+    }
 }
 
 Kanji* PlayData::FindKanji(int grade, int content, int lesson, int index) {
@@ -258,7 +288,9 @@ bool PlayData::DeleteProgress(int grade, int content) {
     const Grade before = progress;
     // Every preference of the content in one transaction, then one save of the progress file, then
     // the images: a stop midway leaves at most some image files, which the next start removes.
-    const bool stored = Engine::PreferencesStore::Default().InTransaction([&] {
+    auto& store = Engine::PreferencesStore::Default();
+    const bool keepsImages = content <= 1;
+    const bool stored = store.InTransaction([&] {
         if (content <= 2) {
             Engine::Log::Info("Deleting all progress at grade {0}", grade);
             auto& lessons = progress.contents[content].lessons;
@@ -270,7 +302,8 @@ bool PlayData::DeleteProgress(int grade, int content) {
             Engine::Log::Info("Deleting test progress...");
             for (GradeProgress::Exam& exam : progress.examContents[content - 3].exams) exam.DeleteProgress();
         }
-        return true;
+        // With the cleared counts: a start finds the pictures this delete did not get to.
+        return !keepsImages || store.SetInt(DeletePendingKey(grade, content), 1);
     });
     if (!stored) {
         progress = before;
@@ -280,19 +313,22 @@ bool PlayData::DeleteProgress(int grade, int content) {
     }
     const bool saved = SaveToLocal(grade);
     // Only the practice drill and the kanji check keep written images.
-    if (content <= 1) {
+    if (keepsImages) {
+        bool removedAll = true;
         const auto& lessons = progress.contents[content].lessons;
         for (int l = 0; l < static_cast<int>(lessons.size()); ++l) {
             for (int k = 0; k < static_cast<int>(lessons[l].kanjis.size()); ++k) {
-                for (int written = 0; written < Kanji::TRIES; ++written) RemoveTexture(grade, content, l, k, written);
+                for (int written = 0; written < Kanji::TRIES; ++written)
+                    removedAll = RemoveTexture(grade, content, l, k, written) && removedAll;
             }
         }
+        if (removedAll) store.DeleteKey(DeletePendingKey(grade, content));
     }
     return saved;
 }
 
 bool PlayData::IsImageLeftOver(int content, int lesson, int kanji) {
-    if (content < 0 || content > 1) return false;
+    if (content < 0 || content > 1 || !StoresAreReal() || !IsDeletePending(_gradeId, content)) return false;
     Grade* grade = currentGrades();
     if (!grade || lesson < 0 || lesson >= static_cast<int>(grade->contents[content].lessons.size())) return false;
     auto& kanjis = grade->contents[content].lessons[lesson].kanjis;
@@ -341,6 +377,7 @@ void PlayData::LoadFromLocal() {
     const std::string path = ProgressFilePath();
     auto& slot = _grades.grades[Constant::CURRENT_GRADE];
     // At most two passes: a fresh grade that was written is read back once, never again.
+    _progressFileRead = false;
     for (int pass = 0; pass < 2; ++pass) {
         _grades = GradeProgress::Grades();
         // The first start of a fresh install has no progress file yet: nothing is wrong.
@@ -350,6 +387,8 @@ void PlayData::LoadFromLocal() {
         } else if (auto grade = ReadProgressFile(path)) {
             grade->SetId(Constant::CURRENT_GRADE);
             slot = std::move(*grade);
+            // A fresh grade read back holds nothing of the child's.
+            _progressFileRead = pass == 0;
             if (enableLog) Engine::Log::Info("Loaded progress from: {0}", path);
             return;
         }

@@ -72,8 +72,14 @@ public:
     // nothing changed, when the store refused the transaction; false when the save failed.
     bool DeleteProgress(int grade, int content);
     // Whether a stored image of that kanji of the current grade can only be left over from a
-    // delete: the kanji of the practice drill or kanji check has no try and is not cleared.
+    // delete: a delete of that content is unfinished, both stores are real, and the kanji of the
+    // practice drill or kanji check has no try and is not cleared.
     bool IsImageLeftOver(int content, int lesson, int kanji);
+    // The preferences store is on disk and the progress was read from its file this run: only
+    // then do a missing try count and a missing clear say that the child has none.
+    bool StoresAreReal() const;
+    // A delete of that content stored its preferences but has not removed all its pictures.
+    static bool IsDeletePending(int grade, int content);
     void ReinitExamData(int grd = -1);
 
     // Writes the current edition's grade to the progress file (the argument is not used).
@@ -96,8 +102,9 @@ protected:
     // the image by the current content and lesson and removes only an image the store holds.
     virtual bool RemoveTexture(int grade, int kanjiId, int id);
     virtual bool RemoveTexture(int grade, int content, int lesson, int kanjiId, int id);
-    // Last start-up step: removes the image files a delete stopped midway left behind.
-    virtual void RemoveLeftoverImages() {}
+    // Last start-up step, for a content with an unfinished delete when both stores are real:
+    // removes the image files that delete left behind; true when none is left.
+    virtual bool RemoveLeftoverImages(int /*content*/) { return false; }
 
 private:
     GradeProgress::Kanji* FindKanji(int grade, int content, int lesson, int index);
@@ -105,6 +112,8 @@ private:
     bool StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade);
     std::optional<GradeProgress::Grade> ReadProgressFile(const std::string& path);
     void KeepAside(const std::string& path, const std::string& reason);
+    void FinishPendingDeletes();
+    static std::string DeletePendingKey(int grade, int content);
 
     int _gradeId = 0;
     int _contentId = 0;
@@ -115,6 +124,8 @@ private:
     std::array<SettingMenu::SettingData, 6> _settingDatas;
     // Set when an unreadable progress file could not be moved aside: it is never written over.
     bool _progressFileLocked = false;
+    // Set when the tree in memory is the one the progress file held at this run's start.
+    bool _progressFileRead = false;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Managers

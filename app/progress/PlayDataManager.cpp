@@ -138,29 +138,33 @@ bool PlayDataManager::RemoveTexture(int grade, int content, int lesson, int kanj
     return images && images->RemoveTexture(grade, content, lesson, kanjiId, id);
 }
 
-void PlayDataManager::RemoveLeftoverImages() {
+bool PlayDataManager::RemoveLeftoverImages(int content) {
     ImageDataManager* images = Images();
-    if (!images) return;
+    if (!images) return false;
     // kanji_GRADE_POSITION_CONTENTTRY.png, as ImageDataManager::ImageName names them.
-    const std::regex pattern(fmt::format("{0}{1}_([0-9]{{1,4}})_([0-9])([0-9])\\.png", Utilities::Constant::DICTIONARY_DATA_KEY,
-                                         currentGradeId()));
+    const std::regex pattern(fmt::format("{0}{1}_([0-9]{{1,4}})_{2}([0-9])\\.png", Utilities::Constant::DICTIONARY_DATA_KEY,
+                                         currentGradeId(), content));
     std::error_code error;
     std::filesystem::directory_iterator entries(Engine::DataPaths::persistentDataPath(), error);
-    if (error) return;
+    if (error) return false;
     int removed = 0;
+    bool removedAll = true;
     for (const auto& entry : entries) {
         std::smatch match;
         const std::string name = entry.path().filename().string();
         if (!std::regex_match(name, match, pattern)) continue;
         const int position = std::stoi(match[1]);
-        const int content = std::stoi(match[2]);
-        const int written = std::stoi(match[3]);
+        const int written = std::stoi(match[2]);
         const int lesson = position / GradeProgress::Lesson::KANJI_PER_LESSON;
         const int kanji = position % GradeProgress::Lesson::KANJI_PER_LESSON;
         if (!IsImageLeftOver(content, lesson, kanji)) continue;
-        if (images->RemoveTexture(currentGradeId(), content, lesson, kanji, written)) ++removed;
+        if (images->RemoveTexture(currentGradeId(), content, lesson, kanji, written))
+            ++removed;
+        else
+            removedAll = false;
     }
     if (removed > 0) Engine::Log::Info("Removed {0} written images left over from an interrupted delete", removed);
+    return removedAll;
 }
 
 bool PlayDataManager::SaveNametag(const Engine::Image& texture, int grade) {

@@ -66,7 +66,7 @@ protected:
     void InitContentLoader() override;
     bool RemoveTexture(int grade, int kanjiId, int id) override;
     bool RemoveTexture(int grade, int content, int lesson, int kanjiId, int id) override;
-    void RemoveLeftoverImages() override;
+    bool RemoveLeftoverImages(int content) override;
 
 private:
     // The image store, or null (its accessor warns) when the first scene did not place one.

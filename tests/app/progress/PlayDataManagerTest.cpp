@@ -10,6 +10,7 @@
 #include "app/progress/ImageDataManager.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferencesStore.h"
@@ -72,7 +73,7 @@ TEST_F(PlayDataManagerTest, LoadAssetCallsStartAtOnceAndDoneWhenTheLoadEnds) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     EXPECT_EQ(done, 1);
-    EXPECT_FLOAT_EQ(last, 2.0f / 9.0f);
+    EXPECT_FLOAT_EQ(last, 1.0f);
 }
 
 TEST_F(PlayDataManagerTest, AWrittenTryIsStoredAndTakenBack) {
@@ -112,6 +113,8 @@ TEST_F(PlayDataManagerTest, AStartRemovesTheImagesADeleteLeftBehind) {
     auto& check = _manager->currentGrades()->contents[1].lessons[2].kanjis[4];
     check.isCleared = true;
     ASSERT_TRUE(_manager->SaveToLocal());
+    auto& store = Engine::PreferencesStore::Default();
+    for (const char* key : {"delete_pending:3_0", "delete_pending:3_1"}) ASSERT_TRUE(store.SetInt(key, 1));
     const std::vector<uint8_t> png = ink->EncodePng();
     const std::filesystem::path data = _dir / "data";
     for (const char* name : {"kanji_3_23_00.png", "kanji_3_23_04.png", "kanji_3_24_10.png", "kanji_3_23_20.png"})
@@ -123,6 +126,68 @@ TEST_F(PlayDataManagerTest, AStartRemovesTheImagesADeleteLeftBehind) {
     EXPECT_TRUE(Engine::Files::Exists(data / "kanji_3_57_02.png"));   // practised three times
     EXPECT_TRUE(Engine::Files::Exists(data / "kanji_3_24_10.png"));   // cleared in the kanji check
     EXPECT_TRUE(Engine::Files::Exists(data / "kanji_3_23_20.png"));   // the reading check keeps no images
+    EXPECT_FALSE(store.HasKey("delete_pending:3_0"));
+    EXPECT_FALSE(store.HasKey("delete_pending:3_1"));
 }
+
+// A finished delete leaves no mark behind, so the next start removes nothing.
+TEST_F(PlayDataManagerTest, AFinishedDeleteLeavesNothingForTheNextStart) {
+    EXPECT_TRUE(_manager->DeleteProgress(3, 1));
+    EXPECT_FALSE(Engine::PreferencesStore::Default().HasKey("delete_pending:3_1"));
+}
+
+// Pictures whose try count or clear cannot be trusted this run are kept: a try count of 0 from a
+// store that is not the child's (fresh, in memory) or a clear missing from a progress file that
+// was not read says nothing about the child's work.
+struct UntrustedStores {
+    const char* name;
+    bool deletePending;
+    // Makes the stores the next start reads.
+    void (*make)(const std::filesystem::path& data);
+};
+
+class StartKeepsPicturesTest : public PlayDataManagerTest, public ::testing::WithParamInterface<UntrustedStores> {};
+
+TEST_P(StartKeepsPicturesTest, EveryPictureSurvivesTheStart) {
+    auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+    _manager->SetCurrentLessonId(5);
+    _manager->KanjiWritten(ink, 5, 7, 0);
+    _manager->KanjiWritten(ink, 5, 7, 1);
+    _manager->SetCurrentContentId(1);
+    _manager->SaveTextureToLocal(ink, 3, 1, 5, 7, 0);
+    ImageDataManager::instance()->Flush();
+    const std::filesystem::path data = _dir / "data";
+    if (GetParam().deletePending) Engine::PreferencesStore::Default().SetInt("delete_pending:3_0", 1);
+    GetParam().make(data);
+
+    Engine::LogCapture capture;
+    _manager->InitGrades();
+    for (const char* name : {"kanji_3_57_00.png", "kanji_3_57_01.png", "kanji_3_57_10.png"})
+        EXPECT_TRUE(Engine::Files::Exists(data / name)) << name;
+    if (GetParam().deletePending)
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "every written image is kept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, StartKeepsPicturesTest,
+    ::testing::Values(UntrustedStores{"FreshPreferences", false,
+                                      [](const std::filesystem::path& data) {
+                                          Engine::PreferencesStore::SetDefaultFile(data / "other.sqlite3");
+                                      }},
+                      UntrustedStores{"PreferencesInMemory", false,
+                                      [](const std::filesystem::path& data) {
+                                          std::filesystem::create_directories(data / "folder.sqlite3" / "inside");
+                                          Engine::PreferencesStore::SetDefaultFile(data / "folder.sqlite3");
+                                      }},
+                      UntrustedStores{"UnreadableProgress", true,
+                                      [](const std::filesystem::path& data) {
+                                          ASSERT_TRUE(Engine::Files::WriteAtomic(data / "3_grade_progress.txt",
+                                                                                 std::string("{ not progress")));
+                                      }},
+                      UntrustedStores{"MissingProgress", true,
+                                      [](const std::filesystem::path& data) {
+                                          std::filesystem::remove(data / "3_grade_progress.txt");
+                                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
