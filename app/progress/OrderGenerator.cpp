@@ -186,7 +186,18 @@ Variant OrderGenerator::BuiltInVariant() {
 bool OrderGenerator::IsUsable(const Variant& variant) {
     if (!variant.HasData()) return false;
     for (int g = 0; g < static_cast<int>(total_kanji.size()); ++g) {
-        if (static_cast<int>(variant.GetOrderAt(g).size()) != total_kanji[g]) return false;
+        const Variant::Table& table = variant.GetOrderAt(g);
+        if (static_cast<int>(table.size()) != total_kanji[g]) return false;
+        std::vector<bool> seen(table.size(), false);
+        for (const Order& order : table) {
+            const bool ownGrade = order.grade == g || order.grade == -1;
+            if (!ownGrade || order.index < 0 || order.index >= total_kanji[g] || seen[order.index]) {
+                Engine::Log::Warning("The saved order of grade {0} is not a permutation of its kanji (entry {1})", g,
+                                     order.ToString());
+                return false;
+            }
+            seen[order.index] = true;
+        }
     }
     return true;
 }

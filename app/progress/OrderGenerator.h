@@ -36,7 +36,9 @@ public:
     // The built-in table: teaching order = official order, except that grade id 0 has 六 right
     // after 五.
     static Variant BuiltInVariant();
-    // All six tables present, each with exactly the grade's kanji count.
+    // All six tables present, each a permutation of its grade's official list: exactly the
+    // grade's kanji count of entries, each naming its own grade (or −1) and an index in range,
+    // no index twice. Every per-kanji table is read through these indices unchecked.
     static bool IsUsable(const Variant& variant);
     static std::string OriginVariantPath();
 

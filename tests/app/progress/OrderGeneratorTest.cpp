@@ -138,30 +138,55 @@ TEST_F(OrderGeneratorTest, InvalidGradeIndexChangesNothing) {
     EXPECT_EQ(OrderGenerator::KANJI_FULL(), before);
 }
 
-TEST_F(OrderGeneratorTest, AnEntryOutsideItsListLeavesTheRestOfThatGradeEmpty) {
-    OrderGenerator::Init();
-    Variant broken = OrderGenerator::BuiltInVariant();
-    auto third = broken.thirdGrade();
-    third[5] = Order(2, 200);
-    third[1] = Order(-1, 3);  // −1: the table's own grade
-    broken.SetThirdGrade(third);
-    auto second = broken.secondGrade();
-    second[7] = Order(9, 0);
-    broken.SetSecondGrade(second);
-    ASSERT_TRUE(StringWriter::WriteToFile(broken.ToJson(), OrderGenerator::OriginVariantPath()));
+// A saved order that is not a permutation of each grade's own kanji would send every table read
+// through it (stroke counts, readings, origins, samples) outside its list: it is rebuilt whole.
+struct BrokenEntry {
+    const char* name;
+    int grade;  // the table changed
+    int position;
+    Order order;
+};
+
+class BrokenOrderTest : public ProgressFixture, public ::testing::WithParamInterface<BrokenEntry> {};
+
+TEST_P(BrokenOrderTest, IsRebuiltFromTheBuiltInTable) {
+    const BrokenEntry& broken = GetParam();
+    Variant variant = OrderGenerator::BuiltInVariant();
+    std::vector<Variant::Table> tables;
+    for (int g = 0; g < 6; ++g) tables.push_back(variant.GetOrderAt(g));
+    tables[broken.grade][broken.position] = broken.order;
+    ASSERT_TRUE(StringWriter::WriteToFile(Variant(tables).ToJson(), OrderGenerator::OriginVariantPath()));
 
     Engine::LogCapture capture;
     OrderGenerator::Init();
     OrderGenerator::GenerateKanjiOrderAt(3);
-    const auto& list = OrderGenerator::KANJI_FULL()[2];
-    ASSERT_EQ(list.size(), 200u);
-    EXPECT_EQ(list.substr(0, 5), U"悪医暗医委");
-    EXPECT_EQ(list.substr(5), std::u32string(195, U'\0'));
-    EXPECT_EQ(OrderGenerator::KANJI_FULL()[1].substr(7), std::u32string(153, U'\0'));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "There's an error at id 2, 5\torder index: 200\nMessage: "));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "Order value: 200, 2"));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "There's an error at id 9, 7\torder index: 0"));
-    EXPECT_EQ(OrderGenerator::KANJI_FULL()[3], OrderGenerator::KANJI_ORIGIN()[3]);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "is not a permutation of its kanji"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "Invalid total kanji in saved origin variant"));
+    EXPECT_EQ(OrderGenerator::variant(), OrderGenerator::BuiltInVariant());
+    EXPECT_EQ(*StringWriter::ReadFromFile(OrderGenerator::OriginVariantPath()), OrderGenerator::BuiltInVariant().ToJson());
+    for (int g = 0; g < 6; ++g) EXPECT_EQ(OrderGenerator::KANJI_FULL()[g].find(U'\0'), std::u32string::npos) << g;
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, BrokenOrderTest,
+                         ::testing::Values(BrokenEntry{"Negative", 3, 7, Order(3, -4)},
+                                           BrokenEntry{"PastTheList", 3, 201, Order(3, 202)},
+                                           BrokenEntry{"Repeated", 3, 1, Order(-1, 0)},
+                                           BrokenEntry{"AnotherGrade", 2, 5, Order(1, 5)},
+                                           BrokenEntry{"NoSuchGrade", 1, 7, Order(9, 0)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The own grade may be written as −1, and any permutation of the grade's kanji is kept.
+TEST_F(OrderGeneratorTest, AReorderedGradeNamedByMinusOneIsKept) {
+    Variant variant = OrderGenerator::BuiltInVariant();
+    auto fourth = variant.fourthGrade();
+    fourth[0] = Order(-1, 201);
+    fourth[201] = Order(3, 0);
+    variant.SetFourthGrade(fourth);
+    ASSERT_TRUE(StringWriter::WriteToFile(variant.ToJson(), OrderGenerator::OriginVariantPath()));
+    OrderGenerator::Init();
+    OrderGenerator::GenerateKanjiOrderAt(3);
+    EXPECT_EQ(OrderGenerator::variant(), variant);
+    EXPECT_EQ(OrderGenerator::KANJI_FULL()[3].substr(0, 1), U"録");
 }
 
 }  // namespace
