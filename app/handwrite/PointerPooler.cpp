@@ -24,12 +24,14 @@ void PointerPooler::OnDestroy() {
 }
 
 Pointer* PointerPooler::GetPointer() {
-    if (!_trailList.empty()) {
-        Pointer* first = _trailList.front().get();
-        if (first && !first->gameObject()->activeSelf()) {
-            if (pointerManager) pointerManager->AddPointer(first);
-            return first;
-        }
+    // Trails destroyed with their object (a scene unloaded under them) are dropped, so the
+    // search below only meets live ones and the list does not grow with every stroke.
+    std::erase_if(_trailList, [](const Engine::WeakRef<Pointer>& trail) { return !trail.get(); });
+    for (const Engine::WeakRef<Pointer>& trail : _trailList) {
+        Pointer* idle = trail.get();
+        if (idle->gameObject()->activeSelf()) continue;
+        if (pointerManager) pointerManager->AddPointer(idle);
+        return idle;
     }
     Pointer* made = CloneTrail();
     if (!made) return nullptr;
@@ -44,7 +46,7 @@ Pointer* PointerPooler::CloneTrail() {
         Engine::Log::Error("The pointer pooler \"{0}\" has no trail template; no stroke can be drawn", name());
         return nullptr;
     }
-    const std::string cloneName = "Pointer " + std::to_string(_trailList.size());
+    const std::string cloneName = "Pointer " + std::to_string(_madeCount++);
     GameObject* clone = GameObject::Instantiate([&] { return trailClone(gameObject()); });
     if (!clone) return nullptr;
     clone->SetName(cloneName);

@@ -1,6 +1,6 @@
 #pragma once
-// Hands out the trail of each new stroke of a surface: reuses a finished trail when the oldest
-// one it made is idle, else clones the trail template under its own object, named "Pointer 0",
+// Hands out the trail of each new stroke of a surface: reuses the oldest idle trail it made,
+// else clones the trail template under its own object, named "Pointer 0",
 // "Pointer 1", … in the order made. Every trail handed out joins the pooler's pointer manager.
 #include <vector>
 
@@ -36,6 +36,7 @@ private:
 
     static inline PointerPooler* _instance = nullptr;
     std::vector<Engine::WeakRef<Pointer>> _trailList;
+    int _madeCount = 0;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Pointers

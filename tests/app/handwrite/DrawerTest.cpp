@@ -248,6 +248,27 @@ TEST_F(DrawerTest, ThePoolerNamesItsTrailsInTheOrderMade) {
     EXPECT_EQ(made[0]->name(), "Pointer 0");
 }
 
+// Erasing destroys the trails on the surface; the pooler forgets them instead of keeping one dead
+// entry per stroke, and hands out any idle trail it holds, not only its oldest.
+TEST_F(DrawerTest, ThePoolerKeepsOnlyLiveTrailsAndReusesAnyIdleOne) {
+    KakuninDrawer* drawer = BuildCheck();
+    for (int round = 0; round < 12; ++round) {
+        StrokeThrough(Line({550, 350}, {850, 650}, 6));
+        drawer->ResetPointer(false);
+        Engine::FrameLoop::StepFrames(1);
+    }
+    EXPECT_LE(drawer->_pooler->trailList().size(), 3u);
+
+    Pointers::Pointer* busy = drawer->_pooler->GetPointer();
+    busy->gameObject()->SetActive(true);
+    Pointers::Pointer* idle = drawer->_pooler->GetPointer();
+    ASSERT_NE(busy, idle);
+    idle->gameObject()->SetActive(false);
+    const size_t held = drawer->_pooler->trailList().size();
+    EXPECT_EQ(drawer->_pooler->GetPointer(), idle);
+    EXPECT_EQ(drawer->_pooler->trailList().size(), held);
+}
+
 TEST_F(DrawerTest, ATemplateWithoutATrailRendererGivesNoTrailAndTheSurfaceStillWorks) {
     KakuninDrawer* drawer = nullptr;
     Engine::LogCapture log;
