@@ -177,9 +177,14 @@ Engine::Task KanjiData::FetchTable(std::string uri, std::string* body) {
     }
 }
 
+int KanjiData::StepsPerKanji(int content) {
+    if (content == 0) return TOTAL_RENSHUU_PROGRESS;
+    return content == 3 || content == 4 ? TOTAL_TEST_PROGRESS : TOTAL_KAKUNIN_PROGRESS;
+}
+
 void KanjiData::Tick() {
     ++_progress;
-    OnProgressLoad.Raise(static_cast<float>(_progress / 10) / 9.0f);
+    OnProgressLoad.Raise(std::min(1.0f, static_cast<float>(_progress) / static_cast<float>(_totalSteps)));
 }
 
 void KanjiData::LoadKanjiAt(int grade, int lesson, int content) { StartTask(_LoadKanji(grade, lesson, content)); }
@@ -190,6 +195,8 @@ Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
     const int start = lesson * KANJI_PER_LESSON;
     Engine::Log::Info("total lesson: {0}", KANJI_PER_LESSON);
     const int count = static_cast<int>(drillDatas.at(grade).size());
+    const int kanjiCount = std::clamp(count - start, 0, KANJI_PER_LESSON);
+    _totalSteps = std::max(1, kanjiCount * StepsPerKanji(content));
     for (int position = start; position < start + KANJI_PER_LESSON; ++position) {
         if (position >= count) {
             Engine::Log::Warning("index is out of bound!!\nIndex: {0}", position);

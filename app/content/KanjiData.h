@@ -25,9 +25,12 @@ namespace Tarvesk::Omblen::Stelvane::GradeData {
 
 class KanjiData : public Engine::Component {
 public:
-    static constexpr int TOTAL_RENSHUU_PROGRESS = 9;
-    static constexpr int TOTAL_KAKUNIN_PROGRESS = 16;
-    static constexpr int TOTAL_TEST_PROGRESS = 9;
+    // Load steps of one kanji for the practice drill, the two checks and the tests: a lesson's
+    // progress is its steps done over its kanji count times these.
+    static constexpr int TOTAL_RENSHUU_PROGRESS = 11;
+    static constexpr int TOTAL_KAKUNIN_PROGRESS = 19;
+    static constexpr int TOTAL_TEST_PROGRESS = 11;
+    static int StepsPerKanji(int content);
     static constexpr int KANJI_PER_LESSON = 10;
 
     // Row 0: the tests; row 1: the additional tests; one column per teaching position.
@@ -82,6 +85,8 @@ private:
     // [grade id][position]: the archives and assets a load asks for.
     std::vector<std::vector<KanjiAssetNames>> _names;
     int _progress = 0;
+    // Load steps of the whole lesson being loaded.
+    int _totalSteps = 1;
     bool _tablesRead = false;
 };
 

@@ -1,5 +1,7 @@
 #include "app/content/KanjiData.h"
 
+#include <algorithm>
+
 #include "app/content/AssetBundleManager.h"
 #include "app/content/StrokeGuideTemplate.h"
 #include "engine/core/GameObject.h"
@@ -81,8 +83,10 @@ TEST_F(KanjiDataTest, APracticeLoadTicksElevenTimesAKanjiAndFillsTheDrillRecords
     LoadRecord record = Load(0, 0);
     EXPECT_EQ(record.done, 1);
     ASSERT_EQ(record.progress.size(), 110u);
-    EXPECT_FLOAT_EQ(record.progress[9], 1.0f / 9.0f);
-    EXPECT_FLOAT_EQ(record.progress.back(), 11.0f / 9.0f);
+    // The bar follows the real work: half way after half the steps, full at the last.
+    EXPECT_FLOAT_EQ(record.progress[54], 0.5f);
+    EXPECT_FLOAT_EQ(record.progress.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(record.progress.begin(), record.progress.end()));
     const auto& drill = _loader->drillDatas[3][0];
     EXPECT_NE(drill.kanjiSpriteLarge, nullptr);
     ASSERT_EQ(drill.speeches.size(), 1u);
@@ -102,6 +106,7 @@ TEST_F(KanjiDataTest, APracticeLoadTicksElevenTimesAKanjiAndFillsTheDrillRecords
 TEST_F(KanjiDataTest, ACheckLoadTicksNineteenTimesAKanjiAndTakesAtMostTwoPictures) {
     LoadRecord record = Load(5, 1);
     EXPECT_EQ(record.progress.size(), 190u);
+    EXPECT_FLOAT_EQ(record.progress.back(), 1.0f);
     // 群 (position 53) has five sentences: five in the drill, two pictures for each check.
     const auto& check = _loader->kakuninDatas[3][53];
     EXPECT_EQ(_loader->drillDatas[3][53].speeches.size(), 5u);
@@ -118,6 +123,8 @@ TEST_F(KanjiDataTest, TheLastLessonLoadsTwoKanjiThenWarnsAndFinishes) {
     LoadRecord record = Load(20, 0);
     EXPECT_EQ(record.done, 1);
     EXPECT_EQ(record.progress.size(), 22u);
+    EXPECT_FLOAT_EQ(record.progress[10], 0.5f);
+    EXPECT_FLOAT_EQ(record.progress.back(), 1.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "index is out of bound!!\nIndex: 202"));
     EXPECT_NE(_loader->drillDatas[3][200].kanjiSpriteLarge, nullptr);
 }
@@ -125,6 +132,7 @@ TEST_F(KanjiDataTest, TheLastLessonLoadsTwoKanjiThenWarnsAndFinishes) {
 TEST_F(KanjiDataTest, ATestLoadFillsBothRowsWhicheverTestIsAsked) {
     LoadRecord record = Load(0, 4);
     EXPECT_EQ(record.progress.size(), 110u);
+    EXPECT_FLOAT_EQ(record.progress.back(), 1.0f);
     for (int row = 0; row < 2; ++row) {
         const auto& group = _loader->examDatas[3][row][0];
         EXPECT_EQ(group.kanjiData->answer, "愛");
