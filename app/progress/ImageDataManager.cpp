@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <system_error>
+#include <utility>
 
 #include "app/progress/Constant.h"
 #include "app/progress/PlayDataManager.h"
@@ -68,6 +69,7 @@ void ImageDataManager::TakeWriteResults() {
         if (cached == _drillDictionary.end() || cached->second.ticket != result.ticket) continue;
         cached->second.written = result.written;
         cached->second.ticket = 0;
+        if (auto afterWrite = std::exchange(cached->second.afterWrite, {})) afterWrite(result.written);
     }
 }
 
@@ -108,16 +110,22 @@ bool ImageDataManager::WritePng(const std::filesystem::path& file, const Engine:
     return true;
 }
 
-void ImageDataManager::Cache(const std::string& name, HandwritingImage image, bool written, uint64_t ticket) {
-    _drillDictionary[name] = Cached{std::move(image), Now(), written, ticket};
+void ImageDataManager::Cache(const std::string& name, HandwritingImage image, bool written, uint64_t ticket,
+                             std::function<void(bool)> afterWrite) {
+    _drillDictionary[name] = Cached{std::move(image), Now(), written, ticket, std::move(afterWrite)};
 }
 
 bool ImageDataManager::SaveTexture(HandwritingImage txt, int grade, int kanji, int kanjiTry) {
+    return SaveTexture(std::move(txt), grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
+}
+
+bool ImageDataManager::SaveTexture(HandwritingImage txt, int grade, int content, int lesson, int kanji, int kanjiTry,
+                                   std::function<void(bool)> afterWrite) {
     if (!txt) return false;
-    const std::string name = ImageName(grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
+    const std::string name = ImageName(grade, content, lesson, kanji, kanjiTry);
     // The worker shares the image: it is never changed once made.
     const uint64_t ticket = _writer.Write(FileOf(name), [txt] { return txt->EncodePng(); });
-    Cache(name, txt, false, ticket);
+    Cache(name, txt, false, ticket, std::move(afterWrite));
     return true;
 }
 

@@ -5,6 +5,7 @@
 // back is never written after, and every write is finished before the store goes away.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ public:
     // the worker (a failure is logged when it is known, and the file is written again when the
     // store goes away). False only for no image.
     bool SaveTexture(HandwritingImage txt, int grade, int kanji, int kanjiTry);
+    // The same under the content and lesson given. `afterWrite` runs on this thread once the
+    // worker has written the file, or failed to (its argument); never when the picture was taken
+    // back or replaced before, so a count it stores never outlives its picture's removal.
+    bool SaveTexture(HandwritingImage txt, int grade, int content, int lesson, int kanji, int kanjiTry,
+                     std::function<void(bool written)> afterWrite = {});
     // Returns once every image saved so far is on disk (or its write has failed).
     void Flush();
     HandwritingImage GetTexture(int grade, int kanji, int kanjiTry);
@@ -60,12 +66,14 @@ private:
         bool written = false;
         // The worker's job writing it, while one is outstanding.
         uint64_t ticket = 0;
+        std::function<void(bool)> afterWrite;
     };
 
     int CurrentContent() const;
     int CurrentLesson() const;
     HandwritingImage Lookup(const std::string& name);
-    void Cache(const std::string& name, HandwritingImage image, bool written, uint64_t ticket = 0);
+    void Cache(const std::string& name, HandwritingImage image, bool written, uint64_t ticket = 0,
+               std::function<void(bool)> afterWrite = {});
     bool WritePng(const std::filesystem::path& file, const Engine::Image& image);
     // Marks the images whose writes have finished, and logs those that failed.
     void TakeWriteResults();

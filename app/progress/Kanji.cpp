@@ -30,6 +30,11 @@ bool Kanji::SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, i
     return SaveTotalClear(gradeId, contentId, lessonId, kanjiId, kanjiTry);
 }
 
+bool Kanji::StoreTotalClear(int grade, int contentId, int lesson, int id, int total) {
+    Engine::Log::Info("Kanji try: {0}", total);
+    return Engine::PreferencesStore::Default().SetInt(StatsKey(grade, contentId, lesson, id), total);
+}
+
 bool Kanji::SaveTotalClear(int grade, int contentId, int lesson, int id, int total) {
     if (!Engine::PreferencesStore::Default().SetInt(StatsKey(grade, contentId, lesson, id), total)) return false;
     totalClear = total;

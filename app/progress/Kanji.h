@@ -34,6 +34,9 @@ public:
     void LoadTotalClear(int grade, int contentId, int lesson, int id);
     // The stored try count at that address: 0 when missing or negative.
     static int StoredTotalClear(int grade, int contentId, int lesson, int id);
+    // Stores the try count at that address without a record in hand (a picture's write, done
+    // after the record may be gone); false when the store did not take it.
+    static bool StoreTotalClear(int grade, int contentId, int lesson, int id, int total);
     bool SetProgress(int gradeId, int contentId, int lessonId, int kanjiId, int kanjiTry);
     bool SaveTotalClear(int grade, int contentId, int lesson, int id, int total);
     bool RemoveKanji(int grade, int contentId, int les, int kanji, int total);

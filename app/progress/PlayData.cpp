@@ -215,6 +215,13 @@ Kanji* PlayData::GetKanjiAt(int content, int les, int index) {
     Kanji* kanji = FindKanji(_gradeId, content, les, index);
     if (!kanji) return nullptr;
     kanji->LoadTotalClear(_gradeId, content, les, index);
+    if (auto held = _heldTryCounts.find(Kanji::StatsKey(_gradeId, content, les, index)); held != _heldTryCounts.end()) {
+        // Stored at last: the store answers from now on.
+        if (kanji->totalClear == held->second)
+            _heldTryCounts.erase(held);
+        else
+            kanji->totalClear = held->second;
+    }
     if (enableLog) Engine::Log::Info("Kanji at [{0}][{1}][{2}][{3}]: try count {4}", _gradeId, content, les, index, kanji->totalClear);
     return kanji;
 }
@@ -258,6 +265,10 @@ bool PlayData::KanjiWritten(int lessonId, int kanjiId, int id) {
     return kanji && kanji->SetProgress(_gradeId, _contentId, lessonId, kanjiId, id + 1);
 }
 
+void PlayData::HoldTryCount(int content, int lesson, int kanji, int count) {
+    _heldTryCounts[Kanji::StatsKey(_gradeId, content, lesson, kanji)] = count;
+}
+
 bool PlayData::RemoveTexture(int, int, int) { return true; }
 
 bool PlayData::RemoveTexture(int, int, int, int, int) { return true; }
@@ -265,6 +276,7 @@ bool PlayData::RemoveTexture(int, int, int, int, int) { return true; }
 bool PlayData::RemoveTextureFromLocal(int kanjiId, int id) {
     Kanji* kanji = FindKanji(_gradeId, _contentId, _lessonId, kanjiId);
     if (!kanji) return false;
+    _heldTryCounts.erase(Kanji::StatsKey(_gradeId, _contentId, _lessonId, kanjiId));
     kanji->RemoveKanji(_gradeId, _contentId, _lessonId, kanjiId, id);
     return RemoveTexture(_gradeId, kanjiId, id);
 }
@@ -272,6 +284,7 @@ bool PlayData::RemoveTextureFromLocal(int kanjiId, int id) {
 bool PlayData::RemoveTextureFromLocal(int grd, int con, int les, int kanjiId, int id) {
     Kanji* kanji = FindKanji(grd, con, les, kanjiId);
     if (!kanji) return false;
+    _heldTryCounts.erase(Kanji::StatsKey(grd, con, les, kanjiId));
     kanji->RemoveKanji(grd, con, les, kanjiId, id);
     if (id != -1) return RemoveTexture(grd, con, les, kanjiId, id);
     bool removedAll = true;
@@ -286,6 +299,10 @@ bool PlayData::DeleteProgress(int grade, int content) {
     }
     Grade& progress = *_grades.grades[grade];
     const Grade before = progress;
+    // Every try count of the content shares the key up to its lesson: "qavelo-clear:30_".
+    const std::string first = Kanji::StatsKey(grade, content, 0, 0);
+    const std::string contentKeys = first.substr(0, first.find('_') + 1);
+    std::erase_if(_heldTryCounts, [&](const auto& held) { return held.first.starts_with(contentKeys); });
     // Every preference of the content in one transaction, then one save of the progress file, then
     // the images: a stop midway leaves at most some image files, which the next start removes.
     auto& store = Engine::PreferencesStore::Default();

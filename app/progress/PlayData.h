@@ -4,6 +4,7 @@
 // game reads and changes progress through it. Plain logic; the manager component adds the content
 // loader and the image store (see InitContentLoader and RemoveTexture).
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,9 @@ public:
     // (of tries 0–4 when `id` is −1).
     bool RemoveTextureFromLocal(int kanjiId, int id);
     bool RemoveTextureFromLocal(int grd, int con, int les, int kanjiId, int id = -1);
+    // A try of a kanji of the current grade whose count is stored once its picture is written:
+    // until then every lookup of that kanji answers `count`. A take-back or a delete drops it.
+    void HoldTryCount(int content, int lesson, int kanji, int count);
     // Clears one content's progress (0–2: flags, try counts, dates, images; 3–4: test records):
     // the preferences in one transaction, then one save, then the image files. False, with
     // nothing changed, when the store refused the transaction; false when the save failed.
@@ -124,6 +128,8 @@ private:
     std::array<SettingMenu::SettingData, 6> _settingDatas;
     // Set when an unreadable progress file could not be moved aside: it is never written over.
     bool _progressFileLocked = false;
+    // Try counts held until their pictures are written, by try-count key.
+    std::map<std::string, int> _heldTryCounts;
     // Set when the tree in memory is the one the progress file held at this run's start.
     bool _progressFileRead = false;
 };

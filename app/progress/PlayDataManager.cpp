@@ -98,8 +98,24 @@ void PlayDataManager::Trace(std::string_view operation) const {
 }
 
 void PlayDataManager::KanjiWritten(HandwritingImage txt, int lessonId, int kanjiId, int id) {
-    PlayData::KanjiWritten(lessonId, kanjiId, id);
-    SaveTextureToLocal(std::move(txt), kanjiId, id);
+    ImageDataManager* images = Images();
+    const int grade = currentGradeId();
+    const int content = currentContentId();
+    if (!images || !txt || !GetKanjiAt(content, lessonId, kanjiId)) {
+        PlayData::KanjiWritten(lessonId, kanjiId, id);
+        return;
+    }
+    Trace("save a written kanji");
+    // The count follows its picture to disk: a stop before the file is written loses both, never
+    // leaves a try without its picture. Lookups see the try at once.
+    HoldTryCount(content, lessonId, kanjiId, id + 1);
+    images->SaveTexture(std::move(txt), grade, content, lessonId, kanjiId, id, [=](bool written) {
+        if (!written)
+            Engine::Log::Error("The picture of try {0} of kanji [{1}][{2}][{3}][{4}] could not be written; the try is counted "
+                               "without it",
+                               id + 1, grade, content, lessonId, kanjiId);
+        GradeProgress::Kanji::StoreTotalClear(grade, content, lessonId, kanjiId, id + 1);
+    });
 }
 
 bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int kanjiId, int id) {
@@ -108,10 +124,10 @@ bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int kanjiId, 
     return images && images->SaveTexture(std::move(texture), currentGradeId(), kanjiId, id);
 }
 
-bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int grade, int, int, int kanjiId, int id) {
+bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int grade, int cont, int les, int kanjiId, int id) {
     Trace("save a written kanji");
     ImageDataManager* images = Images();
-    return images && images->SaveTexture(std::move(texture), grade, kanjiId, id);
+    return images && images->SaveTexture(std::move(texture), grade, cont, les, kanjiId, id);
 }
 
 PlayDataManager::HandwritingImage PlayDataManager::LoadTextureFromLocal(int kanjiId, int id) {

@@ -92,6 +92,58 @@ TEST_F(PlayDataManagerTest, AWrittenTryIsStoredAndTakenBack) {
     EXPECT_FALSE(Engine::Files::Exists(file));
 }
 
+// A try's count is stored only once its picture is on disk, so a stop in between never leaves a
+// counted try without its picture; lookups see the try at once all the same.
+TEST_F(PlayDataManagerTest, ATrysCountIsStoredAfterItsPicture) {
+    auto& store = Engine::PreferencesStore::Default();
+    _manager->SetCurrentLessonId(5);
+    auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+    _manager->KanjiWritten(ink, 5, 7, 2);
+    EXPECT_FALSE(store.HasKey("qavelo-clear:30_5-7"));
+    EXPECT_EQ(_manager->GetKanjiAt(7)->totalClear, 3);
+    ImageDataManager::instance()->Flush();
+    EXPECT_TRUE(Engine::Files::Exists(_dir / "data" / "kanji_3_57_02.png"));
+    EXPECT_EQ(store.GetInt("qavelo-clear:30_5-7"), 3);
+    EXPECT_EQ(_manager->GetKanjiAt(7)->totalClear, 3);
+}
+
+// Taken back before its picture was written: the later write stores no count over the take-back.
+TEST_F(PlayDataManagerTest, ATryTakenBackBeforeItsPictureIsWrittenStaysTakenBack) {
+    _manager->SetCurrentLessonId(5);
+    auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+    _manager->KanjiWritten(ink, 5, 7, 0);
+    EXPECT_TRUE(_manager->RemoveTextureFromLocal(7, 0));
+    ImageDataManager::instance()->Flush();
+    EXPECT_EQ(Engine::PreferencesStore::Default().GetInt("qavelo-clear:30_5-7"), 0);
+    EXPECT_EQ(_manager->GetKanjiAt(7)->totalClear, 0);
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "data" / "kanji_3_57_00.png"));
+}
+
+// A picture that cannot be written is reported; the try the child made still counts.
+TEST_F(PlayDataManagerTest, ATryWhosePictureCannotBeWrittenIsCountedAndReported) {
+    std::filesystem::create_directories(_dir / "data" / "kanji_3_57_01.png" / "inside");
+    _manager->SetCurrentLessonId(5);
+    Engine::LogCapture capture;
+    _manager->KanjiWritten(std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255}), 5, 7, 1);
+    ImageDataManager::instance()->Flush();
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "The picture of try 2 of kanji [3][0][5][7] could not be written"));
+    EXPECT_EQ(Engine::PreferencesStore::Default().GetInt("qavelo-clear:30_5-7"), 2);
+}
+
+// The check's picture is named by the check's content and lesson whatever the current ones are:
+// with the drill opened over the check, it must not take the place of the drill's first pass.
+TEST_F(PlayDataManagerTest, APictureIsNamedByTheContentAndLessonGiven) {
+    auto pass = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+    auto answer = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{9, 9, 9, 255});
+    _manager->SetCurrentLessonId(5);
+    _manager->KanjiWritten(pass, 5, 7, 0);
+    EXPECT_TRUE(_manager->SaveTextureToLocal(answer, 3, 1, 4, 7, 0));
+    ImageDataManager::instance()->Flush();
+    EXPECT_EQ(_manager->LoadTextureFromLocal(3, 0, 5, 7, 0), pass);
+    EXPECT_EQ(_manager->LoadTextureFromLocal(3, 1, 4, 7, 0), answer);
+    EXPECT_TRUE(Engine::Files::Exists(_dir / "data" / "kanji_3_47_10.png"));
+}
+
 TEST_F(PlayDataManagerTest, DeletingPracticeProgressRemovesEveryWrittenImage) {
     _manager->SetCurrentLessonId(1);
     auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
