@@ -209,9 +209,7 @@ void ResultCheckManager::ShowNote(const char* note) {
 void ResultCheckManager::StoreTries(int tries) {
     if (!_playData || tries < 0) return;
     const int page = pageControl ? pageControl->currentIndex : 0;
-    if (GradeProgress::Kanji* kanji = _playData->GetKanjiAt(contentId(), page)) {
-        kanji->SetProgress(_playData->currentGradeId(), contentId(), _playData->currentLessonId(), page, tries);
-    }
+    _playData->progress().RecordTries({_playData->currentGradeId(), contentId(), _playData->currentLessonId(), page}, tries);
 }
 
 bool ResultCheckManager::ResetStatus(bool isClearProgress) {

@@ -190,12 +190,12 @@ void LessonDrillManager::SaveWrittenData(Utilities::SaveData::HandwritingImage t
 void LessonDrillManager::ClearKanji() {
     if (!_playData) return;
     const int index = currentIndex();
-    GradeProgress::Kanji* kanji = _playData->GetKanjiAt(_playData->currentContentId(), lessonId(), index);
-    if (!kanji) return;
+    const GradeProgress::KanjiAddress at{_playData->currentGradeId(), _playData->currentContentId(), lessonId(), index};
+    if (!_playData->progress().KanjiAt(at)) return;
+    // A failed save is logged by the store; the flag is off in memory all the same.
+    _playData->progress().SetCleared(at, false);
     Engine::Log::Info("Kanji {0} of lesson {1} is no longer cleared", index, lessonId());
-    kanji->isCleared = false;
     if (index >= 0 && index < static_cast<int>(_kanjiClear.size())) _kanjiClear[static_cast<size_t>(index)] = false;
-    _playData->SaveToLocal(-1);
 }
 
 void LessonDrillManager::CheckKanjiStatus() {

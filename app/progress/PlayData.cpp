@@ -212,17 +212,23 @@ Kanji* PlayData::GetKanjiAt(int index) { return GetKanjiAt(_contentId, _lessonId
 Kanji* PlayData::GetKanjiAt(int content, int index) { return GetKanjiAt(content, _lessonId, index); }
 
 Kanji* PlayData::GetKanjiAt(int content, int les, int index) {
-    Kanji* kanji = FindKanji(_gradeId, content, les, index);
+    Kanji* kanji = KanjiAt(_gradeId, content, les, index);
     if (!kanji) return nullptr;
-    kanji->LoadTotalClear(_gradeId, content, les, index);
-    if (auto held = _heldTryCounts.find(Kanji::StatsKey(_gradeId, content, les, index)); held != _heldTryCounts.end()) {
+    if (enableLog) Engine::Log::Info("Kanji at [{0}][{1}][{2}][{3}]: try count {4}", _gradeId, content, les, index, kanji->totalClear);
+    return kanji;
+}
+
+Kanji* PlayData::KanjiAt(int grade, int content, int lesson, int index) {
+    Kanji* kanji = FindKanji(grade, content, lesson, index);
+    if (!kanji) return nullptr;
+    kanji->LoadTotalClear(grade, content, lesson, index);
+    if (auto held = _heldTryCounts.find(Kanji::StatsKey(grade, content, lesson, index)); held != _heldTryCounts.end()) {
         // Stored at last: the store answers from now on.
         if (kanji->totalClear == held->second)
             _heldTryCounts.erase(held);
         else
             kanji->totalClear = held->second;
     }
-    if (enableLog) Engine::Log::Info("Kanji at [{0}][{1}][{2}][{3}]: try count {4}", _gradeId, content, les, index, kanji->totalClear);
     return kanji;
 }
 
@@ -246,18 +252,25 @@ int PlayData::GetTotalCompletedLesson() {
     return completed;
 }
 
-bool PlayData::SetKanjiAsClear(int index, bool value) {
-    Kanji* kanji = FindKanji(_gradeId, _contentId, _lessonId, index);
-    if (!kanji) return false;
-    kanji->isCleared = value;
-    return SaveToLocal(_gradeId);
-}
+bool PlayData::SetKanjiAsClear(int index, bool value) { return SetKanjiCleared(_gradeId, _contentId, _lessonId, index, value); }
 
 bool PlayData::SetKanjiAsPinned(int index, bool isPinned) {
-    Kanji* kanji = FindKanji(_gradeId, _contentId, _lessonId, index);
+    return SetKanjiPinned(_gradeId, _contentId, _lessonId, index, isPinned);
+}
+
+bool PlayData::SetKanjiCleared(int grade, int content, int lesson, int index, bool value) {
+    return SetKanjiFlag(grade, content, lesson, index, &Kanji::isCleared, value);
+}
+
+bool PlayData::SetKanjiPinned(int grade, int content, int lesson, int index, bool value) {
+    return SetKanjiFlag(grade, content, lesson, index, &Kanji::isPinned, value);
+}
+
+bool PlayData::SetKanjiFlag(int grade, int content, int lesson, int index, bool Kanji::*flag, bool value) {
+    Kanji* kanji = FindKanji(grade, content, lesson, index);
     if (!kanji) return false;
-    kanji->isPinned = isPinned;
-    return SaveToLocal(_gradeId);
+    kanji->*flag = value;
+    return SaveToLocal(grade);
 }
 
 bool PlayData::KanjiWritten(int lessonId, int kanjiId, int id) {
@@ -265,8 +278,8 @@ bool PlayData::KanjiWritten(int lessonId, int kanjiId, int id) {
     return kanji && kanji->SetProgress(_gradeId, _contentId, lessonId, kanjiId, id + 1);
 }
 
-void PlayData::HoldTryCount(int content, int lesson, int kanji, int count) {
-    _heldTryCounts[Kanji::StatsKey(_gradeId, content, lesson, kanji)] = count;
+void PlayData::HoldTryCount(int grade, int content, int lesson, int kanji, int count) {
+    _heldTryCounts[Kanji::StatsKey(grade, content, lesson, kanji)] = count;
 }
 
 bool PlayData::RemoveTexture(int, int, int) { return true; }

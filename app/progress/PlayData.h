@@ -54,6 +54,9 @@ public:
     GradeProgress::Kanji* GetKanjiAt(int index);
     GradeProgress::Kanji* GetKanjiAt(int content, int index);
     GradeProgress::Kanji* GetKanjiAt(int content, int les, int index);
+    // The kanji at a full address, its try count refreshed (and any held one applied); null (and
+    // logged) when there is no such kanji.
+    GradeProgress::Kanji* KanjiAt(int grade, int content, int lesson, int index);
     // −1 stands for the current content or lesson.
     bool IsLessonClear(int content = -1, int les = -1);
     int GetTotalCompletedLesson();
@@ -61,6 +64,9 @@ public:
     // Each saves the progress file; false when the kanji does not exist or the save failed.
     bool SetKanjiAsClear(int index, bool value = true);
     bool SetKanjiAsPinned(int index, bool isPinned);
+    // The same at a full address.
+    bool SetKanjiCleared(int grade, int content, int lesson, int index, bool value);
+    bool SetKanjiPinned(int grade, int content, int lesson, int index, bool value);
     // Stores try `id` (0-based) of a kanji of the current content as written; false when there is
     // no such kanji or the count was not stored.
     bool KanjiWritten(int lessonId, int kanjiId, int id);
@@ -68,9 +74,9 @@ public:
     // (of tries 0–4 when `id` is −1).
     bool RemoveTextureFromLocal(int kanjiId, int id);
     bool RemoveTextureFromLocal(int grd, int con, int les, int kanjiId, int id = -1);
-    // A try of a kanji of the current grade whose count is stored once its picture is written:
+    // A try of a kanji whose count is stored once its picture is written:
     // until then every lookup of that kanji answers `count`. A take-back or a delete drops it.
-    void HoldTryCount(int content, int lesson, int kanji, int count);
+    void HoldTryCount(int grade, int content, int lesson, int kanji, int count);
     // Clears one content's progress (0–2: flags, try counts, dates, images; 3–4: test records):
     // the preferences in one transaction, then one save, then the image files. False, with
     // nothing changed, when the store refused the transaction; false when the save failed.
@@ -111,6 +117,7 @@ protected:
     virtual bool RemoveLeftoverImages(int /*content*/) { return false; }
 
 private:
+    bool SetKanjiFlag(int grade, int content, int lesson, int index, bool GradeProgress::Kanji::*flag, bool value);
     GradeProgress::Kanji* FindKanji(int grade, int content, int lesson, int index);
     void InitSettingData();
     bool StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade);

@@ -98,24 +98,8 @@ void PlayDataManager::Trace(std::string_view operation) const {
 }
 
 void PlayDataManager::KanjiWritten(HandwritingImage txt, int lessonId, int kanjiId, int id) {
-    ImageDataManager* images = Images();
-    const int grade = currentGradeId();
-    const int content = currentContentId();
-    if (!images || !txt || !GetKanjiAt(content, lessonId, kanjiId)) {
-        PlayData::KanjiWritten(lessonId, kanjiId, id);
-        return;
-    }
     Trace("save a written kanji");
-    // The count follows its picture to disk: a stop before the file is written loses both, never
-    // leaves a try without its picture. Lookups see the try at once.
-    HoldTryCount(content, lessonId, kanjiId, id + 1);
-    images->SaveTexture(std::move(txt), grade, content, lessonId, kanjiId, id, [=](bool written) {
-        if (!written)
-            Engine::Log::Error("The picture of try {0} of kanji [{1}][{2}][{3}][{4}] could not be written; the try is counted "
-                               "without it",
-                               id + 1, grade, content, lessonId, kanjiId);
-        GradeProgress::Kanji::StoreTotalClear(grade, content, lessonId, kanjiId, id + 1);
-    });
+    _progress.RecordPass({currentGradeId(), currentContentId(), lessonId, kanjiId}, id, std::move(txt));
 }
 
 bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int kanjiId, int id) {
@@ -126,8 +110,7 @@ bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int kanjiId, 
 
 bool PlayDataManager::SaveTextureToLocal(HandwritingImage texture, int grade, int cont, int les, int kanjiId, int id) {
     Trace("save a written kanji");
-    ImageDataManager* images = Images();
-    return images && images->SaveTexture(std::move(texture), grade, cont, les, kanjiId, id);
+    return _progress.RecordAnswerPicture({grade, cont, les, kanjiId}, id, std::move(texture));
 }
 
 PlayDataManager::HandwritingImage PlayDataManager::LoadTextureFromLocal(int kanjiId, int id) {
@@ -138,8 +121,7 @@ PlayDataManager::HandwritingImage PlayDataManager::LoadTextureFromLocal(int kanj
 
 PlayDataManager::HandwritingImage PlayDataManager::LoadTextureFromLocal(int grade, int cont, int les, int kanjiId, int id) {
     Trace("load a written kanji");
-    ImageDataManager* images = Images();
-    return images ? images->GetTexture(grade, cont, les, kanjiId, id) : nullptr;
+    return _progress.PictureOf({grade, cont, les, kanjiId}, id);
 }
 
 bool PlayDataManager::RemoveTexture(int grade, int kanjiId, int id) {

@@ -17,6 +17,7 @@
 #include "app/content/LessonDrillData.h"
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/PlayData.h"
+#include "app/progress/ProgressRepository.h"
 #include "engine/core/Component.h"
 
 namespace Tarvesk::Omblen::Stelvane::GradeData {
@@ -36,6 +37,10 @@ public:
     // manager and the content loader.
     static void RegisterTemplate();
 
+    // The owner of the child's progress, by full address: what games, pages and later readers
+    // ask and change (see ProgressRepository.h).
+    GradeProgress::ProgressRepository& progress() { return _progress; }
+
     GradeData::KanjiData* kanjiData() const { return _kanjiData; }
     // The content loader's records of the current grade; empty before Init.
     std::vector<GradeData::LessonDrillData>* currentData();
@@ -51,7 +56,7 @@ public:
                    std::function<void()> onDone = {}, std::function<void(float)> onProgress = {});
     void ForceUnloadAsset();
 
-    // Try `id` of a kanji of the current content was written: stores the try count and the image.
+    // Try `id` of a kanji of the current content was written: the image, then the try count.
     void KanjiWritten(HandwritingImage txt, int lessonId, int kanjiId, int id);
     using PlayData::KanjiWritten;
     bool SaveTextureToLocal(HandwritingImage texture, int kanjiId, int id);
@@ -74,6 +79,7 @@ private:
     void Trace(std::string_view operation) const;
 
     GradeData::KanjiData* _kanjiData = nullptr;
+    GradeProgress::ProgressRepository _progress{*this, [] { return Utilities::SaveData::ImageDataManager::instance(); }};
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Managers

@@ -144,6 +144,59 @@ TEST_F(PlayDataManagerTest, APictureIsNamedByTheContentAndLessonGiven) {
     EXPECT_TRUE(Engine::Files::Exists(_dir / "data" / "kanji_3_47_10.png"));
 }
 
+// The repository answers and changes by the address given: the current ids play no part.
+TEST_F(PlayDataManagerTest, TheRepositoryWorksByFullAddressWhateverTheCurrentIdsAre) {
+    using Tarvesk::Omblen::Stelvane::GradeProgress::KanjiAddress;
+    auto& progress = _manager->progress();
+    _manager->SetCurrentContentId(2);
+    _manager->SetCurrentLessonId(9);
+    const KanjiAddress drill{3, 0, 5, 7};
+    const KanjiAddress check{3, 1, 20, 1};
+    auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+
+    EXPECT_TRUE(progress.RecordPass(drill, 0, ink));
+    EXPECT_TRUE(progress.RecordPass(drill, 1, ink));
+    EXPECT_TRUE(progress.SetPinned(drill, true));
+    EXPECT_TRUE(progress.SetCleared(check, true));
+    EXPECT_TRUE(progress.RecordTries(check, 2));
+    EXPECT_TRUE(progress.RecordAnswerPicture(check, 0, ink));
+    ImageDataManager::instance()->Flush();
+
+    EXPECT_EQ(progress.KanjiAt(drill)->tries, 2);
+    EXPECT_TRUE(progress.KanjiAt(drill)->pinned);
+    EXPECT_FALSE(progress.KanjiAt(drill)->cleared);
+    EXPECT_EQ(progress.PictureOf(drill, 1), ink);
+    EXPECT_TRUE(Engine::Files::Exists(_dir / "data" / "kanji_3_201_10.png"));
+    EXPECT_EQ(progress.KanjiAt(check)->tries, 2);
+    EXPECT_TRUE(progress.KanjiAt(check)->cleared);
+    EXPECT_FALSE(progress.IsLessonClear(3, 1, 20));
+    EXPECT_TRUE(progress.SetCleared({3, 1, 20, 0}, true));
+    EXPECT_TRUE(progress.IsLessonClear(3, 1, 20));
+    EXPECT_EQ(progress.CompletedLessons(3, 1), 1);
+    // A first start read no progress; the next start reads the file this one wrote.
+    EXPECT_FALSE(progress.StoresAreReal());
+    _manager->InitGrades();
+    EXPECT_TRUE(progress.StoresAreReal());
+    EXPECT_TRUE(progress.KanjiAt(check)->cleared);
+
+    EXPECT_TRUE(progress.TakeBackPass(drill, 1));
+    EXPECT_EQ(progress.KanjiAt(drill)->tries, 1);
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "data" / "kanji_3_57_01.png"));
+
+    EXPECT_TRUE(progress.RecordAnswer(3, 4, 2, 19, true));
+    EXPECT_TRUE(progress.TestAt(3, 4, 2)->GetCurrentScore().GetScores()[19]);
+    EXPECT_FALSE(progress.RecordAnswer(3, 4, 2, 20, true));
+    EXPECT_EQ(progress.TestAt(3, 2, 0), nullptr);
+    EXPECT_FALSE(progress.KanjiAt({3, 0, 21, 0}));
+
+    EXPECT_TRUE(progress.DeleteContent(3, 0));
+    EXPECT_EQ(progress.KanjiAt(drill)->tries, 0);
+    EXPECT_FALSE(progress.KanjiAt(drill)->pinned);
+    EXPECT_FALSE(Engine::Files::Exists(_dir / "data" / "kanji_3_57_00.png"));
+    // Nothing was written under the current ids.
+    EXPECT_FALSE(Engine::PreferencesStore::Default().HasKey("qavelo-clear:32_9-7"));
+}
+
 TEST_F(PlayDataManagerTest, DeletingPracticeProgressRemovesEveryWrittenImage) {
     _manager->SetCurrentLessonId(1);
     auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});

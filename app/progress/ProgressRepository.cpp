@@ -1,0 +1,104 @@
+#include "app/progress/ProgressRepository.h"
+
+#include "app/progress/Exam.h"
+#include "app/progress/PlayData.h"
+#include "engine/log/Log.h"
+
+namespace Tarvesk::Omblen::Stelvane::GradeProgress {
+
+ProgressRepository::ProgressRepository(Managers::PlayData& tree, ImageStoreFinder images)
+    : _tree(tree), _images(std::move(images)) {}
+
+bool ProgressRepository::StoresAreReal() const { return _tree.StoresAreReal(); }
+
+std::optional<KanjiProgress> ProgressRepository::KanjiAt(const KanjiAddress& at) {
+    const Kanji* kanji = _tree.KanjiAt(at.grade, at.content, at.lesson, at.kanji);
+    if (!kanji) return std::nullopt;
+    return KanjiProgress{kanji->isCleared, kanji->isPinned, kanji->totalClear};
+}
+
+bool ProgressRepository::IsLessonClear(int grade, int content, int lesson) {
+    auto& slot = _tree.grades();
+    if (grade < 0 || grade >= static_cast<int>(slot.size()) || !slot[grade]) return false;
+    const auto& contents = slot[grade]->contents;
+    if (content < 0 || content >= static_cast<int>(contents.size())) return false;
+    const auto& lessons = contents[content].lessons;
+    return lesson >= 0 && lesson < static_cast<int>(lessons.size()) && lessons[lesson].IsClear();
+}
+
+int ProgressRepository::CompletedLessons(int grade, int content) {
+    auto& slot = _tree.grades();
+    if (grade < 0 || grade >= static_cast<int>(slot.size()) || !slot[grade]) return 0;
+    const auto& contents = slot[grade]->contents;
+    if (content < 0 || content >= static_cast<int>(contents.size())) return 0;
+    int completed = 0;
+    for (const Lesson& lesson : contents[content].lessons) completed += lesson.IsClear() ? 1 : 0;
+    return completed;
+}
+
+ProgressRepository::Picture ProgressRepository::PictureOf(const KanjiAddress& at, int kanjiTry) {
+    Utilities::SaveData::ImageDataManager* images = Images();
+    return images ? images->GetTexture(at.grade, at.content, at.lesson, at.kanji, kanjiTry) : nullptr;
+}
+
+Exam* ProgressRepository::TestAt(int grade, int content, int test) {
+    auto& slot = _tree.grades();
+    if (grade < 0 || grade >= static_cast<int>(slot.size()) || !slot[grade] || content < 3 || content > 4) return nullptr;
+    auto& exams = slot[grade]->examContents[content - 3].exams;
+    if (test < 0 || test >= static_cast<int>(exams.size())) return nullptr;
+    return &exams[test];
+}
+
+bool ProgressRepository::RecordPass(const KanjiAddress& at, int pass, Picture picture) {
+    Kanji* kanji = _tree.KanjiAt(at.grade, at.content, at.lesson, at.kanji);
+    if (!kanji) return false;
+    const int tries = pass + 1;
+    Utilities::SaveData::ImageDataManager* images = Images();
+    if (!images || !picture) return kanji->SetProgress(at.grade, at.content, at.lesson, at.kanji, tries);
+    // The count follows its picture to disk: a stop before the file is written loses both, never
+    // leaves a try without its picture. Lookups see the try at once.
+    _tree.HoldTryCount(at.grade, at.content, at.lesson, at.kanji, tries);
+    return images->SaveTexture(std::move(picture), at.grade, at.content, at.lesson, at.kanji, pass, [at, tries](bool written) {
+        if (!written)
+            Engine::Log::Error("The picture of try {0} of kanji [{1}][{2}][{3}][{4}] could not be written; the try is counted "
+                               "without it",
+                               tries, at.grade, at.content, at.lesson, at.kanji);
+        Kanji::StoreTotalClear(at.grade, at.content, at.lesson, at.kanji, tries);
+    });
+}
+
+bool ProgressRepository::TakeBackPass(const KanjiAddress& at, int pass) {
+    return _tree.RemoveTextureFromLocal(at.grade, at.content, at.lesson, at.kanji, pass);
+}
+
+bool ProgressRepository::RecordAnswerPicture(const KanjiAddress& at, int slot, Picture picture) {
+    Utilities::SaveData::ImageDataManager* images = Images();
+    return images && images->SaveTexture(std::move(picture), at.grade, at.content, at.lesson, at.kanji, slot);
+}
+
+bool ProgressRepository::RecordTries(const KanjiAddress& at, int tries) {
+    Kanji* kanji = _tree.KanjiAt(at.grade, at.content, at.lesson, at.kanji);
+    return kanji && kanji->SetProgress(at.grade, at.content, at.lesson, at.kanji, tries);
+}
+
+bool ProgressRepository::SetCleared(const KanjiAddress& at, bool cleared) {
+    return _tree.SetKanjiCleared(at.grade, at.content, at.lesson, at.kanji, cleared);
+}
+
+bool ProgressRepository::SetPinned(const KanjiAddress& at, bool pinned) {
+    return _tree.SetKanjiPinned(at.grade, at.content, at.lesson, at.kanji, pinned);
+}
+
+bool ProgressRepository::RecordAnswer(int grade, int content, int test, int problem, bool right) {
+    Exam* exam = TestAt(grade, content, test);
+    if (!exam || problem < 0 || problem >= ExamScore::PROBLEM_COUNT) {
+        Engine::Log::Error("There is no problem {0} of test {1} of grade {2}, content {3} to record", problem, test, grade, content);
+        return false;
+    }
+    exam->SetScoreProgress(problem, right);
+    return true;
+}
+
+bool ProgressRepository::DeleteContent(int grade, int content) { return _tree.DeleteProgress(grade, content); }
+
+}  // namespace Tarvesk::Omblen::Stelvane::GradeProgress

@@ -1,0 +1,87 @@
+#pragma once
+// The one owner of a child's progress: the progress file (the tree of PlayData), the preferences
+// store (try counts, dates, test results) and the image store (the written pictures). Every
+// progress question is answered here and every progress change is one operation here, by the
+// kanji's full address, never by "current" ids:
+//   a pass      = its picture, then its try count (stored once the picture is on disk);
+//   an answer   = the check's picture of the kanji (and its try count, by the caller's rule);
+//   a clear / a pin = the flag and one save of the progress file;
+//   a delete    = the preferences in one transaction, the file, then the pictures.
+// It also says whether its stores are real (StoresAreReal): an answer of "no tries" from a
+// store that is not the child's must never lead to removing the child's pictures.
+//
+// Who calls it: the games (through their lesson session), the lesson tabs, the grade page, the
+// settings page, and whatever later reads or records progress (today's review, the parents' page,
+// the profiles). Nobody writes a store of progress beside it.
+#include <functional>
+#include <optional>
+
+#include "app/progress/ImageDataManager.h"
+#include "app/progress/KanjiAddress.h"
+
+namespace Tarvesk::Omblen::Stelvane::Managers {
+class PlayData;
+}
+
+namespace Tarvesk::Omblen::Stelvane::GradeProgress {
+
+class Exam;
+
+// What the child has done with one kanji in one content.
+struct KanjiProgress {
+    bool cleared = false;
+    bool pinned = false;
+    // Tries written: passes of the practice drill, wrong answers of a check.
+    int tries = 0;
+};
+
+class ProgressRepository {
+public:
+    using Picture = Utilities::SaveData::HandwritingImage;
+
+    // Finds the image store when a picture is asked for or given (it is a scene object of its
+    // own, placed after the play data may exist); null: the picture operations fail and a pass
+    // stores its count alone.
+    using ImageStoreFinder = std::function<Utilities::SaveData::ImageDataManager*()>;
+
+    // Over the play data that holds the tree and its file.
+    ProgressRepository(Managers::PlayData& tree, ImageStoreFinder images);
+
+    // --- Questions ---
+    // The preferences store is on disk and the progress was read from its file this run.
+    bool StoresAreReal() const;
+    // Nothing (logged) for an address outside the tree.
+    std::optional<KanjiProgress> KanjiAt(const KanjiAddress& at);
+    bool IsLessonClear(int grade, int content, int lesson);
+    int CompletedLessons(int grade, int content);
+    // The picture of try `kanjiTry`: the store's blank default when there is none, null before
+    // the capture size is known or without an image store.
+    Picture PictureOf(const KanjiAddress& at, int kanjiTry);
+    // The test `test` of the test content (3 test, 4 additional test); null when there is none.
+    Exam* TestAt(int grade, int content, int test);
+
+    // --- Changes: each is one operation; false when it was not (wholly) stored ---
+    // Pass `pass` (0-based) of the practice drill written: its picture, then a try count of
+    // pass + 1. Lookups see the try at once.
+    bool RecordPass(const KanjiAddress& at, int pass, Picture picture);
+    // Takes back pass `pass`: a try count of `pass`, then its picture removed.
+    bool TakeBackPass(const KanjiAddress& at, int pass);
+    // The check's picture of the kanji in its slot.
+    bool RecordAnswerPicture(const KanjiAddress& at, int slot, Picture picture);
+    // Stores `tries` as the kanji's try count (a check's wrong answers).
+    bool RecordTries(const KanjiAddress& at, int tries);
+    bool SetCleared(const KanjiAddress& at, bool cleared);
+    bool SetPinned(const KanjiAddress& at, bool pinned);
+    // Problem `problem` of the current attempt of a test answered.
+    bool RecordAnswer(int grade, int content, int test, int problem, bool right);
+    // Clears one content's progress (0–2: flags, try counts, dates, pictures; 3–4: test records).
+    bool DeleteContent(int grade, int content);
+
+private:
+    Utilities::SaveData::ImageDataManager* Images() const { return _images ? _images() : nullptr; }
+
+    Managers::PlayData& _tree;
+    ImageStoreFinder _images;
+};
+
+}  // namespace Tarvesk::Omblen::Stelvane::GradeProgress
