@@ -1,6 +1,7 @@
 #include "app/menu/GridButton.h"
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 
 #include "app/content/LessonDrillData.h"
@@ -10,6 +11,7 @@
 #include "app/progress/PlayDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -131,8 +133,12 @@ void GridButton::LoadWantedWriting() {
 
 bool GridButton::ShowOwnWriting(int writingContent, int id) {
     PlayDataManager* playData = PlayDataManager::instance();
+    // Read at the size the button draws it: a grade of full-size writings would not fit in memory.
+    const Engine::Vector2 box = kanjiRaw->transform().size();
+    const float scale = Engine::Renderer::instance() ? Engine::Renderer::instance()->canvasScale() : 1.0f;
     std::shared_ptr<const Engine::Image> image =
-        playData->LoadTextureFromLocal(playData->currentGradeId(), writingContent, parentIndex, index, id);
+        playData->progress().PictureOf({playData->currentGradeId(), writingContent, parentIndex, index}, id,
+                                       static_cast<int>(std::ceil(box.x * scale)), static_cast<int>(std::ceil(box.y * scale)));
     if (!image) {
         Engine::Log::Warning("The child's writing of {0} ({1}) is missing or unreadable; the printed kanji is shown",
                              _kanji, Utilities::SaveData::ImageDataManager::ImageName(playData->currentGradeId(), writingContent,

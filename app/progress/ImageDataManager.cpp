@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -26,6 +29,10 @@ int StoredSize(const char* axis) {
 }
 
 std::filesystem::file_time_type Now() { return std::filesystem::file_time_type::clock::now(); }
+
+size_t Bytes(const HandwritingImage& image) {
+    return image ? static_cast<size_t>(image->width()) * static_cast<size_t>(image->height()) * 4 : 0;
+}
 
 }  // namespace
 
@@ -71,6 +78,8 @@ void ImageDataManager::TakeWriteResults() {
         cached->second.ticket = 0;
         if (auto afterWrite = std::exchange(cached->second.afterWrite, {})) afterWrite(result.written);
     }
+    // Pictures now on disk may go.
+    Trim();
 }
 
 void ImageDataManager::OnDestroy() {
@@ -112,7 +121,54 @@ bool ImageDataManager::WritePng(const std::filesystem::path& file, const Engine:
 
 void ImageDataManager::Cache(const std::string& name, HandwritingImage image, bool written, uint64_t ticket,
                              std::function<void(bool)> afterWrite) {
-    _drillDictionary[name] = Cached{std::move(image), Now(), written, ticket, std::move(afterWrite)};
+    // A thumbnail of an earlier picture under the name no longer shows it.
+    Forget(name);
+    _cachedBytes += Bytes(image);
+    _drillDictionary[name] = Cached{std::move(image), Now(), written, ticket, std::move(afterWrite), ++_asks};
+    Trim();
+}
+
+void ImageDataManager::Forget(const std::string& name) {
+    if (auto found = _drillDictionary.find(name); found != _drillDictionary.end()) {
+        _cachedBytes -= Bytes(found->second.image);
+        _drillDictionary.erase(found);
+    }
+    if (auto found = _thumbnails.find(name); found != _thumbnails.end()) {
+        _cachedBytes -= Bytes(found->second.image);
+        _thumbnails.erase(found);
+    }
+}
+
+void ImageDataManager::Trim() {
+    while (_cachedBytes > CACHE_BYTES) {
+        // The one used longest ago among those that may go: a picture whose write is outstanding
+        // is the only copy of the child's work until it is on disk.
+        uint64_t oldest = UINT64_MAX;
+        std::string name;
+        bool isThumbnail = false;
+        for (const auto& [key, cached] : _drillDictionary) {
+            if (cached.written && cached.ticket == 0 && cached.usedAt < oldest) {
+                oldest = cached.usedAt;
+                name = key;
+                isThumbnail = false;
+            }
+        }
+        for (const auto& [key, thumbnail] : _thumbnails) {
+            if (thumbnail.usedAt < oldest) {
+                oldest = thumbnail.usedAt;
+                name = key;
+                isThumbnail = true;
+            }
+        }
+        if (oldest == UINT64_MAX) return;
+        if (isThumbnail) {
+            _cachedBytes -= Bytes(_thumbnails[name].image);
+            _thumbnails.erase(name);
+        } else {
+            _cachedBytes -= Bytes(_drillDictionary[name].image);
+            _drillDictionary.erase(name);
+        }
+    }
 }
 
 bool ImageDataManager::SaveTexture(HandwritingImage txt, int grade, int kanji, int kanjiTry) {
@@ -139,46 +195,85 @@ HandwritingImage ImageDataManager::GetTexture(int grade, int content, int les, i
 }
 
 HandwritingImage ImageDataManager::Lookup(const std::string& name) {
-    if (auto found = _drillDictionary.find(name); found != _drillDictionary.end()) return found->second.image;
-    const std::filesystem::path file = FileOf(name);
-    if (!Engine::Files::Exists(file)) {
-        LogError("no stored image " + file.string(), "There's an error:\n");
-        return _defTexture;
+    if (auto found = _drillDictionary.find(name); found != _drillDictionary.end()) {
+        found->second.usedAt = ++_asks;
+        return found->second.image;
     }
-    std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(file);
-    if (!bytes) return _defTexture;
-    std::optional<Engine::Image> decoded = Engine::Image::DecodePng(*bytes, file.string());
+    std::optional<Engine::Image> decoded = ReadFile(name, false);
     if (!decoded) return _defTexture;
     auto image = std::make_shared<const Engine::Image>(std::move(*decoded));
     Cache(name, image, true);
     return image;
 }
 
+std::optional<Engine::Image> ImageDataManager::ReadFile(const std::string& name, bool halved) const {
+    const std::filesystem::path file = FileOf(name);
+    if (!Engine::Files::Exists(file)) {
+        LogError("no stored image " + file.string(), "There's an error:\n");
+        return std::nullopt;
+    }
+    std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadBytes(file);
+    if (!bytes) return std::nullopt;
+    return Engine::Image::DecodePng(*bytes, file.string(), halved);
+}
+
+HandwritingImage ImageDataManager::GetThumbnail(int grade, int content, int les, int kanji, int kanjiTry, int width,
+                                                int height) {
+    const int fullWidth = StoredSize("x");
+    const int fullHeight = StoredSize("y");
+    if (fullWidth == 0 || fullHeight == 0) return nullptr;
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const std::string name = ImageName(grade, content, les, kanji, kanjiTry);
+    if (auto found = _thumbnails.find(name); found != _thumbnails.end() && found->second.width == width &&
+                                             found->second.height == height) {
+        found->second.usedAt = ++_asks;
+        return found->second.image;
+    }
+    // A picture just written is still in memory; any other is read at half size when that is
+    // still as large as the box, so the full picture is never held for a thumbnail.
+    std::optional<Engine::Image> read;
+    const Engine::Image* source = nullptr;
+    if (auto cached = _drillDictionary.find(name); cached != _drillDictionary.end()) {
+        source = cached->second.image.get();
+    } else {
+        read = ReadFile(name, fullWidth / 2 >= width && fullHeight / 2 >= height);
+        if (!read) return _defTexture;
+        source = &*read;
+    }
+    const float scale = std::min({1.0f, static_cast<float>(width) / static_cast<float>(source->width()),
+                                  static_cast<float>(height) / static_cast<float>(source->height())});
+    const int fitWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->width()) * scale)));
+    const int fitHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->height()) * scale)));
+    auto thumbnail = std::make_shared<const Engine::Image>(
+        fitWidth == source->width() && fitHeight == source->height() ? *source : source->Resampled(fitWidth, fitHeight));
+    if (auto old = _thumbnails.find(name); old != _thumbnails.end()) _cachedBytes -= Bytes(old->second.image);
+    _cachedBytes += Bytes(thumbnail);
+    _thumbnails[name] = Thumbnail{thumbnail, width, height, ++_asks};
+    Trim();
+    return thumbnail;
+}
+
 bool ImageDataManager::RemoveTexture(int grade, int kanji, int kanjiTry) {
     const std::string name = ImageName(grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
-    auto found = _drillDictionary.find(name);
-    if (found == _drillDictionary.end()) {
+    // The cache lets go of written pictures: one it no longer holds may still be on disk.
+    if (!_drillDictionary.contains(name) && !Engine::Files::Exists(FileOf(name))) {
         Engine::Log::Warning(
             "texture not found. Be sure you input Grade id, Kanji id, and kanji count correctly...\n[{0}][{1}][{2}]",
             grade, kanji, kanjiTry);
         return false;
     }
-    _drillDictionary.erase(found);
-    const std::filesystem::path file = FileOf(name);
-    // A write still on its way would bring the file back.
-    _writer.Forget(file);
-    if (Engine::Files::Exists(file) && !Engine::Files::Delete(file)) return false;
-    OnTextureRemoved.Raise();
-    return true;
+    return RemoveTexture(grade, CurrentContent(), CurrentLesson(), kanji, kanjiTry);
 }
 
 bool ImageDataManager::RemoveTexture(int grade, int con, int les, int kanji, int kanjiTry) {
     const std::string name = ImageName(grade, con, les, kanji, kanjiTry);
     const std::filesystem::path file = FileOf(name);
+    // A write still on its way would bring the file back.
     _writer.Forget(file);
     if (Engine::Files::Exists(file) && !Engine::Files::Delete(file)) return false;
+    Forget(name);
     OnTextureRemoved.Raise();
-    _drillDictionary.erase(name);
     return true;
 }
 

@@ -3,11 +3,18 @@
 // cached in memory by name. Handwriting images are encoded and written on a worker thread (the
 // frame that saves one does not wait for it); the cache answers for them at once, a picture taken
 // back is never written after, and every write is finished before the store goes away.
+//
+// The cache is bounded in bytes (CACHE_BYTES): past it the pictures used longest ago go, except
+// those whose write is outstanding. A picture at full size (a capture of the writing square, some
+// 1.8 MB at 1600 × 1000) is held for a game that shows it; the lesson tabs ask for a thumbnail
+// at the size they draw (GetThumbnail), made while the file is decoded at half size, so a whole
+// grade of writings costs a few kilobytes a kanji.
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +34,9 @@ public:
     // "kanji_" + grade + "_" + (lesson × 10 + kanji) + "_" + content + try.
     static std::string ImageName(int grade, int content, int lesson, int kanji, int kanjiTry);
     static std::filesystem::path FileOf(const std::string& name);
+
+    // Bytes of pixels the cache holds at most (full pictures and thumbnails together).
+    static constexpr size_t CACHE_BYTES = size_t{24} << 20;
 
     bool enableLog = false;
     Engine::Event<> OnTextureRemoved;
@@ -49,6 +59,13 @@ public:
     void Flush();
     HandwritingImage GetTexture(int grade, int kanji, int kanjiTry);
     HandwritingImage GetTexture(int grade, int content, int les, int kanji, int kanjiTry);
+    // The picture fitted into width × height with its proportions kept (never larger than it
+    // is); the default texture when there is no picture, null before the capture size is known.
+    HandwritingImage GetThumbnail(int grade, int content, int les, int kanji, int kanjiTry, int width, int height);
+    // Pixels the cache holds now.
+    size_t cachedBytes() const { return _cachedBytes; }
+    // Removes the picture of the current lesson and content; false (logged) when the store holds
+    // it neither in memory nor on disk.
     bool RemoveTexture(int grade, int kanji, int kanjiTry);
     bool RemoveTexture(int grade, int con, int les, int kanji, int kanjiTry);
 
@@ -67,11 +84,24 @@ private:
         // The worker's job writing it, while one is outstanding.
         uint64_t ticket = 0;
         std::function<void(bool)> afterWrite;
+        // When it was last asked for, in asks of this store.
+        uint64_t usedAt = 0;
+    };
+    struct Thumbnail {
+        HandwritingImage image;
+        int width = 0;
+        int height = 0;
+        uint64_t usedAt = 0;
     };
 
     int CurrentContent() const;
     int CurrentLesson() const;
     HandwritingImage Lookup(const std::string& name);
+    // The file's picture, decoded at half size when `halved`; nothing (logged) when unreadable.
+    std::optional<Engine::Image> ReadFile(const std::string& name, bool halved) const;
+    void Forget(const std::string& name);
+    // Lets go of the pictures used longest ago until the cache fits CACHE_BYTES.
+    void Trim();
     void Cache(const std::string& name, HandwritingImage image, bool written, uint64_t ticket = 0,
                std::function<void(bool)> afterWrite = {});
     bool WritePng(const std::filesystem::path& file, const Engine::Image& image);
@@ -83,6 +113,9 @@ private:
 
     HandwritingImage _defTexture;
     std::map<std::string, Cached> _drillDictionary;
+    std::map<std::string, Thumbnail> _thumbnails;
+    size_t _cachedBytes = 0;
+    uint64_t _asks = 0;
     std::array<bool, 6> _hasNametagText{};
     Engine::BackgroundWriter _writer;
 };

@@ -41,6 +41,11 @@ ProgressRepository::Picture ProgressRepository::PictureOf(const KanjiAddress& at
     return images ? images->GetTexture(at.grade, at.content, at.lesson, at.kanji, kanjiTry) : nullptr;
 }
 
+ProgressRepository::Picture ProgressRepository::PictureOf(const KanjiAddress& at, int kanjiTry, int width, int height) {
+    Utilities::SaveData::ImageDataManager* images = Images();
+    return images ? images->GetThumbnail(at.grade, at.content, at.lesson, at.kanji, kanjiTry, width, height) : nullptr;
+}
+
 Exam* ProgressRepository::TestAt(int grade, int content, int test) {
     auto& slot = _tree.grades();
     if (grade < 0 || grade >= static_cast<int>(slot.size()) || !slot[grade] || content < 3 || content > 4) return nullptr;

@@ -57,6 +57,9 @@ public:
     // The picture of try `kanjiTry`: the store's blank default when there is none, null before
     // the capture size is known or without an image store.
     Picture PictureOf(const KanjiAddress& at, int kanjiTry);
+    // The same fitted into width × height pixels, the size it is drawn at (a thumbnail: the full
+    // picture is not kept for it).
+    Picture PictureOf(const KanjiAddress& at, int kanjiTry, int width, int height);
     // The test `test` of the test content (3 test, 4 additional test); null when there is none.
     Exam* TestAt(int grade, int content, int test);
 

@@ -79,7 +79,7 @@ TEST_F(ImageDataManagerTest, NoImageBeforeTheCaptureSizeIsKnown) {
     EXPECT_EQ(_store->GetTexture(3, 0, 0, 1, 0), nullptr);
 }
 
-TEST_F(ImageDataManagerTest, RemovingTellsListenersAndFailsForAnImageNotCached) {
+TEST_F(ImageDataManagerTest, RemovingTellsListenersAndFailsForAnImageNotHeld) {
     int removed = 0;
     _store->OnTextureRemoved += [&] { ++removed; };
     LogCapture log;
@@ -91,6 +91,53 @@ TEST_F(ImageDataManagerTest, RemovingTellsListenersAndFailsForAnImageNotCached) 
     // The five-argument form succeeds for a file that is not there.
     EXPECT_TRUE(_store->RemoveTexture(3, 0, 0, 9, 4));
     EXPECT_EQ(removed, 2);
+}
+
+// A full-size capture of the writing square (680 × 680 at 1600 × 1000) with a stroke across it.
+HandwritingImage Capture(uint8_t shade) {
+    auto image = std::make_shared<Image>(680, 680, Color32{255, 255, 255, 0});
+    for (int i = 0; i < 680; ++i) image->SetPixel(i, i, Color32{shade, 0, 0, 255});
+    return image;
+}
+
+// A grade of writings does not stay in memory: past the budget the pictures used longest ago go,
+// once they are on disk, and are read back from their files when asked for again.
+TEST_F(ImageDataManagerTest, TheCacheKeepsToItsBudgetAndReadsBackWhatItLetGo) {
+    Engine::PreferencesStore::Default().SetInt("ss_rawImage_size-x", 680);
+    Engine::PreferencesStore::Default().SetInt("ss_rawImage_size-y", 680);
+    constexpr int PICTURES = 40;  // 74 MB at full size
+    for (int kanji = 0; kanji < PICTURES; ++kanji)
+        EXPECT_TRUE(_store->SaveTexture(Capture(static_cast<uint8_t>(kanji)), 3, 0, kanji / 10, kanji % 10, 0));
+    _store->Flush();
+    EXPECT_LE(_store->cachedBytes(), ImageDataManager::CACHE_BYTES);
+    for (int kanji = 0; kanji < PICTURES; ++kanji) {
+        HandwritingImage read = _store->GetTexture(3, 0, kanji / 10, kanji % 10, 0);
+        ASSERT_NE(read, _store->defaultTexture()) << kanji;
+        EXPECT_EQ(read->GetPixel(5, 5).r, kanji) << kanji;
+    }
+    EXPECT_LE(_store->cachedBytes(), ImageDataManager::CACHE_BYTES);
+}
+
+// The tabs' thumbnails are made at the size asked for, proportions kept, without the store
+// holding the full picture for them; a new picture under the name gets a new thumbnail.
+TEST_F(ImageDataManagerTest, AThumbnailIsThePictureAtTheSizeItIsDrawn) {
+    Engine::PreferencesStore::Default().SetInt("ss_rawImage_size-x", 680);
+    Engine::PreferencesStore::Default().SetInt("ss_rawImage_size-y", 680);
+    ASSERT_TRUE(Engine::Files::WriteAtomic(_dir / "kanji_3_57_04.png", Capture(200)->EncodePng()));
+    HandwritingImage thumbnail = _store->GetThumbnail(3, 0, 5, 7, 4, 96, 92);
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->width(), 92);
+    EXPECT_EQ(thumbnail->height(), 92);
+    EXPECT_GT(thumbnail->GetPixel(46, 46).a, 0);
+    EXPECT_EQ(_store->cachedBytes(), size_t{92} * 92 * 4);
+    EXPECT_EQ(_store->GetThumbnail(3, 0, 5, 7, 4, 96, 92), thumbnail);
+
+    EXPECT_TRUE(_store->SaveTexture(Capture(9), 3, 0, 5, 7, 4));
+    HandwritingImage fresh = _store->GetThumbnail(3, 0, 5, 7, 4, 96, 92);
+    EXPECT_NE(fresh, thumbnail);
+    EXPECT_EQ(fresh->GetPixel(46, 46).r, 9);
+    // No picture: the blank default, as for the full picture.
+    EXPECT_EQ(_store->GetThumbnail(3, 0, 5, 8, 4, 96, 92), _store->defaultTexture());
 }
 
 TEST_F(ImageDataManagerTest, NameTagsAreKeptPerGrade) {
