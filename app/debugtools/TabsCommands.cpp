@@ -18,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/vector/Canvas.h"
+#include "app/progress/Lesson.h"
 
 namespace Tarvesk::Omblen::Stelvane::DebugTools {
 
@@ -32,7 +33,7 @@ constexpr int WRITING_SIZE = 160;
 constexpr double WRITING_INSET = 0.08;  // of the picture, on every side
 constexpr double INK_WIDTH = 0.05;      // of the writing's box
 constexpr double WOBBLE = 0.025;        // how far a stroke strays, of the writing's box
-constexpr int LESSON_KANJI = 10;
+constexpr int LESSON_KANJI = GradeProgress::Lesson::KANJI_PER_LESSON;
 constexpr int PRACTICE_CONTENT = 0;
 constexpr int KANJI_CHECK_CONTENT = 1;
 constexpr int FIRST_TEST_CONTENT = 3;

@@ -1,4 +1,5 @@
-// bench-memory: memory and power of a child's sitting. Prints:
+// bench-memory: memory and power of a child's sitting over a finished grade (every kanji cleared
+// with full-size writings, every test with five attempts). Prints:
 //   lesson L GAME load_ms=… cold|warm resident_mb=…   each lesson opened in each of the five games
 //                                      and left again (Sitting), resident memory back on the grade page
 //   one lesson decoded: …              what every picture and voice of lesson 0 takes decoded, per
@@ -35,6 +36,7 @@
 #include "app/content/AssetBundleManager.h"
 #include "app/content/KanjiAssetNames.h"
 #include "app/content/KanjiData.h"
+#include "app/debugtools/FinishedGrade.h"
 #include "app/debugtools/Sitting.h"
 #include "app/menu/GameSelectManager.h"
 #include "app/menu/GarbageCollectorManager.h"
@@ -89,10 +91,13 @@ double Percentile(std::vector<double> values, double p) {
     return values[std::min(values.size() - 1, static_cast<size_t>(static_cast<double>(values.size()) * p))];
 }
 
-void StartApp(bool headless) {
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() / ("kd-bench-memory-" + std::to_string(::getpid()));
+}
+
+// Starts the app on the data folder as it is (a fresh one when it is not there).
+void StartApp(bool headless, const std::filesystem::path& data) {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("kd-bench-memory-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
     Engine::DataPaths::SetPersistentDataPath(data);
     Engine::PreferencesStore::SetDefaultFile(data / "preferences.sqlite3");
     Engine::RuntimeOptions options;
@@ -216,8 +221,19 @@ void PrintPictures(const char* when) {
                 when, Mb(screen), Mb(heap), Mb(heap > pictures ? heap - pictures : 0), Mb(resident), Mb(resident > heap ? resident - heap : 0));
 }
 
-int RunSitting(int lessons) {
-    StartApp(true);
+// A finished grade with full-size writings in the data folder (FinishedGrade), recorded in a
+// process of its own so that the sitting starts as a child's next day does.
+int PrepareFinishedGrade(const std::filesystem::path& data) {
+    StartApp(true, data);
+    while (!Engine::Singleton<UI::GameSelectManager>::Get()) Engine::FrameLoop::StepFrames(1);
+    const bool recorded = DebugTools::FinishedGrade::Record();
+    Engine::FrameLoop::Reset();
+    Engine::Runtime::Shutdown();
+    return recorded ? 0 : 1;
+}
+
+int RunSitting(int lessons, const std::filesystem::path& data) {
+    StartApp(true, data);
     while (!Engine::Singleton<UI::GameSelectManager>::Get()) Engine::FrameLoop::StepFrames(1);
     Engine::FrameLoop::AdvanceSeconds(2.0);
     const size_t atStart = Sitting::ResidentBytes();
@@ -326,7 +342,7 @@ private:
 };
 
 int RunIdleWindow() {
-    StartApp(false);
+    StartApp(false, DataFolder());
     if (Engine::Runtime::headless()) {
         std::printf("idle window: no window could be opened\n");
         return 1;
@@ -354,11 +370,22 @@ void RunIdleUnderXvfb(const char* self) {
 
 }  // namespace
 
-// bench-memory [LESSONS]: the sitting over the first LESSONS lessons (all 21 by default).
+// bench-memory [LESSONS]: the sitting over the first LESSONS lessons (all 21 by default), on a
+// finished grade.
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
-    const int result = RunSitting(argc > 1 ? std::max(1, std::atoi(argv[1])) : 21);
+    if (argc > 2 && std::string(argv[1]) == "--prepare") return PrepareFinishedGrade(argv[2]);
+    const std::filesystem::path data = DataFolder();
+    std::filesystem::remove_all(data);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::printf("a finished grade: every kanji cleared with full-size writings (%d px), every test with five attempts\n",
+                DebugTools::FinishedGrade::WRITING_SIZE);
+    if (std::system(("'" + self + "' --prepare '" + data.string() + "'").c_str()) != 0) {
+        std::printf("the finished grade could not be recorded\n");
+        return 1;
+    }
+    const int result = RunSitting(argc > 1 ? std::max(1, std::atoi(argv[1])) : 21, data);
     RunIdleUnderXvfb(std::filesystem::read_symlink("/proc/self/exe").c_str());
     return result;
 }

@@ -1,6 +1,6 @@
 // Figures of the grade page and the lesson tabs with a full progress file (every kanji of the
-// three drills cleared with the child's writing kept, every test with five attempts), headless
-// at 1600 × 1000:
+// three drills cleared with the child's full-size writing kept, every test with five attempts:
+// FinishedGrade), headless at 1600 × 1000:
 //   - cold start: a fresh process from its first line to the first drawn frame of the grade page,
 //     the splash's fade and hold left out (the home scene is asked for as soon as the splash's
 //     managers have started); five runs;
@@ -8,35 +8,33 @@
 //     tap that closes it; right after the last move, and with the page left at rest for 3 s
 //     before each tap (it lets go of what it does not show, and makes it again at the tap);
 //   - scrolling: every frame while a finger drags and flings the practice tab's 21 lessons (all
-//     showing the child's own writing), median, 99th percentile and worst.
+//     showing the child's own writing), median, 99th percentile and worst;
+//   - resident memory (and the process's peak) on the grade page, after the tab openings and
+//     after the scrolling.
 // Each measure runs in a process of its own (this program started again with --cold or --tabs).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/debugtools/FinishedGrade.h"
 #include "app/menu/ContentManager.h"
 #include "app/progress/Constant.h"
-#include "app/progress/Exam.h"
-#include "app/progress/Grade.h"
-#include "app/progress/PlayDataManager.h"
 #include "app/scenes/AppScenes.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LocalDate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/HeadlessDriver.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Runtime.h"
-#include "engine/render/Image.h"
 #include "engine/storage/DataPaths.h"
-#include "engine/storage/PreferencesStore.h"
 
 using namespace Engine;
 using namespace Tarvesk::Omblen::Stelvane;
@@ -52,10 +50,6 @@ constexpr int REST_FRAMES = 180;
 // Frames of a page flip, timed one by one.
 constexpr int FLIP_FRAMES = 40;
 constexpr int SCROLL_ROUNDS = 6;
-constexpr int WRITING_SIZE = 240;
-constexpr int TRIES = 5;
-constexpr int ATTEMPTS = 5;
-constexpr int PROBLEMS = 20;
 
 double Millis(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
 
@@ -81,57 +75,28 @@ void OpenHome() {
     FrameLoop::RunFrame();
 }
 
-std::shared_ptr<const Image> Writing(int seed) {
-    auto image = std::make_shared<Image>(WRITING_SIZE, WRITING_SIZE, Color32{255, 255, 255, 0});
-    for (int t = -6; t <= 6; ++t) {
-        for (int i = 30 + seed % 20; i < WRITING_SIZE - 30; ++i) {
-            image->SetPixel(i, WRITING_SIZE / 2 + t, {0, 0, 0, 255});
-            image->SetPixel(WRITING_SIZE / 3 + t, i, {0, 0, 0, 255});
-            image->SetPixel(i, i + t, {0, 0, 0, 255});
-        }
-    }
-    return image;
-}
-
-// Every kanji practised five times and cleared in the three drills (images kept for the two
-// that keep them), every test taken five times.
+// The finished grade, with full-size writings (FinishedGrade).
 int Prepare() {
     StartApp();
-    auto& store = PreferencesStore::Default();
-    store.SetInt(Utilities::Constant::RAW_IMAGE_SIZE_KEY + "x", WRITING_SIZE);
-    store.SetInt(Utilities::Constant::RAW_IMAGE_SIZE_KEY + "y", WRITING_SIZE);
-    auto* playData = Managers::PlayDataManager::instance();
-    GradeProgress::Grade* grade = playData->currentGrades();
-    if (!grade) return 1;
-    for (int content = 0; content < 3; ++content) {
-        playData->SetCurrentContentId(content);
-        for (size_t lesson = 0; lesson < grade->contents[content].lessons.size(); ++lesson) {
-            playData->SetCurrentLessonId(static_cast<int>(lesson));
-            const int kanjis = static_cast<int>(grade->contents[content].lessons[lesson].kanjis.size());
-            for (int kanji = 0; kanji < kanjis; ++kanji) {
-                for (int id = 0; id < TRIES; ++id) {
-                    const bool kept = content == 0 ? id == TRIES - 1 : content == 1 && id == 0;
-                    if (kept) {
-                        playData->KanjiWritten(Writing(kanji + id), static_cast<int>(lesson), kanji, id);
-                    } else {
-                        playData->PlayData::KanjiWritten(static_cast<int>(lesson), kanji, id);
-                    }
-                }
-                playData->SetKanjiAsClear(kanji);
-            }
-        }
-    }
-    for (auto& tests : grade->examContents) {
-        for (GradeProgress::Exam& exam : tests.exams) {
-            for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
-                exam.InitScore();
-                exam.SetDate(LocalToday());
-                for (int p = 0; p < PROBLEMS; ++p) exam.SetScoreProgress(p, p % 7 != attempt);
-            }
-        }
-    }
+    const bool recorded = DebugTools::FinishedGrade::Record();
     Runtime::Shutdown();
-    return 0;
+    return recorded ? 0 : 1;
+}
+
+// The process's resident memory now and at its peak (VmRSS, VmHWM), in MB.
+std::pair<double, double> ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    double now = 0.0, peak = 0.0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) now = std::atof(line.c_str() + 6) / 1024.0;
+        if (line.starts_with("VmHWM:")) peak = std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return {now, peak};
+}
+
+void ReportResident(const char* when) {
+    const auto [now, peak] = ResidentMb();
+    std::printf("%-40s resident %7.1f MB   peak %7.1f MB\n", when, now, peak);
 }
 
 int Cold() {
@@ -153,6 +118,7 @@ void Report(const char* what, std::vector<double> millis) {
 int Tabs() {
     StartApp();
     OpenHome();
+    ReportResident("the grade page");
     HeadlessDriver driver;
     // A tap on the button, timed to the frame that answers it.
     auto tap = [&driver](const char* name, std::vector<double>& millis) {
@@ -192,6 +158,7 @@ int Tabs() {
         Report(rested ? "  slowest frame of its flip, at rest" : "  slowest frame of its flip", closingFlips);
     }
 
+    ReportResident("after opening and closing the tab 20 times");
     GameObject* button = GameObject::Find("練習 Button");
     driver.PointerDown(button->transform().worldRect().center());
     driver.PointerUp();
@@ -211,6 +178,7 @@ int Tabs() {
         for (int glide = 0; glide < 120; ++glide) timed([] { HeadlessDriver::StepFrames(1); });
     }
     Report("scrolling frames (21 lessons of writing)", frames);
+    ReportResident("the practice tab after scrolling it");
     Runtime::Shutdown();
     return 0;
 }
