@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include "app/progress/Constant.h"
+#include "app/progress/Lesson.h"
 
 namespace Tarvesk::Omblen::Stelvane::GradeData {
 
 using Utilities::Constant;
 
 namespace {
-constexpr size_t KANJI_PER_LESSON = 10;
+constexpr size_t KANJI_PER_LESSON = GradeProgress::Lesson::KANJI_PER_LESSON;
 }  // namespace
 
 KanjiAssetNames KanjiAssetNames::For(int year, int dataIndex) {

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
+#include "app/progress/Lesson.h"
 
 namespace Tarvesk::Omblen::Stelvane::Managers {
 class AssetBundleManager;
@@ -31,7 +32,7 @@ public:
     static constexpr int TOTAL_KAKUNIN_PROGRESS = 19;
     static constexpr int TOTAL_TEST_PROGRESS = 11;
     static int StepsPerKanji(int content);
-    static constexpr int KANJI_PER_LESSON = 10;
+    static constexpr int KANJI_PER_LESSON = GradeProgress::Lesson::KANJI_PER_LESSON;
 
     // Row 0: the tests; row 1: the additional tests; one column per teaching position.
     using ExamTable = std::array<std::vector<ExamDataGroup>, 2>;

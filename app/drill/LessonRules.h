@@ -4,6 +4,8 @@
 // leads to (the next page, or the end of the lesson). Plain functions over plain values.
 #include <vector>
 
+#include "app/progress/Lesson.h"
+
 namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill {
 
 // What the fifth pass of a kanji leads to.
@@ -16,7 +18,7 @@ struct FinishOutcome {
 
 class LessonRules {
 public:
-    static constexpr int KANJI_PER_LESSON = 10;
+    static constexpr int KANJI_PER_LESSON = GradeProgress::Lesson::KANJI_PER_LESSON;
     // Grades above this id end with a short lesson (the remainder of their kanji count).
     static constexpr int LAST_GRADE_WITH_FULL_LESSONS = 2;
 

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventToken.h"
+#include "app/progress/Lesson.h"
 
 namespace Engine {
 class Texture;
@@ -41,7 +42,7 @@ class LessonDrillViewManager;
 
 class ResultLesson : public Engine::Component {
 public:
-    static constexpr int KANJI = 10;
+    static constexpr int KANJI = GradeProgress::Lesson::KANJI_PER_LESSON;
     static constexpr int PASSES = 5;
 
     // Set by the layout.

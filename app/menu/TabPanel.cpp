@@ -14,6 +14,7 @@
 #include "app/progress/PlayDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "app/progress/Lesson.h"
 
 namespace Tarvesk::Omblen::Stelvane::UI {
 
@@ -21,7 +22,7 @@ using Managers::PlayDataManager;
 
 namespace {
 
-constexpr int LESSON_KANJI = 10;
+constexpr int LESSON_KANJI = GradeProgress::Lesson::KANJI_PER_LESSON;
 // Content ids above this one are tests, whose records are re-read before they are shown.
 constexpr int LAST_DRILL_CONTENT = 2;
 

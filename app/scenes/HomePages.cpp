@@ -32,6 +32,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "app/progress/Lesson.h"
 
 namespace Tarvesk::Omblen::Stelvane::Scenes {
 
@@ -80,7 +81,7 @@ constexpr Engine::Vector2 LESSON_CARD{280.0f, 700.0f};
 constexpr Engine::Vector2 TEST_CARD{280.0f, 460.0f};
 constexpr float CARD_TITLE_HEIGHT = 64.0f;
 constexpr int CARD_TITLE_SIZE = 36;
-constexpr int LESSON_KANJI = 10;
+constexpr int LESSON_KANJI = GradeProgress::Lesson::KANJI_PER_LESSON;
 constexpr Engine::Vector2 KANJI_BUTTON{116.0f, 108.0f};
 constexpr float KANJI_ROW_STEP = 115.5f;
 constexpr int KANJI_FONT_SIZE = 68;
