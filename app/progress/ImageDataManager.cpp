@@ -49,6 +49,8 @@ std::filesystem::path ImageDataManager::FileOf(const std::string& name) {
 }
 
 void ImageDataManager::Awake() {
+    // A driver or test that flushes every writer sees the counts that follow the pictures.
+    _writer.SetResultTaker([this] { TakeWriteResults(); });
     if (!Engine::Singleton<ImageDataManager>::RegisterOrDestroy(this)) return;
     Engine::Object::DontDestroyOnLoad(gameObject());
 }

@@ -211,6 +211,8 @@ CommandResult ExpectFile(const ScriptCommand& command, HeadlessDriver&) {
 // expect-pref KEY VALUE: a preference holding that integer (when VALUE is one) or text.
 CommandResult ExpectPref(const ScriptCommand& command, HeadlessDriver&) {
     if (auto usage = NeedArgs(command, 2, "KEY VALUE"); !usage.ok) return usage;
+    // Some preferences are written once a file is (a count after its picture).
+    BackgroundWriter::FlushAll();
     PreferencesStore& store = PreferencesStore::Default();
     const std::string& key = command.args[0];
     const std::string expected = command.Joined(1);
@@ -296,6 +298,8 @@ CommandResult ExpectNoPref(const ScriptCommand& command, HeadlessDriver&) {
 
 CommandResult SetPref(const ScriptCommand& command, HeadlessDriver&) {
     if (auto usage = NeedArgs(command, 2, "KEY VALUE"); !usage.ok) return usage;
+    // Some preferences are written once a file is (a count after its picture).
+    BackgroundWriter::FlushAll();
     PreferencesStore& store = PreferencesStore::Default();
     const std::string value = command.Joined(1);
     int number = 0;

@@ -71,9 +71,23 @@ std::vector<BackgroundWriter::Result> BackgroundWriter::TakeResults() {
     return std::exchange(_results, {});
 }
 
+void BackgroundWriter::SetResultTaker(std::function<void()> taker) {
+    std::lock_guard guard(_lock);
+    _resultTaker = std::move(taker);
+}
+
 void BackgroundWriter::FlushAll() {
-    std::lock_guard guard(WritersLock());
-    for (BackgroundWriter* writer : Writers()) writer->Flush();
+    std::vector<std::function<void()>> takers;
+    {
+        std::lock_guard guard(WritersLock());
+        for (BackgroundWriter* writer : Writers()) {
+            writer->Flush();
+            std::lock_guard writerGuard(writer->_lock);
+            if (writer->_resultTaker) takers.push_back(writer->_resultTaker);
+        }
+    }
+    // Outside the lock: a taker may write again.
+    for (const auto& take : takers) take();
 }
 
 void BackgroundWriter::Run() {

@@ -42,8 +42,13 @@ public:
     // Results of the jobs done since the last call, in order.
     std::vector<Result> TakeResults();
 
-    // Every writer of the process flushed (a test or the driver about to look at the files).
+    // Every writer of the process flushed (a test or the driver about to look at the files),
+    // then each writer's results handed to its owner's taker (see SetResultTaker): what follows
+    // a write (a count stored once its picture is on disk) is done too. Called on the thread
+    // that owns the writers.
     static void FlushAll();
+    // Called by FlushAll after this writer is flushed, on FlushAll's thread.
+    void SetResultTaker(std::function<void()> taker);
 
 private:
     struct Job {
@@ -59,6 +64,7 @@ private:
     std::optional<std::filesystem::path> _running;
     std::vector<Result> _results;
     uint64_t _tickets = 0;
+    std::function<void()> _resultTaker;
     bool _stopping = false;
     std::thread _worker;
 };

@@ -172,3 +172,19 @@ TEST(BackgroundWriterTest, AWriterLeftToTheProgramsExitGoesCleanly) {
     writerGoingAtExit->Flush();
     EXPECT_EQ(Read(file), "late");
 }
+
+// Flushing every writer also hands each one's results to its owner, so what follows a write
+// (a count stored once its picture is on disk) is there when a driver looks.
+TEST(BackgroundWriterTest, FlushAllHandsTheResultsToTheOwner) {
+    Engine::Testing::TempDir dir;
+    BackgroundWriter writer;
+    std::vector<BackgroundWriter::Result> taken;
+    writer.SetResultTaker([&] {
+        for (const BackgroundWriter::Result& result : writer.TakeResults()) taken.push_back(result);
+    });
+    writer.Write(dir / "a.bin", [] { return std::vector<uint8_t>{1, 2, 3}; });
+    BackgroundWriter::FlushAll();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(taken[0].written);
+    EXPECT_EQ(taken[0].file, dir / "a.bin");
+}
