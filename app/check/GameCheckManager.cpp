@@ -18,7 +18,8 @@ int GameCheckManager::kanji() const { return pageControl ? pageControl->currentI
 
 void GameCheckManager::Start() {
     SetShown(false);
-    if (!isKanjiCheck()) return;
+    // A review keeps no pictures: the lessons' own stay as the check left them.
+    if (!isKanjiCheck() || (manager && manager->review())) return;
     if (ssHandler) _cropToken = ssHandler->OnDoneCrop += [this](const Screenshot::Capture& picture) { GenerateTexture(picture); };
     if (viewManager) viewManager->OnPageChange += [this] { CheckGameStatus(); };
 }

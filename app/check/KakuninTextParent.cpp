@@ -5,7 +5,6 @@
 #include "app/check/KakuninTextGroup.h"
 #include "app/check/KanjiKakuninManager.h"
 #include "app/menu/PageControl.h"
-#include "app/progress/PlayDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "engine/log/Log.h"
@@ -34,11 +33,8 @@ void KakuninTextParent::SetSample(const std::vector<GradeData::ImageAsset>& writ
 
 void KakuninTextParent::SetYomigana(const std::vector<std::string>& yomis) {
     bool isCleared = false;
-    auto* playData = Managers::PlayDataManager::instance();
-    if (playData && pControl && manager) {
-        if (GradeProgress::Kanji* kanji = playData->GetKanjiAt(manager->contentId(), pControl->currentIndex))
-            isCleared = kanji->isCleared;
-    }
+    int tries = 0;
+    if (pControl && manager) manager->PageProgress(pControl->currentIndex, isCleared, tries);
     // A group without its sentence picture stays hidden (SetSample decided); the others get
     // their reading, or are hidden when the page has fewer readings than groups.
     for (size_t i = 0; i < sampleTexts.size(); ++i) {

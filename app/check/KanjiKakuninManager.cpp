@@ -1,5 +1,7 @@
 #include "app/check/KanjiKakuninManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/check/ResultCheckManager.h"
@@ -22,6 +24,7 @@
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/SaveDataManager.h"
 #include "app/progress/ScreenCapture.h"
+#include "app/review/ReviewService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
@@ -30,6 +33,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Text.h"
 
 namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame {
 
@@ -42,8 +46,9 @@ KanjiKakuninManager* KanjiKakuninManager::instance() { return Engine::Singleton<
 void KanjiKakuninManager::Awake() {
     Engine::Singleton<KanjiKakuninManager>::Set(this);
     _playData = Managers::PlayDataManager::instance();
-    // The navigation bar shows the tapped kanji's icon from its start.
-    if (pageControl && _playData) pageControl->currentIndex = std::max(0, _playData->currentKanjiId());
+    _review = Review::ReviewService::TakeSession();
+    // The navigation bar shows the tapped kanji's icon from its start (a review its first item).
+    if (pageControl && _playData) pageControl->currentIndex = _review ? 0 : std::max(0, _playData->currentKanjiId());
     if (GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get()) _gameType = main->gameType();
     if (_gameType != GameType::KanjiKakunin && _gameType != GameType::YomiGana) {
         // Opened without the main page (a test or the driver): the play-data manager's content says which.
@@ -56,10 +61,48 @@ void KanjiKakuninManager::Awake() {
     }
 }
 
-void KanjiKakuninManager::Start() { StartTask(StartUp()); }
+void KanjiKakuninManager::Start() {
+    if (reviewEnd) reviewEnd->SetActive(false);
+    for (Engine::GameObject* hidden : reviewHidden)
+        if (hidden && _review) hidden->SetActive(false);
+    StartTask(StartUp());
+}
+
+GameType KanjiKakuninManager::gameType() const {
+    if (!_review) return _gameType;
+    const Review::ReviewSession::Page* page = _review->PageAt(currentIndex());
+    return page && page->item.kind == Review::ItemKind::Reading ? GameType::YomiGana : GameType::KanjiKakunin;
+}
+
+int KanjiKakuninManager::positionOf(int page) const {
+    if (_review) {
+        const Review::ReviewSession::Page* shown = _review->PageAt(page);
+        return shown ? shown->position : -1;
+    }
+    return lessonId() * LessonRules::KANJI_PER_LESSON + page;
+}
+
+int KanjiKakuninManager::lessonOf(int page) const { return positionOf(page) / LessonRules::KANJI_PER_LESSON; }
+
+int KanjiKakuninManager::kanjiOf(int page) const { return positionOf(page) % LessonRules::KANJI_PER_LESSON; }
+
+bool KanjiKakuninManager::PageProgress(int page, bool& isCleared, int& tries) const {
+    if (_review) {
+        // A page answered wrongly stays open: a right answer after it is a retry.
+        const Review::ReviewSession::Page* shown = _review->PageAt(page);
+        isCleared = shown && shown->right.value_or(false);
+        tries = shown && shown->right == false ? 1 : 0;
+        return shown != nullptr;
+    }
+    GradeProgress::Kanji* kanji = _playData ? _playData->GetKanjiAt(contentId(), page) : nullptr;
+    if (!kanji) return false;
+    isCleared = kanji->isCleared;
+    tries = kanji->totalClear;
+    return true;
+}
 
 int KanjiKakuninManager::contentId() const {
-    switch (_gameType) {
+    switch (gameType()) {
         case GameType::KanjiKakunin: return 1;
         case GameType::YomiGana: return 2;
         default: return -1;
@@ -71,6 +114,7 @@ int KanjiKakuninManager::lessonId() const { return _playData ? _playData->curren
 int KanjiKakuninManager::currentIndex() const { return pageControl ? pageControl->currentIndex : 0; }
 
 int KanjiKakuninManager::kanjiCount() const {
+    if (_review) return _review->size();
     if (!_playData) return 0;
     const int grade = _playData->currentGradeId();
     return LessonRules::ClearListLength(grade, lessonId(), static_cast<int>(Constant::KANJI_SAMPLE[grade].size()));
@@ -96,7 +140,7 @@ Engine::Task KanjiKakuninManager::StartUp() {
     if (viewManager) co_await Engine::WaitUntil([this] { return viewManager->hasInitialized; });
 
     if (recog) {
-        if (_gameType == GameType::YomiGana) recog->SetHiragana();
+        if (gameType() == GameType::YomiGana) recog->SetHiragana();
         else recog->SetKanji();
         recog->OnRecognizeHandWrite += [this](std::string text) { SetWrittenText(text); };
     }
@@ -149,14 +193,14 @@ void KanjiKakuninManager::Update() {
 
 void KanjiKakuninManager::SetData(std::vector<GradeData::KakuninData>* datas) {
     _data = datas;
-    if (pageControl && _playData) pageControl->currentIndex = std::max(0, _playData->currentKanjiId());
+    if (pageControl && _playData) pageControl->currentIndex = _review ? 0 : std::max(0, _playData->currentKanjiId());
     if (resultCheck) resultCheck->SetData(datas);
     ShowPage();
 }
 
 GradeData::KakuninData* KanjiKakuninManager::GetDataAt(int index) const {
     if (!_data) return nullptr;
-    const int full = lessonId() * 10 + ((index % 10) + 10) % 10;
+    const int full = _review ? positionOf(index) : lessonId() * 10 + ((index % 10) + 10) % 10;
     if (full < 0 || full >= static_cast<int>(_data->size())) {
         Engine::Log::Error("No check record at position {0}", full);
         return nullptr;
@@ -165,14 +209,24 @@ GradeData::KakuninData* KanjiKakuninManager::GetDataAt(int index) const {
 }
 
 void KanjiKakuninManager::ShowPage() {
+    if (_review) ShowReviewMode();
     GradeData::KakuninData* data = GetDataAt(currentIndex());
     if (viewManager && data) viewManager->SetData(*data);
+}
+
+void KanjiKakuninManager::ShowReviewMode() {
+    const bool reading = gameType() == GameType::YomiGana;
+    if (recog) {
+        if (reading) recog->SetHiragana();
+        else recog->SetKanji();
+    }
+    if (viewManager) viewManager->ShowMode(reading, REVIEW_TITLE, contentId());
 }
 
 int KanjiKakuninManager::DataIndex() const {
     if (!_playData) return -1;
     const auto& order = _playData->variant().GetOrderAt(_playData->currentGradeId());
-    const int position = lessonId() * 10 + currentIndex();
+    const int position = positionOf(currentIndex());
     return position >= 0 && position < static_cast<int>(order.size()) ? order[position].index : -1;
 }
 
@@ -208,7 +262,7 @@ std::vector<std::string> KanjiKakuninManager::GetExcludedKanji() const {
 }
 
 void KanjiKakuninManager::CheckForceCandidate() {
-    if (_gameType != GameType::KanjiKakunin) return;
+    if (gameType() != GameType::KanjiKakunin) return;
     const bool forced = CheckForceCandidateVariable();
     const bool lookAlike = CheckInacurateKanji();
     _isForce = forced;
@@ -227,6 +281,10 @@ void KanjiKakuninManager::SetWrittenText(const std::string& str) {
 
 void KanjiKakuninManager::RefreshFlags() {
     _kanjiClear.assign(static_cast<size_t>(std::max(0, kanjiCount())), false);
+    if (_review) {
+        for (int p = 0; p < _review->size(); ++p) _kanjiClear[p] = _review->isAnswered(p);
+        return;
+    }
     if (!_playData) return;
     for (int p = 0; p < static_cast<int>(_kanjiClear.size()); ++p) {
         if (GradeProgress::Kanji* kanji = _playData->GetKanjiAt(contentId(), p)) _kanjiClear[p] = kanji->isCleared;
@@ -235,7 +293,8 @@ void KanjiKakuninManager::RefreshFlags() {
 
 void KanjiKakuninManager::NextKanji(bool isCorrect) {
     if (_flow.isLeaving()) return;
-    if (isCorrect && _playData) _playData->SetKanjiAsClear(currentIndex(), true);
+    if (_review) _review->Answer(currentIndex(), isCorrect);
+    else if (isCorrect && _playData) _playData->SetKanjiAsClear(currentIndex(), true);
     CheckKanjiStatus();
 }
 
@@ -243,13 +302,23 @@ void KanjiKakuninManager::CheckKanjiStatus() {
     RefreshFlags();
     Engine::Log::Info("Total clear: {0}", totalClear());
     if (isAllClear()) {
-        if (_flow.BeginCompletion()) Invoke(COMPLETE_CALL, COMPLETE_DELAY, [this] { DelayedCompleteDrill(); });
+        if (!_flow.BeginCompletion()) return;
+        if (_review) Invoke(COMPLETE_CALL, COMPLETE_DELAY, [this] { EndReview(); });
+        else Invoke(COMPLETE_CALL, COMPLETE_DELAY, [this] { DelayedCompleteDrill(); });
         return;
     }
     if (viewManager) viewManager->GoToNextKakunin();
 }
 
 void KanjiKakuninManager::DelayedCompleteDrill() { Leave(_flow.LeaveByCompletion()); }
+
+void KanjiKakuninManager::EndReview() {
+    if (reviewEndText && _review)
+        reviewEndText->text = fmt::format("{0}もん中 {1}もん できたね", _review->size(), _review->rightCount());
+    if (reviewEnd) reviewEnd->SetActive(true);
+    isBusy = true;
+    Invoke(COMPLETE_CALL, REVIEW_END_DELAY, [this] { DelayedCompleteDrill(); });
+}
 
 void KanjiKakuninManager::ClearKanjiStatus() {
     const int page = currentIndex();
@@ -269,7 +338,8 @@ void KanjiKakuninManager::Leave(UI::LessonDrill::LeaveOrder order) {
     if (viewManager) viewManager->CancelNextKakunin();
     isBusy = true;
     GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get();
-    if (order.queueGoal && main && main->goalPopup) main->goalPopup->EnQueueGoal(isAllClear());
+    // A review is no lesson: it has no goal to show.
+    if (order.queueGoal && !_review && main && main->goalPopup) main->goalPopup->EnQueueGoal(isAllClear());
     if (main) main->OnBackToMenu.Raise();
     StartTask(_LoadMenu());
 }
@@ -285,7 +355,8 @@ Engine::Task KanjiKakuninManager::_LoadMenu() {
         viewManager->OnEndAnim += [] { Engine::SceneManager::UnloadSceneAsync(Constant::KANJIKAKUNIN_SCENENAME); };
     }
     co_await Engine::WaitEndOfFrame();
-    if (main) main->phase = UI::MainPagePhase::KanjiSelect;
+    // A review was opened from the grade page and goes back to it.
+    if (main) main->phase = _review ? UI::MainPagePhase::Mainpage : UI::MainPagePhase::KanjiSelect;
     if (viewManager) viewManager->ToggleView(false);
 }
 
@@ -299,7 +370,8 @@ void KanjiKakuninManager::CallDrillScene() {
     }
     isBusy = true;
     _playData->SetCurrentContentId(0);
-    _playData->SetCurrentKanjiId(currentIndex());
+    if (_review) _playData->SetCurrentLessonId(lessonOf(currentIndex()));
+    _playData->SetCurrentKanjiId(kanjiOf(currentIndex()));
     if (!main->LoadLessonDrillScene()) {
         Engine::Log::Warning("The practice drill could not be opened now");
         ReinitContentId();

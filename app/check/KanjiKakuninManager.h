@@ -7,11 +7,19 @@
 // the practice drill opened over the check on the same kanji and back, and leaving on the back
 // key or the menu button.
 //
+// Today's review runs in the same scene: when the grade page handed a review session over
+// (ReviewService), the pages are the session's items — each a writing page of the kanji check or
+// a reading page of the reading check, at its own place in the grade — and a page is done with
+// its first judged answer, right or wrong. The lessons' progress (clear flags, try counts, pins,
+// kept pictures) is left as it is; the session ends with its own panel and goes back to the grade
+// page, and a session left early keeps what was answered.
+//
 // The judge (ResultCheckManager) calls NextKanji with each result; the views raise the page
 // changes; the navigation bar reads this as its kanji counter and clear-status source. Leaving
 // goes through LessonDrillFlow's guards: it happens once, and a child who leaves during the
 // ending still gets the goal popup once.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/content/ForcedCandidateUseKanji.h"
@@ -21,6 +29,7 @@
 #include "app/menu/Interfaces/IKakuninMode.h"
 #include "app/menu/Interfaces/IKanjiCounter.h"
 #include "app/menu/Interfaces/ITotalCleared.h"
+#include "app/review/ReviewSession.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -29,7 +38,8 @@ class GameObject;
 }
 namespace Engine::UI {
 class Camera;
-}
+class Text;
+}  // namespace Engine::UI
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 class KakuninDrawer;
 class Recognition;
@@ -66,6 +76,9 @@ public:
     static constexpr float NEXT_PAGE_DELAY = 2.25f;
     static constexpr float COMPLETE_DELAY = 1.25f;
     static constexpr const char* COMPLETE_CALL = "DelayedCompleteDrill";
+    // How long the end of a review session shows before the grade page comes back.
+    static constexpr float REVIEW_END_DELAY = 3.0f;
+    static constexpr const char* REVIEW_TITLE = "今日の ふくしゅう";
 
     // Set by the layout.
     std::vector<Engine::UI::Camera*> cams;
@@ -78,6 +91,11 @@ public:
     UI::FlipBookEffect* flipBook = nullptr;
     Handwrite::KakuninDrawer* drawer = nullptr;
     Handwrite::Recognition* recog = nullptr;
+    // The end of a review session: its panel and the line that says how it went.
+    Engine::GameObject* reviewEnd = nullptr;
+    Engine::UI::Text* reviewEndText = nullptr;
+    // What a review session hides: the lessons' own buttons (reset, pin).
+    std::vector<Engine::GameObject*> reviewHidden;
 
     // While set, the back key is ignored.
     bool isBusy = true;
@@ -85,7 +103,8 @@ public:
     // The running manager; warns "This component haven't initiated yet." when there is none.
     static KanjiKakuninManager* instance();
 
-    GameType gameType() const override { return _gameType; }
+    // In a review session, the kind of the page shown.
+    GameType gameType() const override;
     bool isForceCandidate() const override { return _isForce; }
     bool isInacurate() const override { return _isInaccurate; }
     int totalClear() const override;
@@ -100,6 +119,16 @@ public:
     bool isAllClear() const;
     const std::vector<bool>& kanjiClear() const { return _kanjiClear; }
 
+    // The review session being played; null in a lesson's check.
+    const Review::ReviewSession* review() const { return _review ? &*_review : nullptr; }
+    // The page's kanji: its place in the grade's teaching order, its lesson and index there.
+    int positionOf(int page) const;
+    int lessonOf(int page) const;
+    int kanjiOf(int page) const;
+    // What the page shows of the child's progress: cleared, and the try count. In a review a page
+    // answered right is cleared, one answered wrong has a try; false when the page has no
+    // progress entry.
+    bool PageProgress(int page, bool& isCleared, int& tries) const;
     void LoadMenuScene();
     void CallDrillScene();
     void SetInputBlocker(bool isBlock);
@@ -134,6 +163,9 @@ private:
     Engine::Task WaitForDrill();
     static Interfaces::IOnCloseScene* FindDrill();
     void Leave(UI::LessonDrill::LeaveOrder order);
+    // A review page is shown: the recognizer's character class and the view's words follow its kind.
+    void ShowReviewMode();
+    void EndReview();
     void DelayedCompleteDrill();
     void ShowPage();
     void RefreshFlags();
@@ -154,6 +186,7 @@ private:
     bool _isInaccurate = false;
     int _flipCount = 0;
     std::vector<bool> _kanjiClear;
+    std::optional<Review::ReviewSession> _review;
     UI::LessonDrill::LessonDrillFlow _flow;
 };
 

@@ -86,6 +86,7 @@ int ResultCheckManager::contentId() const { return kakuninManager ? kakuninManag
 
 int ResultCheckManager::fullKanjiId() const {
     const int page = pageControl ? pageControl->currentIndex : 0;
+    if (kakuninManager) return kakuninManager->positionOf(page);
     return page + (_playData ? _playData->currentLessonId() * 10 : 0);
 }
 
@@ -107,8 +108,9 @@ void ResultCheckManager::CheckStatus() {
     _awaitingCapture = false;
     GradeData::KakuninData* data = currentData();
     const int page = pageControl ? pageControl->currentIndex : 0;
-    GradeProgress::Kanji* kanji = _playData->GetKanjiAt(contentId(), page);
-    if (!data || !kanji) {
+    bool isCleared = false;
+    int tries = 0;
+    if (!data || !kakuninManager->PageProgress(page, isCleared, tries)) {
         Engine::Log::Error("No check record or kanji for page {0} of lesson {1}: the page cannot be judged", page,
                            _playData->currentLessonId());
         SetActive(inputblocker, true);
@@ -117,18 +119,18 @@ void ResultCheckManager::CheckStatus() {
     const int grade = _playData->currentGradeId();
     int strokes = 0;
     const auto& order = _playData->variant().GetOrderAt(grade);
-    if (fullKanjiId() < static_cast<int>(order.size())) {
+    if (fullKanjiId() >= 0 && fullKanjiId() < static_cast<int>(order.size())) {
         const int index = order[fullKanjiId()].index;
         const auto& table = Constant::KANJI_TOTAL_STROKES[grade];
         if (index >= 0 && index < static_cast<int>(table.size())) strokes = table[index];
     }
-    _judge->SetUpPage(isReading() ? KakuninJudge::Mode::Reading : KakuninJudge::Mode::Kanji, *data, kanji->isCleared,
-                      kanji->totalClear, strokes);
+    _judge->SetUpPage(isReading() ? KakuninJudge::Mode::Reading : KakuninJudge::Mode::Kanji, *data, isCleared, tries,
+                      strokes);
     View::ShowAsset(kotaeImg, data->kanjiSprite, data->name, "model kanji");
     if (wrongAnim) wrongAnim->Hide();
     if (correctAnim) correctAnim->Hide();
-    ShowKanjiMarks(kanji->isCleared, kanji->totalClear);
-    _attempt.Begin(Engine::Time::time, kanji->totalClear > 0);
+    ShowKanjiMarks(isCleared, tries);
+    _attempt.Begin(Engine::Time::time, tries > 0);
 }
 
 void ResultCheckManager::RecordReview(bool isCorrect) {
@@ -191,6 +193,8 @@ void ResultCheckManager::DoneYomiCheck(const ReadingJudged& judged) {
     if (!judged.isCorrect) {
         RecordReview(false);
         StoreTries(judged.triesToStore);
+        // In a review a wrong reading answers the page.
+        if (kakuninManager && kakuninManager->review()) kakuninManager->NextKanji(false);
         return;
     }
     if (judged.isPageDone) {
@@ -207,7 +211,8 @@ void ResultCheckManager::ShowNote(const char* note) {
 }
 
 void ResultCheckManager::StoreTries(int tries) {
-    if (!_playData || tries < 0) return;
+    // A review leaves the lessons' try counts as they are.
+    if (!_playData || tries < 0 || (kakuninManager && kakuninManager->review())) return;
     const int page = pageControl ? pageControl->currentIndex : 0;
     _playData->progress().RecordTries({_playData->currentGradeId(), contentId(), _playData->currentLessonId(), page}, tries);
 }

@@ -7,7 +7,10 @@
 #include "app/menu/LoadingScreenManager.h"
 #include "app/menu/ViewParent.h"
 #include "app/progress/Constant.h"
+#include "app/progress/Lesson.h"
 #include "app/progress/PlayDataManager.h"
+#include "app/review/ReviewCard.h"
+#include "app/review/ReviewService.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Wait.h"
@@ -39,7 +42,33 @@ void GameSelectManager::Awake() {
     OnBackToMenu += [this] { CheckActiveScene(); };
 }
 
-void GameSelectManager::Start() { Managers::SoundManager::instance()->PlayBGM(); }
+void GameSelectManager::Start() {
+    Managers::SoundManager::instance()->PlayBGM();
+    if (reviewCard) reviewCard->OnOpen += [this](const std::vector<Review::ReviewItem>& items) { LaunchReview(items); };
+}
+
+bool GameSelectManager::LaunchReview(const std::vector<Review::ReviewItem>& items) {
+    if (_isLaunching || _isLoadingScene || phase != MainPagePhase::Mainpage) return false;
+    Review::ReviewSession session = Review::ReviewService::SessionOf(items);
+    const Review::ReviewSession::Page* first = session.PageAt(0);
+    if (!first) {
+        Engine::Log::Warning("Today's review was not opened: none of its {0} items has a check page", items.size());
+        return false;
+    }
+    const bool reading = first->item.kind == Review::ItemKind::Reading;
+    const GameType type = reading ? GameType::YomiGana : GameType::KanjiKakunin;
+    auto* playData = Managers::PlayDataManager::instance();
+    playData->SetCurrentContentId(static_cast<int>(type));
+    playData->SetCurrentLessonId(first->position / GradeProgress::Lesson::KANJI_PER_LESSON);
+    playData->SetCurrentKanjiId(first->position % GradeProgress::Lesson::KANJI_PER_LESSON);
+    Review::ReviewService::HandOver(std::move(session));
+    if (!LoadKanjiKakuninScene(type)) {
+        Review::ReviewService::TakeSession();
+        return false;
+    }
+    Engine::Log::Info("Today's review opened with {0} items", items.size());
+    return true;
+}
 
 void GameSelectManager::Update() {
     if (Engine::Input::backKeyUp()) OnBackKey();

@@ -19,14 +19,20 @@
 // A second scene load asked for while one runs is dropped without a message.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/menu/GameType.h"
 #include "app/menu/MainPagePhase.h"
+#include "app/review/ReviewItem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
 namespace Engine::UI {
 class Button;
+}
+
+namespace Tarvesk::Omblen::Stelvane::Review {
+class ReviewCard;
 }
 
 namespace Tarvesk::Omblen::Stelvane::UI {
@@ -39,6 +45,8 @@ class GameSelectManager : public Engine::Component {
 public:
     // Set in the layout.
     GoalPopupManager* goalPopup = nullptr;
+    // The grade page's card of today's review; its tap opens the session (optional).
+    Review::ReviewCard* reviewCard = nullptr;
     // Interactable exactly while the phase is Mainpage; its click loads the settings page.
     Engine::UI::Button* settingButton = nullptr;
     LoadingScreenManager* loadingScreen = nullptr;
@@ -68,6 +76,10 @@ public:
     // is given (tests give none). False, with nothing changed, while another launch or scene
     // load runs.
     bool LaunchGame(GameType type, int lesson, int kanji = -1);
+    // Opens today's review over the grade page: the check scene with the items as its pages. False,
+    // with nothing changed, away from the grade page, while another launch or load runs, or when
+    // none of the items has a check record.
+    bool LaunchReview(const std::vector<Review::ReviewItem>& items);
 
     // Each returns whether its load started (false: dropped).
     bool LoadLessonDrillScene();

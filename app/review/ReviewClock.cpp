@@ -11,7 +11,14 @@ namespace {
 
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
+int& Moves() {
+    static int moves = 0;
+    return moves;
+}
+
 }  // namespace
+
+int ReviewClock::moves() { return Moves(); }
 
 std::int64_t ReviewClock::Now() {
     const int offset = Engine::PreferencesStore::Default().GetInt(OFFSET_KEY);
@@ -23,6 +30,7 @@ int ReviewClock::Today() { return ReviewDay::Of(Now()); }
 void ReviewClock::Advance(int days) {
     auto& preferences = Engine::PreferencesStore::Default();
     preferences.SetInt(OFFSET_KEY, preferences.GetInt(OFFSET_KEY) + days);
+    ++Moves();
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Review

@@ -17,6 +17,8 @@ public:
     static int Today();
     // Moves now on by `days` (back when negative) and keeps the offset.
     static void Advance(int days);
+    // Counts the moves of Advance in this run: what shows today looks again when it changes.
+    static int moves();
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Review

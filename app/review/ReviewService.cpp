@@ -15,6 +15,7 @@ namespace {
 struct Loaded {
     int grade = -1;
     std::unique_ptr<ReviewStore> store;
+    std::optional<ReviewSession> handedOver;
 };
 
 Loaded& Current() {
@@ -60,5 +61,24 @@ void ReviewService::Enter(const std::string& kanji) {
 }
 
 void ReviewService::Forget() { Current() = Loaded{}; }
+
+ReviewSession ReviewService::SessionOf(const std::vector<ReviewItem>& items) {
+    auto* playData = Managers::PlayDataManager::instance();
+    const std::vector<GradeData::KakuninData>* records = playData ? playData->kakuninData() : nullptr;
+    return ReviewSession(items, [records](const std::string& kanji) -> std::optional<int> {
+        if (!records) return std::nullopt;
+        for (size_t p = 0; p < records->size(); ++p)
+            if ((*records)[p].name == kanji) return static_cast<int>(p);
+        return std::nullopt;
+    });
+}
+
+void ReviewService::HandOver(ReviewSession session) { Current().handedOver = std::move(session); }
+
+std::optional<ReviewSession> ReviewService::TakeSession() {
+    std::optional<ReviewSession> session = std::move(Current().handedOver);
+    Current().handedOver.reset();
+    return session;
+}
 
 }  // namespace Tarvesk::Omblen::Stelvane::Review

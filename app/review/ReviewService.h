@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/review/AnswerRating.h"
+#include "app/review/ReviewSession.h"
 #include "app/review/ReviewStore.h"
 
 namespace Tarvesk::Omblen::Stelvane::Review {
@@ -25,6 +26,13 @@ public:
     static void Enter(const std::string& kanji);
     // Drops what was loaded, so that the next use reads the log again (a restart, a test).
     static void Forget();
+
+    // The session of items at their places in the grade's teaching order (items of kanji the
+    // grade's records lack are left out).
+    static ReviewSession SessionOf(const std::vector<ReviewItem>& items);
+    // The grade page hands the session to the check it opens, which takes it as it wakes.
+    static void HandOver(ReviewSession session);
+    static std::optional<ReviewSession> TakeSession();
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Review

@@ -29,6 +29,7 @@ std::string ReviewStore::StoredStateOf(const ReviewItem& item) const { return _p
 
 int ReviewStore::Load(std::int64_t now) {
     _book = ReviewBook(_isGradeKanji);
+    ++_version;
     const int count = RowCount();
     int skipped = 0;
     for (int n = 0; n < count; ++n) {
@@ -64,6 +65,7 @@ bool ReviewStore::Record(const ReviewItem& item, std::int64_t now, int rating, c
         return false;
     }
     _book = std::move(next);
+    ++_version;
     return true;
 }
 

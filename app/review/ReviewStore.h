@@ -42,6 +42,8 @@ public:
     // The text a state is stored as.
     static std::string StateText(const MemoryState& state);
     int RowCount() const;
+    // Changes with every load and record: readers know when to show the queue again.
+    int version() const { return _version; }
 
 private:
     std::string Key(const std::string& rest) const;
@@ -51,6 +53,7 @@ private:
     int _grade;
     ReviewBook::KanjiFilter _isGradeKanji;
     ReviewBook _book;
+    int _version = 0;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Review

@@ -19,6 +19,7 @@
 #include "app/menu/TabPanel.h"
 #include "app/menu/TestItem.h"
 #include "app/progress/Constant.h"
+#include "app/review/ReviewCard.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtLibrary.h"
 #include "app/ui/Blocks.h"
@@ -59,6 +60,17 @@ constexpr float PROGRESS_TITLE_WIDTH = 280.0f;
 constexpr Rect PROGRESS_BAR_RECT{320.0f, 24.0f, 460.0f, 30.0f};  // in the button
 constexpr float CHARA_SIZE = 88.0f;
 constexpr float GOAL_OFFSET = 20.0f;
+// Today's review: a card under the name tag, with a row of day stamps and its button.
+constexpr Rect REVIEW_CARD_RECT{100.0f, 160.0f, 520.0f, 250.0f};
+constexpr Rect REVIEW_TITLE_RECT{0.0f, 190.0f, 520.0f, 60.0f};  // in the card
+constexpr Rect REVIEW_HEADLINE_RECT{20.0f, 122.0f, 290.0f, 64.0f};
+constexpr Rect REVIEW_NOTE_RECT{20.0f, 92.0f, 480.0f, 32.0f};
+constexpr Rect REVIEW_BUTTON_RECT{316.0f, 124.0f, 188.0f, 62.0f};
+constexpr float REVIEW_STAMP_X = 22.0f;
+constexpr float REVIEW_STAMP_STEP = 70.0f;
+constexpr float REVIEW_STAMP_SIZE = 52.0f;
+constexpr float REVIEW_STAMP_Y = 34.0f;
+
 constexpr Rect SETTINGS_RECT{40.0f, 40.0f, 96.0f, 96.0f};
 constexpr Rect PRIVACY_RECT{160.0f, 40.0f, 96.0f, 96.0f};
 
@@ -154,6 +166,34 @@ void BuildNameTag(GameObject* page, UI::GradeSelectManager& grade) {
     grade.rawNameTag = raw;
     grade.NametagMenu = frame;
     grade.spriteNametagMenu = PerGrade(ArtKeys::NameTagFrame());
+}
+
+void BuildReviewCard(GameObject* page) {
+    Engine::UI::Image* card = UI::AddPanel("Review Card", REVIEW_CARD_RECT, page);
+    GameObject* object = card->gameObject();
+    auto* view = object->AddComponent<Review::ReviewCard>();
+    // The gold of the stars, darkened so that white text on it reads (4.6 : 1).
+    const Color color = Palette::Shade(Palette::GOLD, -0.4f);
+    Engine::UI::Text* title = UI::AddTitleStrip("Review Title", REVIEW_TITLE_RECT, Review::ReviewCardState::TITLE, color, object);
+    title->fontSize = 34;
+    view->headline = Label("Review Headline", REVIEW_HEADLINE_RECT, "", 38, Palette::TEXT, object, TextAnchor::MiddleLeft);
+    view->note = Label("Review Note", REVIEW_NOTE_RECT, "", 24, Palette::TEXT_SOFT, object, TextAnchor::MiddleLeft);
+    UI::RoundButton* button = UI::AddRoundButton("Review Button", REVIEW_BUTTON_RECT, "", color, object, 30);
+    view->button = button;
+    view->buttonLabel = button->gameObject()->FindChild("Label")->GetComponent<Engine::UI::Text>();
+    for (int i = 0; i < Review::ReviewCardState::STAMP_DAYS; ++i) {
+        const float x = REVIEW_STAMP_X + i * REVIEW_STAMP_STEP;
+        // A box for each day, the flower stamp over it on a day reviewed.
+        Engine::UI::Image* slot = UI::AddPanel(fmt::format("Stamp Slot {0}", i), {x, REVIEW_STAMP_Y, REVIEW_STAMP_SIZE, REVIEW_STAMP_SIZE},
+                                               object);
+        slot->raycastTarget = false;
+        Engine::UI::Image* stamp = UI::AddArt(fmt::format("Stamp {0}", i), {x - 4.0f, REVIEW_STAMP_Y - 4.0f, REVIEW_STAMP_SIZE + 8.0f,
+                                              REVIEW_STAMP_SIZE + 8.0f}, ArtKeys::FlowerCircle(), object);
+        stamp->raycastTarget = false;
+        view->stamps.push_back(stamp);
+        view->stampDays.push_back(Label(fmt::format("Stamp Day {0}", i), {x - 8.0f, 4.0f, REVIEW_STAMP_SIZE + 16.0f, 28.0f}, "", 22,
+                                        Palette::TEXT_SOFT, object));
+    }
 }
 
 // ---- main page ----
@@ -352,6 +392,7 @@ GameObject* BuildGradePage(GameObject* canvas, UI::GradeSelectManager& grade, UI
     grade.spriteBgMenu = PerGrade(ArtKeys::GradeBackground());
     grade.title = PerGrade(ArtKeys::GradeTitle());
     BuildNameTag(page, grade);
+    BuildReviewCard(page);
 
     GameObject* progress = FillParent("Progress", page);
     auto* manager = progress->AddComponent<UI::ProgressManager>();

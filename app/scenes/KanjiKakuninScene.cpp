@@ -65,6 +65,8 @@ constexpr float MARK_SIZE = 360.0f;
 constexpr float SMALL_MARK = 84.0f;
 constexpr float BUTTON_HEIGHT = 96.0f;
 constexpr float DRAWER_DELAY = 1.0f;
+// The end of a review session: a card over the middle of the page.
+constexpr Rect REVIEW_END_RECT{400.0f, 260.0f, 800.0f, 420.0f};
 
 // A sentence group: its panel, the sentence picture, the answer boxes and the marks.
 KakuninTextGroup* AddSentenceGroup(int index, GameObject* parent, KakuninTextParent* textParent, KanjiKakuninManager* mode) {
@@ -257,6 +259,17 @@ void BuildKanjiKakunin(Engine::Scene&) {
     resultCheck->topManager = bar;
 
     manager->flipBook = UI::AddFlipBook(view, bar, screenCapture);
+
+    // The end of a review session (hidden in a lesson's check), and what a review hides.
+    Engine::UI::Image* end = UI::AddPanel("Review End", REVIEW_END_RECT, view);
+    UI::AddArt("Review End Flower", {310.0f, 130.0f, 180.0f, 160.0f}, ArtKeys::FlowerCircle(), end->gameObject())->raycastTarget = false;
+    Engine::UI::Text* endTitle = AddLabel("Review End Title", {0.0f, 300.0f, REVIEW_END_RECT.width, 80.0f}, "ふくしゅう おわり！", 52,
+                                          end->gameObject());
+    endTitle->color = Palette::TEXT;
+    manager->reviewEndText = AddLabel("Review End Text", {0.0f, 40.0f, REVIEW_END_RECT.width, 80.0f}, "", 44, end->gameObject());
+    manager->reviewEndText->color = Palette::TEXT;
+    manager->reviewEnd = end->gameObject();
+    manager->reviewHidden = {upper->resetButton->gameObject(), pin->gameObject()};
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

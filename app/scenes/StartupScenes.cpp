@@ -20,6 +20,7 @@
 #include "app/progress/Constant.h"
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/PlayDataManager.h"
+#include "app/review/ReviewCard.h"
 #include "app/progress/SaveDataManager.h"
 #include "app/scenes/GoalPopupLayout.h"
 #include "app/scenes/HomePages.h"
@@ -181,6 +182,7 @@ void BuildGradeSelect(Engine::Scene&) {
     main->goalPopup = BuildGoalPopup(canvas);
     main->goalPopup->gameSelectManager = main;
     main->loadingScreen = BuildLoadingScreen(canvas);
+    main->reviewCard = gradePage->FindChild("Review Card")->GetComponent<Review::ReviewCard>();
     main->settingButton = gradePage->FindChild("Settings Button")->GetComponent<Engine::UI::Button>();
     main->settingButton->onClick += [main, grade] {
         grade->PlaySFXButton(0);

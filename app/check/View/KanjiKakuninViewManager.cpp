@@ -22,13 +22,16 @@ void KanjiKakuninViewManager::Start() {
     auto* playData = Managers::PlayDataManager::instance();
     if (!isOpen()) PlaceOffScreen(-1);
     const bool reading = kakuninManager && kakuninManager->gameType() == GameType::YomiGana;
-    if (playData && titleText) titleText->text = playData->menuTabTitle();
-    if (titleHolder && kakuninManager) titleHolder->color = UI::Palette::Content(kakuninManager->contentId());
+    const bool review = kakuninManager && kakuninManager->review();
+    // A review's pages set their own words as each is shown.
+    if (!review) {
+        const std::string title = playData ? playData->menuTabTitle() : (titleText ? titleText->text : std::string());
+        ShowMode(reading, title, kakuninManager ? kakuninManager->contentId() : 1);
+    }
     if (topPanel && kakuninManager) {
         topPanel->totalClear = kakuninManager;
         topPanel->kanjiCounter = kakuninManager;
     }
-    if (textLine) textLine->text = InstructionText(reading);
     OnViewActive += [this] { SlideIn(Engine::Ease::OutCirc); };
     OnViewDeactive += [this] {
         SlideOut(UI::SlideDirection::Down, Engine::Ease::InCirc, [this] {
@@ -37,6 +40,12 @@ void KanjiKakuninViewManager::Start() {
         });
     };
     hasInitialized = true;
+}
+
+void KanjiKakuninViewManager::ShowMode(bool isReading, const std::string& title, int content) {
+    if (titleText) titleText->text = title;
+    if (titleHolder) titleHolder->color = UI::Palette::Content(content);
+    if (textLine) textLine->text = InstructionText(isReading);
 }
 
 bool KanjiKakuninViewManager::currentKanjiClearStatus() const {

@@ -6,6 +6,8 @@
 //
 // For the game flow (SetData, GoToNextKakunin, TakeMenuScreenShot, ToggleView) and the layout. It only
 // shows; the flow decides the pages.
+#include <string>
+
 #include "app/content/KakuninData.h"
 #include "app/menu/ViewParent.h"
 #include "engine/core/Event.h"
@@ -53,6 +55,9 @@ public:
 
     // The instruction line of each game.
     static const char* InstructionText(bool isReading);
+    // The title, its strip's colour and the instruction line for a page of one kind (the
+    // review's pages change kind; a lesson's check sets them once as it starts).
+    void ShowMode(bool isReading, const std::string& title, int content);
 
 protected:
     void Start() override;
