@@ -5,6 +5,7 @@
 #include "app/check/View/CheckPictures.h"
 #include "app/check/View/ResultMark.h"
 #include "app/progress/Utf8.h"
+#include "app/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/log/Log.h"
@@ -62,6 +63,10 @@ void KakuninTextGroup::SetYomigana(const std::string& yomi, bool isCleared) {
         return;
     }
     const std::u32string characters = Utf8::Decode(yomi);
+    _reading = yomi;
+    _showsReading = false;
+    for (Engine::UI::Text* text : yomiTexts)
+        if (text) text->color = UI::Palette::TEXT;
     if (characters.size() > boxAnswers.size()) {
         Engine::Log::Warning("The reading \"{0}\" has {1} characters; only {2} boxes are shown", yomi, characters.size(),
                              boxAnswers.size());
@@ -94,6 +99,7 @@ void KakuninTextGroup::SetActiveYomi(int yomiId, const std::string& text) {
     if (characters.size() > 1) {
         Engine::Log::Warning("Warning, passed string has length more than one. Will take only the first index...");
     }
+    if (_showsReading) EraseAllYomi();
     yomiTexts[yomiId]->text = characters.empty() ? std::string() : Utf8::Encode(characters.front());
     yomiTexts[yomiId]->gameObject()->SetActive(true);
 }
@@ -107,12 +113,25 @@ void KakuninTextGroup::EraseYomi(int yomiId) {
 }
 
 void KakuninTextGroup::EraseAllYomi() {
+    _showsReading = false;
     for (Engine::UI::Text* text : yomiTexts) {
         if (!text) continue;
         text->text.clear();
+        text->color = UI::Palette::TEXT;
         text->gameObject()->SetActive(false);
     }
     HideMarks();
+}
+
+void KakuninTextGroup::ShowReading() {
+    const std::u32string characters = Utf8::Decode(_reading);
+    for (size_t i = 0; i < yomiTexts.size(); ++i) {
+        if (!yomiTexts[i]) continue;
+        yomiTexts[i]->text = i < characters.size() ? Utf8::Encode(characters[i]) : std::string();
+        yomiTexts[i]->color = UI::Palette::RIGHT;
+        yomiTexts[i]->gameObject()->SetActive(i < characters.size());
+    }
+    _showsReading = true;
 }
 
 void KakuninTextGroup::AnimateScore(bool isCorrect) {
@@ -132,7 +151,8 @@ void KakuninTextGroup::SetAnswerImage() {
         Show(correctImg, true);
     } else if (_animateCode == 0) {
         Show(wrongAnim, false);
-        EraseAllYomi();
+        if (kakuninMode && kakuninMode->showsReadingAfterWrong()) ShowReading();
+        else EraseAllYomi();
     }
     _animateCode = -1;
 }

@@ -58,6 +58,8 @@ public:
     void EraseYomi(int yomiId);
     void EraseAllYomi();
     void AnimateScore(bool isCorrect);
+    // The right reading in the boxes, in the colour of a correction, until the next writing.
+    void ShowReading();
     void SetAnswerImage();
     // The box's text shows a judged character.
     bool IsWritten(int yomiId) const;
@@ -72,6 +74,9 @@ private:
     int _animateCode = -1;
     Engine::EventToken _animationToken;
     bool _isSubscribed = false;
+    // The page's reading, and whether the boxes show it as a correction.
+    std::string _reading;
+    bool _showsReading = false;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame

@@ -313,8 +313,11 @@ void KanjiKakuninManager::CheckKanjiStatus() {
 void KanjiKakuninManager::DelayedCompleteDrill() { Leave(_flow.LeaveByCompletion()); }
 
 void KanjiKakuninManager::EndReview() {
-    if (reviewEndText && _review)
-        reviewEndText->text = fmt::format("{0}もん中 {1}もん できたね", _review->size(), _review->rightCount());
+    if (reviewEndText && _review) {
+        const int right = _review->rightCount();
+        reviewEndText->text =
+            right > 0 ? fmt::format("{0}もん中 {1}もん できたね", _review->size(), right) : "こたえを おぼえて、また あした";
+    }
     if (reviewEnd) reviewEnd->SetActive(true);
     isBusy = true;
     Invoke(COMPLETE_CALL, REVIEW_END_DELAY, [this] { DelayedCompleteDrill(); });

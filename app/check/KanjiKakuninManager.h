@@ -107,6 +107,7 @@ public:
     GameType gameType() const override;
     bool isForceCandidate() const override { return _isForce; }
     bool isInacurate() const override { return _isInaccurate; }
+    bool showsReadingAfterWrong() const override { return _review.has_value(); }
     int totalClear() const override;
     bool isAllCleared() const override { return isAllClear(); }
     int kanjiCount() const override;

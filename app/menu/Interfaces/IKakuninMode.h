@@ -14,6 +14,8 @@ public:
     virtual bool isForceCandidate() const = 0;
     // The current kanji has look-alikes (look-alike table): candidates with the stroke-count rule.
     virtual bool isInacurate() const = 0;
+    // After a wrong reading the boxes show the right one (today's review) instead of emptying.
+    virtual bool showsReadingAfterWrong() const { return false; }
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Interfaces
