@@ -189,6 +189,32 @@ void KanjiData::Tick() {
 
 void KanjiData::LoadKanjiAt(int grade, int lesson, int content) { StartTask(_LoadKanji(grade, lesson, content)); }
 
+void KanjiData::LoadKanjiPositions(int grade, std::vector<int> positions) {
+    StartTask(_LoadPositions(grade, std::move(positions)));
+}
+
+Engine::Task KanjiData::_LoadPositions(int grade, std::vector<int> positions) {
+    OnStartLoad.Raise();
+    _progress = 0;
+    const int count = static_cast<int>(drillDatas.at(grade).size());
+    for (int position : positions) {
+        if (position < 0 || position >= count) {
+            Engine::Log::Warning("There is no kanji at position {0} of grade {1} to load", position, grade);
+            continue;
+        }
+        // The check's content: its steps load the practice drill's material too.
+        co_await LoadKanjiSteps(grade, position, 1);
+    }
+    EndLoad();
+}
+
+void KanjiData::EndLoad() {
+    OnDoneLoad.Raise();
+    OnDoneLoad.Clear();
+    OnStartLoad.Clear();
+    OnProgressLoad.Clear();
+}
+
 Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
     OnStartLoad.Raise();
     _progress = 0;
@@ -204,10 +230,7 @@ Engine::Task KanjiData::_LoadKanji(int grade, int lesson, int content) {
         }
         co_await LoadKanjiSteps(grade, position, content);
     }
-    OnDoneLoad.Raise();
-    OnDoneLoad.Clear();
-    OnStartLoad.Clear();
-    OnProgressLoad.Clear();
+    EndLoad();
 }
 
 Engine::Task KanjiData::LoadKanjiSteps(int grade, int position, int content) {

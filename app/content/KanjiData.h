@@ -60,6 +60,9 @@ public:
     void Init(Managers::AssetBundleManager* mngr);
     // Starts the load of one lesson for a content kind (GameType 0–4) and returns at once.
     void LoadKanjiAt(int grade, int lesson, int content);
+    // The same for the kanji at some positions of the grade, of any lessons (today's review),
+    // with their check and practice material.
+    void LoadKanjiPositions(int grade, std::vector<int> positions);
     // Starts the web fetch of the two candidate tables.
     void GetData();
     void UnloadAsset();
@@ -70,6 +73,8 @@ public:
 
 private:
     Engine::Task _LoadKanji(int grade, int lesson, int content);
+    Engine::Task _LoadPositions(int grade, std::vector<int> positions);
+    void EndLoad();
     Engine::Task LoadKanjiSteps(int grade, int position, int content);
     Engine::Task LoadTestSteps(int grade, int position, KanjiAssetNames names);
     Engine::Task FetchTables();

@@ -6,6 +6,7 @@
 #include "app/menu/GradeSelectManager.h"
 #include "app/menu/LoadingScreenManager.h"
 #include "app/menu/ViewParent.h"
+#include "app/content/KanjiData.h"
 #include "app/progress/Constant.h"
 #include "app/progress/Lesson.h"
 #include "app/progress/PlayDataManager.h"
@@ -58,14 +59,28 @@ bool GameSelectManager::LaunchReview(const std::vector<Review::ReviewItem>& item
     const bool reading = first->item.kind == Review::ItemKind::Reading;
     const GameType type = reading ? GameType::YomiGana : GameType::KanjiKakunin;
     auto* playData = Managers::PlayDataManager::instance();
+    GradeData::KanjiData* loader = playData->kanjiData();
+    if (!loader) {
+        Engine::Log::Error("Today's review cannot be opened: there is no content loader");
+        return false;
+    }
     playData->SetCurrentContentId(static_cast<int>(type));
     playData->SetCurrentLessonId(first->position / GradeProgress::Lesson::KANJI_PER_LESSON);
     playData->SetCurrentKanjiId(first->position % GradeProgress::Lesson::KANJI_PER_LESSON);
+    // The items come from any lessons: their material is loaded before the check opens on them.
+    std::vector<int> positions;
+    for (const Review::ReviewSession::Page& page : session.pages()) positions.push_back(page.position);
     Review::ReviewService::HandOver(std::move(session));
-    if (!LoadKanjiKakuninScene(type)) {
-        Review::ReviewService::TakeSession();
-        return false;
-    }
+    phase = MainPagePhase::InLoading;
+    _isLaunching = true;
+    _isReviewLaunch = true;
+    if (loadingScreen) loadingScreen->TurnOnLoading();
+    Engine::WeakRef<GameSelectManager> self(this);
+    loader->OnDoneLoad.Clear();
+    loader->OnDoneLoad += [self, type] {
+        if (self) self->OnLaunchLoaded(type);
+    };
+    loader->LoadKanjiPositions(playData->currentGradeId(), std::move(positions));
     Engine::Log::Info("Today's review opened with {0} items", items.size());
     return true;
 }
@@ -176,12 +191,16 @@ Engine::Task GameSelectManager::LaunchTask(GameType type, float delay) {
         co_return;
     }
     _isLaunching = false;
+    _isReviewLaunch = false;
 }
 
 void GameSelectManager::DropLaunch(const char* reason) {
     Engine::Log::Warning("The game launch was given up: {0}", reason);
     _isLaunching = false;
-    if (phase == MainPagePhase::InLoading) phase = MainPagePhase::KanjiSelect;
+    // A review handed over and not opened must not turn the next check into a review.
+    if (_isReviewLaunch) Review::ReviewService::TakeSession();
+    if (phase == MainPagePhase::InLoading) phase = _isReviewLaunch ? MainPagePhase::Mainpage : MainPagePhase::KanjiSelect;
+    _isReviewLaunch = false;
     OnLaunchDropped.Raise();
 }
 

@@ -112,6 +112,8 @@ private:
     bool _isLoadingScene = false;
     bool _isFromSetting = false;
     bool _isLaunching = false;
+    // The launch under way is today's review, opened from the grade page.
+    bool _isReviewLaunch = false;
     GameType _type = GameType::None;
 };
 
