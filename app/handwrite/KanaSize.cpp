@@ -31,7 +31,9 @@ bool KanaSize::IsWrittenSmall(const InkStrokes& ink, const WritingBox& box) {
     const double extent = std::max(static_cast<double>(right - left) / box.width,
                                    static_cast<double>(bottom - top) / box.height);
     const double middle = (static_cast<double>(top + bottom) / 2 - box.y) / box.height;
-    return extent <= SMALL_EXTENT && middle >= LOW_MIDDLE;
+    const double foot = (static_cast<double>(bottom) - box.y) / box.height;
+    return (extent <= SMALL_EXTENT && middle >= LOW_MIDDLE) ||
+           (extent <= PRINT_SMALL_EXTENT && middle >= PRINT_LOW_MIDDLE && foot >= PRINT_FOOT);
 }
 
 void KanaSize::Arrange(std::vector<std::string>& candidates, bool writtenSmall) {

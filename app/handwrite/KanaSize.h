@@ -27,6 +27,12 @@ public:
     static constexpr double SMALL_EXTENT = 0.42;
     // ...and the ink's middle lies below this share of the box's height.
     static constexpr double LOW_MIDDLE = 0.55;
+    // Also written small: a kana at print proportions, at most three quarters of a full-size
+    // one that fills the box, its foot down on the full ones' line, and so its middle lower
+    // than a full-size kana's of that size.
+    static constexpr double PRINT_SMALL_EXTENT = 0.72;
+    static constexpr double PRINT_FOOT = 0.85;
+    static constexpr double PRINT_LOW_MIDDLE = 0.56;
 
     // Full-size kana and their small forms.
     static const std::map<std::string, std::string>& SmallForms();

@@ -13,11 +13,14 @@ namespace Tarvesk::Omblen::Stelvane::Handwrite {
 namespace {
 
 // The model's best kanji that are ranked again by the fit of their strokes in any order, and how
-// much that fit weighs against the model's score. A kanji of another stroke count than the
-// writing counts as this far off.
+// much that fit weighs against the model's score.
 constexpr size_t RERANKED = 300;
 constexpr double DISTANCE_WEIGHT = 8.0;
+// A kanji of another stroke count than the writing counts as this far off, and at least this
+// much farther than the kanji of the writing's count nearest it: a sloppy hand moves every
+// stroke off its taught place, and the right kanji must not fall behind those of another count.
 constexpr double UNPAIRED_DISTANCE = 0.25;
+constexpr double UNPAIRED_BEYOND_NEAREST = 0.2;
 // How many of them, the nearest in any order, the model scores again on the strokes put into
 // their taught order (each costs one more classification; beyond the first, little is gained).
 constexpr size_t REORDERED = 1;
@@ -122,10 +125,15 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
         // all, since writing out of order can put its kanji far down the model's ranking.
         std::vector<std::pair<double, size_t>> nearest;
         for (size_t i = 0; i < ranked.size(); ++i) {
-            const auto distance = _kanjiOrder->OrderFreeDistance(ranked[i].character, prepared);
-            if (distance) nearest.push_back({*distance, i});
-            if (i < reranked) ranked[i].score -= static_cast<float>(DISTANCE_WEIGHT * distance.value_or(UNPAIRED_DISTANCE));
+            if (auto distance = _kanjiOrder->OrderFreeDistance(ranked[i].character, prepared)) nearest.push_back({*distance, i});
         }
+        const double unpaired =
+            nearest.empty() ? UNPAIRED_DISTANCE
+                            : std::max(UNPAIRED_DISTANCE, std::min_element(nearest.begin(), nearest.end())->first + UNPAIRED_BEYOND_NEAREST);
+        std::vector<double> distances(reranked, unpaired);
+        for (const auto& [distance, i] : nearest)
+            if (i < reranked) distances[i] = distance;
+        for (size_t i = 0; i < reranked; ++i) ranked[i].score -= static_cast<float>(DISTANCE_WEIGHT * distances[i]);
         const auto best = std::max_element(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(reranked),
                                            [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
         // Ink written out of order fits its kanji's model poorly however near its strokes lie: the

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/recognizer/SeededRandom.h"
+
 namespace Recognizer {
 
 using Tarvesk::Omblen::Stelvane::Handwrite::InkPoint;
@@ -14,29 +16,6 @@ namespace {
 
 // Ten seconds of one stroke at 60 frames a second: no finger is slower.
 constexpr size_t MAX_FRAMES = 600;
-
-// splitmix64: small, fast and the same everywhere.
-class Random {
-public:
-    explicit Random(uint64_t seed) : _state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-    uint64_t Next() {
-        uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double Uniform(double low, double high) { return low + (high - low) * (static_cast<double>(Next() >> 11) / 9007199254740992.0); }
-    // Sum of uniforms: close enough to a normal spread, and bounded.
-    double Spread(double sigma) {
-        double sum = 0;
-        for (int i = 0; i < 4; ++i) sum += Uniform(-1, 1);
-        return sum * sigma * std::sqrt(3.0) / 2.0;
-    }
-    bool Chance(double p) { return Uniform(0, 1) < p; }
-
-private:
-    uint64_t _state;
-};
 
 double Length(const StrokeLine& line) {
     double length = 0;
@@ -96,7 +75,7 @@ void ChangeEnd(StrokeLine& line, double amount, bool atEnd) {
 }
 
 // A short flick off the line's end, turned away from its direction.
-void AddHook(StrokeLine& line, Random& random, bool atEnd) {
+void AddHook(StrokeLine& line, SeededRandom& random, bool atEnd) {
     if (line.size() < 2) return;
     if (!atEnd) std::reverse(line.begin(), line.end());
     const auto a = line[line.size() - 2], b = line.back();
@@ -162,7 +141,7 @@ StrokeLine Simplified(const StrokeLine& line, double tolerance) {
 }  // namespace
 
 InkStrokes FingerAugmenter::Augment(const CharacterStrokes& strokes, uint64_t seed) {
-    Random random(seed);
+    SeededRandom random(seed);
     // The whole character: size on the screen, place, slant, squeeze, tilt.
     const double size = random.Uniform(0.45, 0.9) * BOX;
     const double scale = size / KanaStrokes::BOX;

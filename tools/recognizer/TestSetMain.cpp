@@ -6,6 +6,8 @@
 //   hiragana.txt                     the 75 kana of the stroke-count map, N samples each
 //   hiragana-box.txt                 the same written in a box as a child fills it: full-size
 //                                    forms large about the middle, small kana small and low
+//   hiragana-print.txt               the same at print proportions: small kana three quarters
+//                                    of a full-size one, low in the box
 //   hiragana-marks.txt               the 25 voiced and half-voiced kana, their marks of other
 //                                    sizes, places and spacings than authored, as children vary
 //                                    them; every other one with a steady hand
@@ -13,6 +15,9 @@
 //   kanji-clean.txt, hiragana-clean.txt  the clean centre lines once each, for comparison
 //   kanji-swap, kanji-component, kanji-reversed, kanji-reversed2 (and -small)  the kanji set
 //                                    with one order or direction mistake in each sample
+//   kanji-light, kanji-medium, kanji-heavy (and -small)  the kanji set in order, written by a
+//                                    less even hand (Distortion); kanji-kanjidraw-heavy the same
+//                                    on kanjidraw's stroke ends
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -26,6 +31,7 @@
 #include "engine/log/Log.h"
 #include "tools/content/strokes/KanjiDrawData.h"
 #include "tools/recognizer/CharacterSource.h"
+#include "tools/recognizer/Distortion.h"
 #include "tools/recognizer/FingerAugmenter.h"
 #include "tools/recognizer/ModelTrainer.h"
 #include "tools/recognizer/OrderErrors.h"
@@ -54,10 +60,25 @@ double Share(uint64_t seed, uint64_t salt, double low, double high) {
     return low + (high - low) * static_cast<double>((mixed >> 11) % 1'000'000) / 1'000'000.0;
 }
 
-// The ink moved into the box as a child writes in the check's square: a full-size kana spans
-// 45-90 % of the box about its middle, a small one 25-40 % low in the box.
+// Where a kana goes in its box, in shares of the box: the larger side of a full-size one and
+// of a small one, and the small one's foot and middle across.
+struct Proportions {
+    double fullLow, fullHigh;
+    double smallLow, smallHigh;
+    double footLow, footHigh;
+    double acrossLow, acrossHigh;
+};
+// As a child fills the check's square: a full-size kana 45-90 % about the middle, a small one
+// 25-40 %, low in the box.
+constexpr Proportions CHILD = {0.45, 0.9, 0.25, 0.4, 0.75, 0.95, 0.3, 0.7};
+// As in a printed book: a full-size kana 75-90 %, a small one three quarters of that, its foot
+// on the full ones' baseline.
+constexpr Proportions PRINT = {0.75, 0.9, 0.56, 0.68, 0.88, 0.95, 0.4, 0.55};
+
+// The ink moved into the box by the proportions: a full-size kana about the middle, a small one
+// low in the box.
 Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes InBox(Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes ink,
-                                                       uint64_t seed, bool small) {
+                                                       uint64_t seed, bool small, const Proportions& in) {
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
     for (const auto& stroke : ink) {
         for (auto p : stroke) {
@@ -66,12 +87,11 @@ Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes InBox(Tarvesk::Omblen::Stelvane
         }
     }
     const double box = Recognizer::FingerAugmenter::BOX;
-    const double extent = (small ? Share(seed, 1, 0.25, 0.4) : Share(seed, 1, 0.45, 0.9)) * box;
+    const double extent = (small ? Share(seed, 1, in.smallLow, in.smallHigh) : Share(seed, 1, in.fullLow, in.fullHigh)) * box;
     const double scale = extent / std::max(1, std::max(right - left, bottom - top));
     const double halfHeight = (bottom - top) * scale / 2;
-    const double middleX = small ? Share(seed, 2, 0.3, 0.7) * box : Share(seed, 2, 0.44, 0.56) * box;
-    // A small kana sits on the lower part of the box: its foot 75-95 % down.
-    const double middleY = small ? Share(seed, 3, 0.75, 0.95) * box - halfHeight : Share(seed, 3, 0.44, 0.56) * box;
+    const double middleX = small ? Share(seed, 2, in.acrossLow, in.acrossHigh) * box : Share(seed, 2, 0.44, 0.56) * box;
+    const double middleY = small ? Share(seed, 3, in.footLow, in.footHigh) * box - halfHeight : Share(seed, 3, 0.44, 0.56) * box;
     for (auto& stroke : ink) {
         for (auto& p : stroke) {
             const double x = middleX + (p.x - (left + right) / 2.0) * scale;
@@ -116,12 +136,18 @@ CharacterStrokes FromStrokeEnds(const std::vector<Content::StrokeEnds>& ends, ui
     return strokes;
 }
 
-// With a mistake, each sample has its own, placed by the sample's seed.
+// With a mistake or a distortion, each sample has its own, drawn from the sample's seed.
+struct Variation {
+    std::optional<Recognizer::OrderErrors::Kind> mistake;
+    std::optional<Recognizer::Distortion::Level> distortion;
+};
+
 void AddSamples(std::vector<WrittenCharacter>& set, const std::string& character, const CharacterStrokes& strokes,
-                int samples, uint64_t seedOffset, std::optional<Recognizer::OrderErrors::Kind> mistake = std::nullopt) {
+                int samples, uint64_t seedOffset, Variation variation = {}) {
     for (int i = 0; i < samples; ++i) {
         const uint64_t seed = Recognizer::ModelTrainer::TestSeed(character, i) + seedOffset;
-        const auto written = mistake ? Recognizer::OrderErrors::Apply(strokes, *mistake, seed) : strokes;
+        auto written = variation.mistake ? Recognizer::OrderErrors::Apply(strokes, *variation.mistake, seed) : strokes;
+        if (variation.distortion) written = Recognizer::Distortion::Apply(written, *variation.distortion, seed);
         set.push_back({character, Recognizer::FingerAugmenter::Augment(written, seed)});
     }
 }
@@ -149,15 +175,22 @@ int main(int argc, char** argv) {
 
     // Every twentieth kanji and every third kana goes into the small sets.
     std::vector<WrittenCharacter> ours, ourSmall, drawn, drawnSmall, hiragana, hiraganaSmall, kanjiClean, hiraganaClean;
-    std::vector<WrittenCharacter> hiraganaBox, hiraganaBoxSmall, hiraganaMarks, hiraganaMarksSmall;
+    std::vector<WrittenCharacter> hiraganaBox, hiraganaBoxSmall, hiraganaPrint, hiraganaMarks, hiraganaMarksSmall;
     using Recognizer::OrderErrors;
     std::map<OrderErrors::Kind, std::pair<std::vector<WrittenCharacter>, std::vector<WrittenCharacter>>> mistaken;
+    using Recognizer::Distortion;
+    std::map<Distortion::Level, std::pair<std::vector<WrittenCharacter>, std::vector<WrittenCharacter>>> distorted;
+    std::vector<WrittenCharacter> drawnHeavy;
     for (size_t k = 0; k < kanji->size(); ++k) {
         const auto& [character, strokes] = (*kanji)[k];
         AddSamples(ours, character, strokes, samples, 0);
         for (auto kind : OrderErrors::KINDS) {
-            AddSamples(mistaken[kind].first, character, strokes, samples, 0, kind);
-            if (k % 20 == 0) AddSamples(mistaken[kind].second, character, strokes, smallSamples, 0, kind);
+            AddSamples(mistaken[kind].first, character, strokes, samples, 0, {kind, {}});
+            if (k % 20 == 0) AddSamples(mistaken[kind].second, character, strokes, smallSamples, 0, {kind, {}});
+        }
+        for (auto level : Distortion::LEVELS) {
+            AddSamples(distorted[level].first, character, strokes, samples, 0, {{}, level});
+            if (k % 20 == 0) AddSamples(distorted[level].second, character, strokes, smallSamples, 0, {{}, level});
         }
         kanjiClean.push_back({character, Recognizer::FingerAugmenter::Clean(strokes)});
         if (k % 20 == 0) AddSamples(ourSmall, character, strokes, smallSamples, 0);
@@ -168,6 +201,7 @@ int main(int argc, char** argv) {
         }
         const auto line = FromStrokeEnds(*ends, Recognizer::ModelTrainer::TestSeed(character, 0));
         AddSamples(drawn, character, line, samples, 7'000'000);
+        AddSamples(drawnHeavy, character, line, samples, 7'000'000, {{}, Distortion::Level::Heavy});
         if (k % 20 == 0) AddSamples(drawnSmall, character, line, smallSamples, 7'000'000);
     }
     using Tarvesk::Omblen::Stelvane::Utilities::Constant;
@@ -186,9 +220,11 @@ int main(int argc, char** argv) {
         hiraganaClean.push_back({value, Recognizer::FingerAugmenter::Clean(strokes)});
         for (int i = 0; i < samples; ++i) {
             const uint64_t seed = Recognizer::ModelTrainer::TestSeed(value, i);
-            WrittenCharacter boxed{value, InBox(Recognizer::FingerAugmenter::Augment(*written, seed), seed, isSmall)};
+            const auto ink = Recognizer::FingerAugmenter::Augment(*written, seed);
+            WrittenCharacter boxed{value, InBox(ink, seed, isSmall, CHILD)};
             if (h % 3 == 0 && i < smallSamples) hiraganaBoxSmall.push_back(boxed);
             hiraganaBox.push_back(std::move(boxed));
+            hiraganaPrint.push_back({value, InBox(ink, seed, isSmall, PRINT)});
         }
         if (h++ % 3 == 0) AddSamples(hiraganaSmall, value, strokes, smallSamples, 0);
     }
@@ -219,6 +255,12 @@ int main(int argc, char** argv) {
         ok = ok && Recognizer::StrokeFile::Write(dir / (name + ".txt"), sets.first) &&
              Recognizer::StrokeFile::Write(dir / (name + "-small.txt"), sets.second);
     }
+    for (const auto& [level, sets] : distorted) {
+        const std::string name = "kanji-" + std::string(Distortion::Name(level));
+        ok = ok && Recognizer::StrokeFile::Write(dir / (name + ".txt"), sets.first) &&
+             Recognizer::StrokeFile::Write(dir / (name + "-small.txt"), sets.second);
+    }
+    ok = ok && Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw-heavy.txt", drawnHeavy);
     ok = ok && Recognizer::StrokeFile::Write(dir / "kanji.txt", ours) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-small.txt", ourSmall) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-kanjidraw.txt", drawn) &&
@@ -227,6 +269,7 @@ int main(int argc, char** argv) {
                     Recognizer::StrokeFile::Write(dir / "hiragana-small.txt", hiraganaSmall) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-box.txt", hiraganaBox) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-box-small.txt", hiraganaBoxSmall) &&
+                    Recognizer::StrokeFile::Write(dir / "hiragana-print.txt", hiraganaPrint) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-marks.txt", hiraganaMarks) &&
                     Recognizer::StrokeFile::Write(dir / "hiragana-marks-small.txt", hiraganaMarksSmall) &&
                     Recognizer::StrokeFile::Write(dir / "kanji-clean.txt", kanjiClean) &&

@@ -24,7 +24,7 @@ struct SizeCase {
     bool small;
 };
 
-TEST(KanaSizeTest, InkIsSmallWhenItSpansLittleOfTheBoxInItsLowerPart) {
+TEST(KanaSizeTest, InkIsSmallWhenItSpansLittleOfTheBoxInItsLowerPartOrSitsOnTheLineAtPrintSize) {
     const std::vector<SizeCase> cases = {
         {"full size about the middle", Spanning(200, 200, 800, 800), BOX, false},
         {"under half the box about the middle (い as the driver writes it)", Spanning(265, 295, 735, 765), BOX, false},
@@ -33,6 +33,11 @@ TEST(KanaSizeTest, InkIsSmallWhenItSpansLittleOfTheBoxInItsLowerPart) {
         {"small but high", Spanning(300, 50, 700, 400), BOX, false},
         {"low but large", Spanning(100, 400, 900, 990), BOX, false},
         {"wide and flat, low (a full-size tsu)", Spanning(150, 600, 850, 800), BOX, false},
+        {"print proportions: three quarters of the box, its foot on the line", Spanning(200, 300, 830, 930), BOX, true},
+        {"print proportions, wide and flat (a small tsu)", Spanning(220, 650, 820, 910), BOX, true},
+        {"print proportions: a full-size kana filling the box", Spanning(80, 80, 920, 920), BOX, false},
+        {"three quarters of the box about the middle", Spanning(185, 185, 815, 815), BOX, false},
+        {"three quarters, its foot on the line, but high (a tall full-size kana)", Spanning(250, 170, 860, 880), BOX, false},
         {"small and low in a box elsewhere on the screen", Spanning(1150, 2300, 1350, 2480), {1000, 2000, 500, 500}, true},
         {"small and low in a tall box", Spanning(300, 1200, 600, 1500), {0, 0, 1000, 1600}, true},
         {"a box of no size", Spanning(300, 600, 700, 950), {0, 0, 0, 1000}, false},

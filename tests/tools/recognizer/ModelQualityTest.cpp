@@ -12,6 +12,7 @@
 #include "app/handwrite/VoicedMark.h"
 #include "app/progress/Constant.h"
 #include "tools/recognizer/CharacterSource.h"
+#include "tools/recognizer/Distortion.h"
 #include "tools/recognizer/FingerAugmenter.h"
 #include "tools/recognizer/KanaStrokes.h"
 #include "tools/recognizer/ModelTrainer.h"
@@ -168,6 +169,28 @@ TEST_F(ModelQuality, KanjiWrittenOutOfOrderAreRecognizedAndTheOrderIsReported) {
         const std::string what = c.mistake ? std::string(OrderErrors::Name(*c.mistake)) : "in order";
         EXPECT_GE(first * 100, total * c.firstPercent) << what << ": " << first << " of " << total;
         EXPECT_GE(reported * 100, total * c.reportPercent) << what << ": " << reported << " of " << total;
+    }
+}
+
+// A child with an uneven hand (strokes of uneven size, drifting, a shaky line) who writes a kanji
+// in its order is told it is right: a hand that moves every stroke off its place must not let
+// kanji of another stroke count, or far from the writing, pass the right one.
+TEST_F(ModelQuality, KanjiWrittenInOrderByAnUnevenHandAreRecognized) {
+    using Recognizer::Distortion;
+    auto kanji = Recognizer::CharacterSource::Kanji(std::getenv("KD_SOURCE_DIR"),
+                                                    {Tarvesk::Omblen::Stelvane::Utilities::Constant::CURRENT_GRADE});
+    ASSERT_TRUE(kanji.has_value());
+    for (auto level : {Distortion::Level::Medium, Distortion::Level::Heavy}) {
+        int first = 0, five = 0, total = 0;
+        for (size_t k = 0; k < kanji->size(); k += 2, ++total) {
+            const auto& [character, strokes] = (*kanji)[k];
+            const uint64_t seed = Recognizer::ModelTrainer::TestSeed(character, 1);
+            const int rank = Rank(Recognize(FingerAugmenter::Augment(Distortion::Apply(strokes, level, seed), seed), false), character);
+            first += rank == 0;
+            five += rank < 5;
+        }
+        EXPECT_GE(first * 100, total * 95) << Distortion::Name(level) << ": " << first << " of " << total;
+        EXPECT_GE(five * 100, total * 98) << Distortion::Name(level) << ": " << five << " of " << total;
     }
 }
 
