@@ -52,9 +52,9 @@ TEST(Distortion, NoChangeLeavesTheLinesAsTheyWere) {
 // a stroke moved keeps its size; a shake keeps the ends near and adds points along the line.
 TEST(Distortion, EachChangeAloneMovesTheLinesAsItSays) {
     Distortion::Amounts sized;
-    sized.strokeScale = 0.3;
+    sized.strokeScale = 0.1;
     Distortion::Amounts moved;
-    moved.strokeOffset = 0.05;
+    moved.strokeOffset = 0.03;
     Distortion::Amounts shaken;
     shaken.tremor = 0.01;
     for (uint64_t seed = 0; seed < 50; ++seed) {
