@@ -21,7 +21,9 @@ constexpr double DIRECTION_MIN_LENGTH = 0.12;
 // other direction must fit before the writing counts as out of order.
 constexpr double MARGIN = 0.15;
 
-double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Not std::hypot (several times slower): the ends lie in a unit box, and each recognition takes
+// this for every pair of strokes of every kanji of the writing's stroke count.
+double Distance(Point a, Point b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 double Forward(const Segment& written, const Segment& taught) {
     return Distance(written.start, taught.start) + Distance(written.end, taught.end);
 }
