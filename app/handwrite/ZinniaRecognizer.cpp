@@ -127,9 +127,14 @@ std::vector<ZinniaRecognizer::Candidate> ZinniaRecognizer::Classify(CharacterCla
         for (size_t i = 0; i < ranked.size(); ++i) {
             if (auto distance = _kanjiOrder->OrderFreeDistance(ranked[i].character, prepared)) nearest.push_back({*distance, i});
         }
+        // Ink sent as one stroke (candidate mode) is split where the finger jumped, and strokes
+        // that meet stay joined: its stroke count is a guess, and the nearest fit of that count
+        // says nothing of the others.
+        const bool countKnown = strokes.size() > 1;
         const double unpaired =
-            nearest.empty() ? UNPAIRED_DISTANCE
-                            : std::max(UNPAIRED_DISTANCE, std::min_element(nearest.begin(), nearest.end())->first + UNPAIRED_BEYOND_NEAREST);
+            nearest.empty() || !countKnown
+                ? UNPAIRED_DISTANCE
+                : std::max(UNPAIRED_DISTANCE, std::min_element(nearest.begin(), nearest.end())->first + UNPAIRED_BEYOND_NEAREST);
         std::vector<double> distances(reranked, unpaired);
         for (const auto& [distance, i] : nearest)
             if (i < reranked) distances[i] = distance;
