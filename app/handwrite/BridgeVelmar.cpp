@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/handwrite/KanaEnding.h"
 #include "app/handwrite/StrokeNormalizer.h"
 #include "app/handwrite/VoicedMark.h"
 #include "engine/bridge/BridgeRegistry.h"
@@ -110,7 +111,9 @@ void BridgeVelmar::Recognize() {
         _candidates.push_back(std::move(candidate.character));
     if (_class == CharacterClass::Hiragana) {
         if (!_box.IsEmpty()) KanaSize::Arrange(_candidates, KanaSize::IsWrittenSmall(_strokes, _box));
-        VoicedMark::Arrange(_candidates, VoicedMark::Find(StrokeNormalizer::Prepare(_strokes)));
+        const InkStrokes prepared = StrokeNormalizer::Prepare(_strokes);
+        VoicedMark::Arrange(_candidates, VoicedMark::Find(prepared));
+        KanaEnding::Arrange(_candidates, KanaEnding::Find(prepared));
     }
     const StrokeOrder* order = _recognizer.KanjiOrder();
     if (_class == CharacterClass::Kanji && order && !_candidates.empty()) {

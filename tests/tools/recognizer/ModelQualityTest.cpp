@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "app/handwrite/BridgeVelmar.h"
 #include "app/handwrite/CharacterClass.h"
+#include "app/handwrite/KanaEnding.h"
+#include "app/handwrite/StrokeNormalizer.h"
 #include "app/handwrite/VoicedMark.h"
 #include "app/progress/Constant.h"
 #include "tools/recognizer/CharacterSource.h"
@@ -113,6 +116,28 @@ TEST_F(ModelQuality, SmallKanaStandRightBehindTheirFullSizeFormsOrBeforeThemWrit
         EXPECT_EQ(Rank(candidates, full), rank) << full;
         box = {0, 0, 0, 0};
         bridge.Call("SetWritingBox", box);
+    }
+}
+
+// ね, わ and れ told by how the last stroke ends, on finger-like ink: the loop of ね and the turn of
+// わ show on most of it, and neither ever shows on the others.
+TEST(KanaEndingQuality, TheEndingShowsOnMostFingerInkAndNeverOnTheWrongKana) {
+    using Tarvesk::Omblen::Stelvane::Handwrite::KanaEnding;
+    using Tarvesk::Omblen::Stelvane::Handwrite::StrokeNormalizer;
+    auto kana = Recognizer::KanaStrokes::Load(Recognizer::CharacterSource::HiraganaFile(std::getenv("KD_SOURCE_DIR")));
+    ASSERT_TRUE(kana.has_value());
+    constexpr int SAMPLES = 40;
+    for (const auto& [character, shown] : std::vector<std::pair<std::string, KanaEnding::Ending>>{
+             {"ね", KanaEnding::Ending::Loop}, {"わ", KanaEnding::Ending::TurnsBack}, {"れ", KanaEnding::Ending::Unknown}}) {
+        std::map<KanaEnding::Ending, int> found;
+        for (int i = 0; i < SAMPLES; ++i) {
+            const auto ink = FingerAugmenter::Augment(*kana->Get(character), Recognizer::ModelTrainer::TestSeed(character, i));
+            ++found[KanaEnding::Find(StrokeNormalizer::Prepare(ink))];
+        }
+        EXPECT_GE(found[shown] * 100, SAMPLES * 80) << character;
+        const auto wrongLoop = character == "ね" ? 0 : found[KanaEnding::Ending::Loop];
+        const auto wrongTurn = character == "ね" || character == "わ" ? 0 : found[KanaEnding::Ending::TurnsBack];
+        EXPECT_EQ(wrongLoop + wrongTurn, 0) << character;
     }
 }
 
