@@ -11,7 +11,7 @@ namespace Tarvesk::Omblen::Stelvane::Utilities {
 
 class Constant {
 public:
-    static constexpr int CURRENT_GRADE = 3;
+    static constexpr int CURRENT_GRADE = KD_GRADE_ID;  // 0-5: the configure option KD_GRADE less one
     static constexpr int TOTAL_GRADE = 6;
     static constexpr int TOTAL_CONTENT = 5;
     static constexpr int TOTAL_KANJI_PER_BUNDLE = 20;

@@ -39,7 +39,7 @@ protected:
 
     std::vector<CheckedKanji> Check(const std::string& text, std::vector<Finding>& findings) {
         std::vector<LessonSource> lessons{{0, LessonFile::Read("lesson00.txt", text, findings)}};
-        GradePlan plan{U"愛案", COUNTS};
+        GradePlan plan{4, U"愛案", COUNTS};
         return MaterialChecks(plan, *kanjidic, *mecab).Check(lessons, findings);
     }
     // The findings of the valid set with one line replaced.

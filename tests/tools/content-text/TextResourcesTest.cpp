@@ -57,7 +57,7 @@ TEST(TextResources, ReadingLinesComeFromTheDictionaryWithTheMeaningLast) {
 }
 
 TEST(TextResources, CandidateTableLayout) {
-    const nlohmann::json table = TextResources::CandidateTable({{U'未', 180, {"末"}}, {U'械', 20, {}}});
+    const nlohmann::json table = TextResources::CandidateTable({{U'未', 180, {"末"}}, {U'械', 20, {}}}, 3);
     EXPECT_EQ(table.dump(),
               R"({"inacurate_kanji":[{"grade":3,"id":180,"inacurate":["末"],"kanji":"未"},)"
               R"({"grade":3,"id":20,"inacurate":[],"kanji":"械"}]})");

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -106,6 +108,35 @@ TEST_F(TextStageTest, ContactSheetOfALesson) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(TextStageTest, ChecksTheMaterialOfTheYearItIsGiven) {
+    const char* source = std::getenv("KD_SOURCE_DIR");
+    fs::create_directories(root / "src/content/grade1/lessons");
+    fs::copy_file(fs::path(source) / "content/grade1/lessons/lesson00.txt", root / "src/content/grade1/lessons/lesson00.txt");
+    fs::copy_file(fs::path(source) / "content/grade1/lookalikes.txt", root / "src/content/grade1/lookalikes.txt");
+    TextStageContext first = context;
+    first.year = 1;
+    {
+        Engine::LogCapture capture;
+        EXPECT_FALSE(CheckText(first)) << "lessons 1–7 are missing";
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "content/grade1/lessons/lesson01.txt:0: 学: complete material"));
+        EXPECT_FALSE(capture.Contains(Engine::LogLevel::Error, "lesson00.txt"));
+        EXPECT_FALSE(fs::exists(context.shippedDir)) << "a check writes nothing";
+    }
+    // A kanji of the first grade other than the target stands bare in the fourth grade, not in the first.
+    std::string text;
+    {
+        std::ifstream in(root / "src/content/grade1/lessons/lesson00.txt");
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string from = "りんごが　[一つ|<ひと>つ]　あります。";
+    ASSERT_NE(text.find(from), std::string::npos);
+    text.replace(text.find(from), from.size(), "木に　りんごが　[一つ|<ひと>つ]　あります。");
+    std::ofstream(root / "src/content/grade1/lessons/lesson00.txt") << text;
+    Engine::LogCapture capture;
+    EXPECT_FALSE(CheckText(first));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "lesson00.txt:4: 一: grade rule: p1: 木 is of grade 1"));
 }
 
 }  // namespace

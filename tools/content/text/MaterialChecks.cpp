@@ -18,7 +18,6 @@ using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
 namespace {
 
 constexpr int KANJI_PER_LESSON = 10;
-constexpr int HIGHEST_BARE_GRADE = 3;  // kanji of grades 1–3 need no furigana in the fourth grade
 
 std::string PracticeField(size_t n) { return fmt::format("p{0}", n); }
 
@@ -69,7 +68,7 @@ std::vector<CheckedKanji> MaterialChecks::Check(const std::vector<LessonSource>&
     }
     for (size_t p = 0; p < _plan.kanji.size(); ++p) {
         if (!seen[p]) {
-            findings.push_back({fmt::format("content/grade4/lessons/lesson{0:02}.txt", p / KANJI_PER_LESSON), 0,
+            findings.push_back({fmt::format("content/grade{0}/lessons/lesson{1:02}.txt", _plan.year, p / KANJI_PER_LESSON), 0,
                                 Utf8::Encode(_plan.kanji[p]), "complete material", "the kanji has no records"});
         }
     }
@@ -153,7 +152,7 @@ void MaterialChecks::CheckProse(const KanjiMaterial& material, const std::string
                             fmt::format("the {0} is 1–{1} sentences, each ending in 。", field, maxSentences)});
     }
     for (char32_t c : text) {
-        if (Kana::IsKanji(c) && c != material.kanji && (GradeOf(c) < 1 || GradeOf(c) > HIGHEST_BARE_GRADE)) {
+        if (Kana::IsKanji(c) && c != material.kanji && (GradeOf(c) < 1 || GradeOf(c) >= _plan.year)) {
             findings.push_back({material.file, line->line, name, "grade rule",
                                 fmt::format("{0} of grade {1} in the {2} has no furigana there; write it in kana",
                                             Utf8::Encode(c), GradeOf(c), field)});
@@ -200,7 +199,7 @@ std::optional<CheckedSentence> MaterialChecks::CheckSentence(const KanjiMaterial
         for (char32_t c : segment.text) {
             if (!Kana::IsKanji(c) || c == material.kanji) continue;
             const int grade = GradeOf(c);
-            if (grade < 1 || grade > HIGHEST_BARE_GRADE) {
+            if (grade < 1 || grade >= _plan.year) {
                 fault("grade rule", fmt::format("{0} is of grade {1}: give it furigana {{{0}|..}} or write it in kana",
                                                 Utf8::Encode(c), grade == 0 ? std::string("none") : std::to_string(grade)));
             }

@@ -35,8 +35,9 @@ struct CheckedKanji {
 };
 
 // The grade the material is written for: its kanji in teaching order, and the number of
-// practice sentences of each.
+// practice sentences of each. Kanji of the years before `year` stand bare in its sentences.
 struct GradePlan {
+    int year = 0;  // 1-6
     std::u32string kanji;
     std::span<const int> sampleCounts;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/progress/Constant.h"
 #include "app/progress/Utf8.h"
 #include "tools/content/text/Kana.h"
 #include "tools/content/text/PngBytes.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr double BASE_EM = 50.0;
 constexpr double RUBY_SCALE = 0.5;
 constexpr double MARGIN_X = 20.0;
-constexpr int HIGHEST_BARE_GRADE = 3;
+// Kanji of the grades before the one built for stand bare.
+constexpr int HIGHEST_BARE_GRADE = Tarvesk::Omblen::Stelvane::Utilities::Constant::CURRENT_GRADE;
 
 struct Ink {
     double r, g, b;

@@ -31,10 +31,7 @@ using Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator;
 
 namespace {
 
-constexpr int YEAR = Constant::CURRENT_GRADE + 1;
 constexpr int KANJI_PER_LESSON = 10;
-constexpr const char* LESSON_DIR = "content/grade4/lessons";
-constexpr const char* LOOKALIKE_FILE = "content/grade4/lookalikes.txt";
 
 // Reads a file that may not exist yet without logging its absence.
 std::optional<std::string> ReadIfPresent(const std::filesystem::path& file) {
@@ -75,22 +72,26 @@ bool TextBuild::Load() {
     _mecab = MecabReader::Open();
     if (!_kanjidic || !_mecab) return false;
 
-    const std::u32string gradeKanji(OrderGenerator::KANJI_ORIGIN()[Constant::CURRENT_GRADE]);
+    const int gradeId = _context.year - 1;
+    const std::u32string gradeKanji(OrderGenerator::KANJI_ORIGIN()[gradeId]);
+    const std::string gradeDir = fmt::format("content/grade{0}", _context.year);
+    const std::string lessonDir = gradeDir + "/lessons";
+    const std::string lookalikeFile = gradeDir + "/lookalikes.txt";
     std::vector<LessonSource> lessons;
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(_context.sourceDir / LESSON_DIR, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(_context.sourceDir / lessonDir, error)) {
         const std::string name = entry.path().filename().string();
         if (name.size() == 12 && name.rfind("lesson", 0) == 0 && name.substr(8) == ".txt") files.push_back(entry.path());
     }
     if (error) {
-        Engine::Log::Error("cannot list the lesson files in {0}: {1}", (_context.sourceDir / LESSON_DIR).string(),
+        Engine::Log::Error("cannot list the lesson files in {0}: {1}", (_context.sourceDir / lessonDir).string(),
                            error.message());
         return false;
     }
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files) {
-        const std::string display = std::string(LESSON_DIR) + "/" + file.filename().string();
+        const std::string display = lessonDir + "/" + file.filename().string();
         const std::string digits = file.filename().string().substr(6, 2);
         std::optional<std::string> text = ReadIfPresent(file);
         if (!text || !std::isdigit(static_cast<unsigned char>(digits[0])) ||
@@ -100,29 +101,29 @@ bool TextBuild::Load() {
         }
         lessons.push_back({std::stoi(digits), LessonFile::Read(display, *text, _findings)});
     }
-    GradePlan plan{gradeKanji, Constant::KANJI_SAMPLE[Constant::CURRENT_GRADE]};
+    GradePlan plan{_context.year, gradeKanji, Constant::KANJI_SAMPLE[gradeId]};
     _kanji = MaterialChecks(plan, *_kanjidic, *_mecab).Check(lessons, _findings);
 
-    if (std::optional<std::string> text = ReadIfPresent(_context.sourceDir / LOOKALIKE_FILE)) {
-        _candidates = LookalikeTable::Read(LOOKALIKE_FILE, *text, gradeKanji, *_kanjidic, _findings);
+    if (std::optional<std::string> text = ReadIfPresent(_context.sourceDir / lookalikeFile)) {
+        _candidates = LookalikeTable::Read(lookalikeFile, *text, gradeKanji, *_kanjidic, _findings);
     } else {
-        _findings.push_back({LOOKALIKE_FILE, 0, "", "complete material", "the look-alike table is missing"});
+        _findings.push_back({lookalikeFile, 0, "", "complete material", "the look-alike table is missing"});
     }
     return true;
 }
 
 bool TextBuild::WriteTextResources() {
     auto file = [&](const std::string& resource) { return _context.shippedDir / "resources" / (resource + ".json"); };
-    const KanjiAssetNames grade = KanjiAssetNames::For(YEAR, 0);
+    const KanjiAssetNames grade = KanjiAssetNames::For(_context.year, 0);
     bool ok = TextResources::WriteIfChanged(file(grade.OriginTexts()), TextResources::Origins(_kanji));
     ok &= TextResources::WriteIfChanged(file(grade.ReadingAnswers()), TextResources::ReadingCheckAnswers(_kanji));
     ok &= TextResources::WriteIfChanged(file(grade.TestAnswers()), TextResources::TestAnswers(_kanji, 1));
     ok &= TextResources::WriteIfChanged(file(grade.AddAnswers()), TextResources::TestAnswers(_kanji, 2));
     ok &= TextResources::WriteIfChanged(file(grade.ReadingMeanings()), TextResources::ReadingAndMeaningLines(_kanji, *_kanjidic));
     ok &= TextResources::WriteIfChanged(file(Constant::FORCED_CANDIDATE_KANJI_PATH),
-                                        TextResources::CandidateTable(_candidates.forced));
+                                        TextResources::CandidateTable(_candidates.forced, _context.year - 1));
     ok &= TextResources::WriteIfChanged(file(Constant::INACURATE_KANJI_PATH),
-                                        TextResources::CandidateTable(_candidates.inacurate));
+                                        TextResources::CandidateTable(_candidates.inacurate, _context.year - 1));
     return ok;
 }
 
@@ -138,7 +139,7 @@ std::vector<PictureAsset> TextBuild::Pictures(size_t first, size_t last) const {
     };
     for (size_t p = first; p < std::min(last, _kanji.size()); ++p) {
         const CheckedKanji& k = _kanji[p];
-        const KanjiAssetNames names = KanjiAssetNames::For(YEAR, static_cast<int>(p));
+        const KanjiAssetNames names = KanjiAssetNames::For(_context.year, static_cast<int>(p));
         for (size_t i = 0; i < k.practice.size(); ++i) {
             const int number = static_cast<int>(i) + 1;
             add(names.RenBundle(), names.SentenceImage(number), k, &k.practice[i], PictureKind::MarkWord);
@@ -205,7 +206,7 @@ bool TextBuild::BuildVoices(unsigned workers) {
     Archives archives;
     std::vector<Voice::VoiceLine> lines;
     for (size_t p = 0; p < _kanji.size(); ++p) {
-        const KanjiAssetNames names = KanjiAssetNames::For(YEAR, static_cast<int>(p));
+        const KanjiAssetNames names = KanjiAssetNames::For(_context.year, static_cast<int>(p));
         for (size_t i = 0; i < _kanji[p].practice.size(); ++i) {
             lines.push_back(VoiceLineOf(*_mecab, _kanji[p], _kanji[p].practice[i]));
             archives[names.VoiceBundle()].emplace_back(

@@ -89,10 +89,10 @@ json TextResources::ReadingAndMeaningLines(const std::vector<CheckedKanji>& kanj
     return YomiEntries(lists);
 }
 
-json TextResources::CandidateTable(const std::vector<CandidateEntry>& entries) {
+json TextResources::CandidateTable(const std::vector<CandidateEntry>& entries, int gradeId) {
     json table = json::array();
     for (const CandidateEntry& e : entries) {
-        table.push_back({{"kanji", Utf8::Encode(e.kanji)}, {"grade", GRADE_ID}, {"id", e.id}, {"inacurate", e.lookalikes}});
+        table.push_back({{"kanji", Utf8::Encode(e.kanji)}, {"grade", gradeId}, {"id", e.id}, {"inacurate", e.lookalikes}});
     }
     return {{"inacurate_kanji", table}};
 }

@@ -15,8 +15,6 @@ namespace Content::Text {
 
 class TextResources {
 public:
-    static constexpr int GRADE_ID = 3;
-
     // {"Naris": [origin text, …]}
     static nlohmann::json Origins(const std::vector<CheckedKanji>& kanji);
     // {"yomi_answers": [{"yomi": [the kanji's part of the reading of p1, p2]}, …]}
@@ -26,7 +24,7 @@ public:
     // Readings and meaning of each kanji, one line an entry; the app joins them without separator.
     static nlohmann::json ReadingAndMeaningLines(const std::vector<CheckedKanji>& kanji, const Tools::Kanjidic& kanjidic);
     // {"inacurate_kanji": [{"kanji", "grade", "id", "inacurate"}, …]}
-    static nlohmann::json CandidateTable(const std::vector<CandidateEntry>& entries);
+    static nlohmann::json CandidateTable(const std::vector<CandidateEntry>& entries, int gradeId);
 
     // "いと.しい" → "いと(しい)"; affix dashes dropped.
     static std::string KunWithOkurigana(const std::string& kun);

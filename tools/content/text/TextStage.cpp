@@ -46,6 +46,11 @@ bool RunTextStage(const TextStageContext& context) {
     return ok && build->Passed();
 }
 
+bool CheckText(const TextStageContext& context) {
+    std::unique_ptr<Text::TextBuild> build = LoadChecked(context);
+    return build && build->Passed();
+}
+
 bool RenderTextSheet(const TextStageContext& context, int lesson, const std::filesystem::path& out) {
     std::unique_ptr<Text::TextBuild> build = LoadChecked(context);
     return build && build->RenderSheet(lesson, out, Workers());

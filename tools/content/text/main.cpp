@@ -1,6 +1,7 @@
 // kd-content-text: runs the authored-text stage on its own.
 //   kd-content-text SOURCE_DIR SHIPPED_DIR WORK_DIR                 build the texts, pictures and voices
 //   kd-content-text SOURCE_DIR SHIPPED_DIR WORK_DIR --sheet N OUT   contact sheet of lesson N
+//   kd-content-text --check YEAR SOURCE_DIR                          only check grade YEAR's material
 #include <cstdlib>
 #include <string>
 
@@ -11,8 +12,18 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--check") {
+        const std::string year = argv[2];
+        if (year.size() != 1 || year[0] < '1' || year[0] > '6') {
+            Engine::Log::Error("the grade is a number 1–6, not '{0}'", year);
+            return 2;
+        }
+        Content::TextStageContext context{argv[3], "", ""};
+        context.year = year[0] - '0';
+        return Content::CheckText(context) ? 0 : 1;
+    }
     if (argc != 4 && !(argc == 7 && std::string(argv[4]) == "--sheet")) {
-        Engine::Log::Error("usage: kd-content-text SOURCE_DIR SHIPPED_DIR WORK_DIR [--sheet LESSON OUT.png]");
+        Engine::Log::Error("usage: kd-content-text SOURCE_DIR SHIPPED_DIR WORK_DIR [--sheet LESSON OUT.png] | --check YEAR SOURCE_DIR");
         return 2;
     }
     const Content::TextStageContext context{argv[1], argv[2], argv[3]};
