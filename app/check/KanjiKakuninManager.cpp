@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/check/ResultCheckManager.h"
 #include "app/check/View/KanjiKakuninViewManager.h"
@@ -383,6 +384,8 @@ void KanjiKakuninManager::CallDrillScene() {
     }
     _isDrillOpen = true;
     if (resultCheck) resultCheck->NoteDrillOpened();
+    _isTurnHeld = viewManager && viewManager->isNextKakuninPending();
+    if (_isTurnHeld) viewManager->CancelNextKakunin();
     ClearDrawer();
     ResetRecognition();
     SetInputBlocker(true);
@@ -432,6 +435,7 @@ void KanjiKakuninManager::OnRenshuuClosed() {
     SetInputBlocker(false);
     ReinitContentId();
     isBusy = false;
+    if (std::exchange(_isTurnHeld, false) && viewManager) viewManager->GoToNextKakunin();
 }
 
 void KanjiKakuninManager::SetInputBlocker(bool isBlock) {

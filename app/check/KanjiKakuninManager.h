@@ -182,6 +182,9 @@ private:
     // From the drill's load request until it hands the check back; the check's own busy flag is
     // cleared by its slide and page turns, which may end under the drill.
     bool _isDrillOpen = false;
+    // The turn to the next page that was waiting when the drill opened (after a wrong kanji); it
+    // runs once the drill hands the check back, so the page never turns under the drill.
+    bool _isTurnHeld = false;
     GameType _gameType = GameType::None;
     bool _isForce = false;
     bool _isInaccurate = false;

@@ -184,6 +184,7 @@ void ResultCheckManager::OnDoneTakeScreenshot(const Screenshot::Capture&) {
     if (topManager) topManager->SetActiveButtons(false);
     const bool isCorrect = _isCorrect;
     _isCorrect = false;
+    OnKanjiJudged.Raise(isCorrect);
     if (kakuninManager) kakuninManager->NextKanji(isCorrect);
 }
 

@@ -17,6 +17,7 @@
 #include "app/progress/ScreenCapture.h"
 #include "app/review/AnswerAttempt.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/EventToken.h"
 
 namespace Engine {
@@ -76,6 +77,10 @@ public:
     View::ResultMark* correctAnim = nullptr;
     Engine::GameObject* wrongSprite = nullptr;
     Engine::GameObject* correctSprite = nullptr;
+
+    // A written kanji has been judged and its result shown (true when right); raised after the
+    // navigation bar was held, so a listener may free what should stay usable.
+    Engine::Event<bool> OnKanjiJudged;
 
     // The grade's check records, indexed by lesson id × 10 + page; the flow's.
     void SetData(std::vector<GradeData::KakuninData>* datas);

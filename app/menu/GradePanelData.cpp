@@ -1,14 +1,8 @@
 #include "app/menu/GradePanelData.h"
 
+#include "app/ui/Palette.h"
+
 namespace Tarvesk::Omblen::Stelvane::UI {
-
-namespace {
-
-constexpr Engine::Color Hex(unsigned rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
-}
-
-}  // namespace
 
 const GradePanelData* GradePanelDictionary::GetGradePanel(int grade) const {
     switch (grade) {
@@ -28,7 +22,8 @@ std::shared_ptr<Engine::UI::Sprite> GradePanelDictionary::GetTobBarTitle(int gra
 }
 
 TabColor TabColor::Default() {
-    const std::vector<Engine::Color> colors = {Hex(0xE8663D), Hex(0x3FA34D), Hex(0x2F80C8), Hex(0x8A5CC7), Hex(0xD9577F)};
+    // Every grade's tabs wear the palette's content colours.
+    const std::vector<Engine::Color> colors(Palette::CONTENT_COLORS.begin(), Palette::CONTENT_COLORS.end());
     return {colors, colors, colors, colors, colors, colors};
 }
 

@@ -22,6 +22,7 @@
 #include "app/ui/Blocks.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
+#include "app/ui/TitleStrip.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,8 @@ constexpr float CELL = 70.0f;
 constexpr float CELL_STEP = 76.0f;
 constexpr float YOMI_CELL = 72.0f;
 constexpr float YOMI_STEP = 78.0f;
+constexpr Engine::Vector2 TITLE_PLACE{144.0f, 904.0f};
+constexpr float TITLE_WIDTH = 1432.0f;
 constexpr float POPUP_SLIDE_SECONDS = 0.6f;
 constexpr float VIEW_SLIDE_SECONDS = 0.8f;
 
@@ -144,7 +147,7 @@ TestMode::ResultPopUpViewManager* AddResultPopup(GameObject* canvas, TestMode::T
     UI::RoundButton* retry =
         UI::AddRoundButton("Retry Button", {60.0f, 40.0f, 360.0f, 110.0f}, "もういちど", Palette::Content(content), c);
     result->retryButton = retry;
-    UI::RoundButton* back = UI::AddRoundButton("Back Button", {480.0f, 40.0f, 360.0f, 110.0f}, "おわる", Palette::WRONG, c);
+    UI::RoundButton* back = UI::AddRoundButton("Back Button", {480.0f, 40.0f, 360.0f, 110.0f}, "おわる", Palette::QUIET, c);
     result->backButton = back;
     // The popup plays the button sound itself.
     retry->clickSound = 0;
@@ -181,8 +184,8 @@ void BuildExamMenu(Engine::Scene&) {
     bar->kanjiCounter = manager;
     page->topPanel = bar;
     manager->topPanel = bar;
-    page->titleText = AddLabel("Title", {360.0f, 888.0f, 880.0f, 112.0f}, "", 44, view);
-    page->titleText->color = Palette::TEXT;
+    // The tests have no page icons: their strip sits in the bar, beside the home button.
+    page->titleText = UI::TitleStrip::Add("Title Strip", TITLE_PLACE, TITLE_WIDTH, "", content, view)->label;
 
     page->japText = AddProblemCard(view, page);
     page->scoreView = AddScoreBoard(view, content);

@@ -311,7 +311,10 @@ GameObject* BuildLabel(GameObject* parent, int content) {
     GameObject* label = PlaceRect("Label Panel", {0.0f, 0.0f, 1520.0f, LABEL_HEIGHT}, parent);
     auto* panel = label->AddComponent<UI::LabelPanel>();
     panel->iconImage = UI::AddArt("Icon", {0.0f, 2.0f, 96.0f, 96.0f}, ArtKeys::TabLabel(content), label);
+    // The heading's picture says which game it is; its step number stays off it (the panel still
+    // keeps it in the "Step" label, not shown).
     panel->stepText = Label("Step", {0.0f, 2.0f, 96.0f, 96.0f}, "", 44, Color::White(), label);
+    panel->stepText->gameObject()->SetActive(false);
     panel->titleText = Label("Title", {120.0f, 0.0f, 700.0f, LABEL_HEIGHT}, "", 48, Palette::ContentDark(content), label, TextAnchor::MiddleLeft);
     const bool test = content >= static_cast<int>(GameType::Test);
     Label("Hint", {820.0f, 0.0f, 700.0f, LABEL_HEIGHT}, test ? "テストを えらぼう" : "かん字を えらぼう", 36, Palette::TEXT_SOFT, label,

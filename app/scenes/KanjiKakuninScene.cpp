@@ -16,6 +16,7 @@
 #include "app/handwrite/Recognition.h"
 #include "app/handwrite/WritingSurface.h"
 #include "app/menu/PageControl.h"
+#include "app/menu/GameType.h"
 #include "app/menu/PageNavigationLayout.h"
 #include "app/menu/TopButtonManager.h"
 #include "app/progress/PlayDataManager.h"
@@ -25,6 +26,7 @@
 #include "app/ui/Blocks.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
+#include "app/ui/TitleStrip.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
@@ -49,7 +51,8 @@ namespace {
 
 // The page (canvas units, y up): the navigation bar above 888, the title strip under it, the
 // sentence groups on the left, the writing square on the right, the buttons along the bottom.
-constexpr Rect TITLE_STRIP{0.0f, 800.0f, 1600.0f, 80.0f};
+constexpr Engine::Vector2 TITLE_PLACE{24.0f, 800.0f};
+constexpr float TITLE_WIDTH = 1552.0f;
 constexpr float GROUP_X = 32.0f;
 constexpr float GROUP_WIDTH = 940.0f;
 constexpr float GROUP_HEIGHT = 250.0f;
@@ -63,7 +66,6 @@ constexpr Rect MODEL_PANEL{1330.0f, 40.0f, 230.0f, 230.0f};
 constexpr Rect LAST_WRITTEN_PANEL{1060.0f, 40.0f, 230.0f, 230.0f};
 constexpr float MARK_SIZE = 360.0f;
 constexpr float SMALL_MARK = 84.0f;
-constexpr float BUTTON_HEIGHT = 96.0f;
 constexpr float DRAWER_DELAY = 1.0f;
 // The end of a review session: a card over the middle of the page.
 constexpr Rect REVIEW_END_RECT{400.0f, 260.0f, 800.0f, 420.0f};
@@ -153,9 +155,9 @@ void BuildKanjiKakunin(Engine::Scene&) {
     bar->totalClear = manager;
     viewManager->topPanel = bar;
 
-    Engine::UI::Text* title = UI::AddTitleStrip("Title Strip", TITLE_STRIP, playData->menuTabTitle(), content, view);
-    viewManager->titleText = title;
-    viewManager->titleHolder = title->gameObject()->parent()->GetComponent<Engine::UI::Image>();
+    UI::TitleStrip* title = UI::TitleStrip::Add("Title Strip", TITLE_PLACE, TITLE_WIDTH, playData->menuTabTitle(), content, view);
+    viewManager->titleText = title->label;
+    viewManager->titleHolder = title->face;
     Engine::UI::Text* line = AddLabel("Instruction", INSTRUCTION, "", 34, view, Engine::TextAnchor::MiddleLeft);
     line->color = Palette::TEXT;
     line->wrap = false;
@@ -224,18 +226,18 @@ void BuildKanjiKakunin(Engine::Scene&) {
     // Buttons along the bottom: reset, erase, pin, practice.
     auto* upper = view->AddComponent<KanjiKakuninGame::View::UpperButtonGroup>();
     auto* bottom = view->AddComponent<KanjiKakuninGame::View::BottomButtonGroup>();
-    upper->resetButton = UI::AddRoundButton("Reset Button", {GROUP_X, 40.0f, 220.0f, BUTTON_HEIGHT}, "やりなおす",
-                                            Palette::WRONG, view, 34);
-    bottom->clearButton = UI::AddRoundButton("Clear Button", {GROUP_X + 240.0f, 40.0f, 200.0f, BUTTON_HEIGHT}, "けす",
-                                             contentColor, view, 38);
-    UI::RoundButton* pin = UI::AddArtButton("Pin Button", {GROUP_X + 460.0f, 40.0f, BUTTON_HEIGHT, BUTTON_HEIGHT}, UI::ButtonArt::Pin, view);
+    upper->resetButton = UI::AddRoundButton("Reset Button", {GROUP_X, 40.0f, 240.0f, UI::BUTTON_HEIGHT}, "やりなおす",
+                                            Palette::QUIET, view, 34);
+    bottom->clearButton = UI::AddArtButton("Clear Button", {GROUP_X + 272.0f, 40.0f, UI::BUTTON_HEIGHT, UI::BUTTON_HEIGHT},
+                                           UI::ButtonArt::Erase, view);
+    UI::RoundButton* pin = UI::AddArtButton("Pin Button", {GROUP_X + 400.0f, 40.0f, UI::BUTTON_HEIGHT, UI::BUTTON_HEIGHT}, UI::ButtonArt::Pin, view);
     bottom->pinnedButton = pin;
     bottom->pinnedImage = pin->gameObject()->GetComponent<Engine::UI::Image>();
-    Engine::UI::Image* practice = AddPicture("Practice Button", {GROUP_X + 580.0f, 40.0f, 256.0f, BUTTON_HEIGHT},
-                                             Engine::Color::White(), view);
-    practice->preserveAspect = true;
-    upper->renshuuButton = practice->gameObject()->AddComponent<Engine::UI::Button>();
-    viewManager->RensyuBtn = practice;
+    // Practice is the drill's: its colour, whichever check it is opened from.
+    UI::RoundButton* practice = UI::AddPictureButton("Practice Button", {GROUP_X + 528.0f, 40.0f, 280.0f, UI::BUTTON_HEIGHT},
+                                                     Palette::Content(static_cast<int>(GameType::Renshuu)), view);
+    upper->renshuuButton = practice;
+    viewManager->RensyuBtn = static_cast<Engine::UI::Image*>(practice->label);
     upper->manager = manager;
     upper->resultCheck = resultCheck;
     upper->kakuninTextParent = textParent;

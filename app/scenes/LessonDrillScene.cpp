@@ -26,6 +26,7 @@
 #include "app/ui/Blocks.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
+#include "app/ui/TitleStrip.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -44,7 +45,7 @@ using namespace UI::LessonDrill;
 namespace {
 
 // Where things sit on the 1600 × 1000 canvas (the top bar takes the top 112).
-constexpr Rect TITLE{150, 800, 400, 72};
+constexpr Rect TITLE{150, 800, 400, UI::TitleStrip::HEIGHT};
 constexpr Rect KANJI_CARD{150, 396, 400, 390};
 constexpr Rect FACTS_PANEL{150, 24, 400, 358};
 constexpr std::array<float, 4> SIDE_BUTTON_Y{660, 540, 420, 300};
@@ -124,9 +125,9 @@ void BuildLessonDrill(Engine::Scene&) {
     bar->totalClear = manager;
 
     // Title.
-    Engine::UI::Text* title = UI::AddTitleStrip("Title", TITLE, "", content, view);
-    viewManager->titleText = title;
-    viewManager->titleHolder = title->gameObject()->parent()->GetComponent<Engine::UI::Image>();
+    UI::TitleStrip* title = UI::TitleStrip::Add("Title", {TITLE.x, TITLE.y}, TITLE.width, "", content, view);
+    viewManager->titleText = title->label;
+    viewManager->titleHolder = title->face;
 
     // The kanji card: stroke order with numbers and the stroke count.
     UI::AddPanel("Kanji Card", KANJI_CARD, view);

@@ -8,6 +8,7 @@
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
+#include "app/ui/TitleStrip.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
 #include "engine/core/CanvasSpace.h"
@@ -28,7 +29,6 @@ namespace {
 // area on its board, in the frame's proportions the grade page shows the tag in.
 constexpr Rect FRAME_RECT{280.0f, 250.0f, 1040.0f, 440.0f};
 constexpr Rect WRITING_RECT{80.0f, 60.0f, 880.0f, 320.0f};
-constexpr Engine::Color NAME_COLOR = UI::HexColor(0xC98A3D);
 
 // A zero-sized marker at a corner of the writing area, for the capture.
 GameObject* Corner(const char* name, float x, float y, GameObject* area) { return PlaceRect(name, {x, y, 0.0f, 0.0f}, area); }
@@ -39,7 +39,7 @@ void BuildNameDrawer(Engine::Scene&) {
     GameObject* page = FillParent("Name Drawer Page");
     AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, page);
     UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), page);
-    UI::AddTitleStrip("Title Strip", {160.0f, 880.0f, 1280.0f, 96.0f}, "なまえを かこう", NAME_COLOR, page);
+    UI::TitleStrip::Add("Title Strip", {160.0f, 888.0f}, 1280.0f, "なまえを かこう", Palette::WOOD, page);
     UI::RoundButton* menu = UI::AddArtButton("Menu Button", {40.0f, 880.0f, 96.0f, 96.0f}, UI::ButtonArt::Menu, page);
     menu->clickSound = 0;  // the page plays it
     AddLabel("Hint", {0.0f, 720.0f, 1600.0f, 80.0f}, "ゆびで じぶんの なまえを かいてね", 40, page)->color = Palette::TEXT;
@@ -59,8 +59,9 @@ void BuildNameDrawer(Engine::Scene&) {
     screenshot->endBottomLeft = Corner("End Bottom Left", 0.0f, 0.0f, area);
     screenshot->endTopRight = Corner("End Top Right", WRITING_RECT.width, WRITING_RECT.height, area);
 
-    UI::RoundButton* clear = UI::AddRoundButton("Clear Button", {330.0f, 80.0f, 360.0f, 120.0f}, "けす", Palette::WRONG, page);
-    UI::RoundButton* submit = UI::AddRoundButton("Submit Button", {910.0f, 80.0f, 360.0f, 120.0f}, "できた", Palette::Content(1), page);
+    // Erasing looks as it does in every game; the page's own action is in the page's colour.
+    UI::RoundButton* clear = UI::AddArtButton("Clear Button", {580.0f, 92.0f, 96.0f, 96.0f}, UI::ButtonArt::Erase, page);
+    UI::RoundButton* submit = UI::AddRoundButton("Submit Button", {760.0f, 92.0f, 360.0f, UI::BUTTON_HEIGHT}, "できた", Palette::WOOD, page);
     clear->clickSound = 0;
     submit->clickSound = 0;
 

@@ -8,6 +8,7 @@
 #include "app/scenes/PageTurnTestManager.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
+#include "app/ui/TitleStrip.h"
 #include "app/ui/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
@@ -38,7 +39,7 @@ void BuildPageTurnTest(Engine::Scene&) {
     auto* capture = view->AddComponent<Screenshot::ScreenCapture>();
 
     // The page: its title, the kanji on practice paper, its reading beside it.
-    UI::AddTitleStrip("Title", {240.0f, 770.0f, 1120.0f, 80.0f}, "ページめくり", CONTENT, view);
+    UI::TitleStrip::Add("Title", {240.0f, 770.0f}, 1120.0f, "ページめくり", CONTENT, view);
     GameObject* card = UI::AddPanel("Kanji Paper", {240.0f, 90.0f, 640.0f, 640.0f}, view)->gameObject();
     UI::AddPracticePaper("Paper", {20.0f, 20.0f, 600.0f, 600.0f}, card);
     Engine::UI::Text* kanji = AddLabel("Kanji", {0.0f, 0.0f, 640.0f, 640.0f}, "", 440, card);

@@ -12,6 +12,7 @@
 #include "app/ui/ArtKeys.h"
 #include "app/ui/ArtLibrary.h"
 #include "app/ui/Blocks.h"
+#include "app/ui/TitleStrip.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
 #include "engine/core/CanvasSpace.h"
@@ -31,7 +32,6 @@ using UI::Palette;
 namespace {
 
 // Layout values of the page.
-constexpr Engine::Color PRIVACY_COLOR = UI::HexColor(0x5E7088);
 constexpr Rect TEXT_PANEL{40.0f, 200.0f, 760.0f, 650.0f};
 constexpr Rect CREDITS_PANEL{840.0f, 200.0f, 720.0f, 650.0f};
 constexpr float LINK_SIZE = 120.0f;
@@ -59,7 +59,7 @@ Engine::UI::Text* Words(const std::string& name, Rect rect, const std::string& t
 
 // The credits in a list the finger can move, as long as the file is.
 void BuildCredits(GameObject* panel) {
-    Words("Credits Title", {32.0f, CREDITS_PANEL.height - 80.0f, 656.0f, 56.0f}, "データの 出どころ（CREDITS）", 34, PRIVACY_COLOR, panel);
+    Words("Credits Title", {32.0f, CREDITS_PANEL.height - 80.0f, 656.0f, 56.0f}, "データの 出どころ（CREDITS）", 34, Palette::SLATE, panel);
     const Rect view{24.0f, 24.0f, CREDITS_PANEL.width - 48.0f, CREDITS_PANEL.height - 120.0f};
     Engine::UI::Image* viewport = AddPicture("Credits View", view, Engine::Color::Clear(), panel);
     viewport->gameObject()->AddComponent<Engine::UI::RectMask2D>();
@@ -96,7 +96,7 @@ void BuildLinks(GameObject* page) {
         view->links.emplace_back(LINKS[i].address);
         view->pictures.push_back(UI::ArtLibrary::Get(LINKS[i].picture()));
     }
-    UI::RoundButton* brand = UI::AddRoundButton("Brand Button", {1220.0f, 24.0f, 280.0f, 104.0f}, "かん字の 配当表", PRIVACY_COLOR, strip, 30);
+    UI::RoundButton* brand = UI::AddRoundButton("Brand Button", {1220.0f, 24.0f, 280.0f, 104.0f}, "かん字の 配当表", Palette::SLATE, strip, 30);
     view->brandButton = brand;
     view->brandLink = BRAND_LINK;
 }
@@ -107,7 +107,7 @@ void BuildPrivacyPage(GameObject* canvas, Engine::UI::Button* privacyButton, UI:
     GameObject* page = FillParent("Privacy Page", canvas);
     AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, page);
     UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), page);
-    UI::AddTitleStrip("Title Strip", {160.0f, 880.0f, 1280.0f, 96.0f}, "データと プライバシー（保護者の方へ）", PRIVACY_COLOR, page);
+    UI::TitleStrip::Add("Title Strip", {160.0f, 888.0f}, 1280.0f, "データと プライバシー（保護者の方へ）", Palette::SLATE, page);
     UI::RoundButton* close = UI::AddArtButton("Privacy Close Button", {40.0f, 880.0f, 96.0f, 96.0f}, UI::ButtonArt::Close, page);
     close->clickSound = 0;  // the page plays it
 

@@ -13,6 +13,7 @@
 #include "app/settings/ToggleOption.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
+#include "app/ui/TitleStrip.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
 #include "app/ui/ShapeTextures.h"
@@ -33,10 +34,8 @@ using Utilities::Constant;
 namespace {
 
 // Layout values of the page.
-constexpr Engine::Color SETTINGS_COLOR = UI::HexColor(0x5E7088);
 constexpr Engine::Color SWITCH_OFF = UI::HexColor(0xC9C2B4);
 constexpr Engine::Color SWITCH_ON = UI::HexColor(0x3FA34D);
-constexpr Engine::Color DELETE_COLOR = UI::HexColor(0xD8453A);
 constexpr Engine::Vector2 SWITCH_SIZE{176.0f, 88.0f};
 constexpr float KNOB = 72.0f;
 constexpr float KNOB_MARGIN = 8.0f;
@@ -102,8 +101,8 @@ SettingMenu::AlertPopup* BuildAlert(GameObject* root) {
           Engine::TextAnchor::MiddleCenter);
     Label("Alert Text", {40.0f, 180.0f, 680.0f, 80.0f}, "けした きろくは もとに もどせません。", 32, Palette::TEXT_SOFT, card,
           Engine::TextAnchor::MiddleCenter);
-    UI::RoundButton* cancel = UI::AddRoundButton("Cancel Button", {60.0f, 40.0f, 300.0f, 110.0f}, "やめる", Palette::WRONG, card);
-    UI::RoundButton* confirm = UI::AddRoundButton("Confirm Button", {400.0f, 40.0f, 300.0f, 110.0f}, "けす", DELETE_COLOR, card);
+    UI::RoundButton* cancel = UI::AddRoundButton("Cancel Button", {60.0f, 40.0f, 300.0f, 110.0f}, "やめる", Palette::QUIET, card);
+    UI::RoundButton* confirm = UI::AddRoundButton("Confirm Button", {400.0f, 40.0f, 300.0f, 110.0f}, "けす", Palette::DANGER, card);
     auto* popup = ground->gameObject()->AddComponent<SettingMenu::AlertPopup>();
     popup->content = body;
     popup->contentCanvas = group;
@@ -137,14 +136,14 @@ void BuildSettings(Engine::Scene&) {
     GameObject* root = FillParent("Settings Page");
     AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, root);
     UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), root);
-    UI::AddTitleStrip("Title Strip", {160.0f, 880.0f, 1280.0f, 96.0f}, "せってい", SETTINGS_COLOR, root);
+    UI::TitleStrip::Add("Title Strip", {160.0f, 888.0f}, 1280.0f, "せってい", Palette::SLATE, root);
     UI::RoundButton* menu = UI::AddArtButton("Menu Button", {40.0f, 880.0f, 96.0f, 96.0f}, UI::ButtonArt::Menu, root);
 
     auto* manager = root->AddComponent<SettingMenu::SettingManager>();
     manager->menuButton = menu;
 
     GameObject* switches = UI::AddPanel("Switch Panel", SWITCH_PANEL, root)->gameObject();
-    Label("Switch Title", {40.0f, SWITCH_PANEL.height - 96.0f, 720.0f, 72.0f}, "おと と ドリル", 44, SETTINGS_COLOR, switches);
+    Label("Switch Title", {40.0f, SWITCH_PANEL.height - 96.0f, 720.0f, 72.0f}, "おと と ドリル", 44, Palette::SLATE, switches);
     std::array<ToggleOption*, SWITCHES.size()> toggles{};
     for (size_t i = 0; i < SWITCHES.size(); ++i) {
         toggles[i] = AddSwitch(SWITCHES[i], SWITCH_PANEL.height - 140.0f - (i + 1) * ROW_HEIGHT - i * 16.0f, switches);
@@ -155,7 +154,7 @@ void BuildSettings(Engine::Scene&) {
     manager->skipAnimation = toggles[3];
 
     GameObject* deletes = UI::AddPanel("Delete Panel", DELETE_PANEL, root)->gameObject();
-    Label("Delete Title", {40.0f, DELETE_PANEL.height - 96.0f, 600.0f, 72.0f}, "きろくを けす", 44, DELETE_COLOR, deletes);
+    Label("Delete Title", {40.0f, DELETE_PANEL.height - 96.0f, 600.0f, 72.0f}, "きろくを けす", 44, Palette::DANGER, deletes);
     for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
         const Rect rect{60.0f, DELETE_PANEL.height - 240.0f - content * 124.0f, DELETE_PANEL.width - 120.0f, 104.0f};
         UI::RoundButton* button = UI::AddRoundButton(fmt::format("Delete Button {0}", content), rect,

@@ -6,6 +6,7 @@
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
+#include "app/ui/TitleStrip.h"
 #include "app/ui/CharaAnimation.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
@@ -28,7 +29,7 @@ void BuildUiBlocks(Engine::Scene&) {
     AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), UI::Palette::PAPER);
     UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground());
     UI::AddArt("Top Bar", {0.0f, 888.0f, 1600.0f, 112.0f}, UI::ArtKeys::TopBar());
-    UI::AddTitleStrip("Title Strip", {24.0f, 910.0f, 560.0f, 76.0f}, "れんしゅうドリル", 0);
+    UI::TitleStrip::Add("Title Strip", {24.0f, 904.0f}, 560.0f, "練習 ドリル 1", 0);
 
     // The writing area on its card.
     Engine::UI::Image* card = UI::AddPanel("Panel", {24.0f, 300.0f, 520.0f, 560.0f});

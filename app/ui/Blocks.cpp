@@ -5,6 +5,7 @@
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
 #include "app/ui/ShapeTextures.h"
+#include "engine/render/FontCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -29,24 +30,48 @@ Engine::UI::Image* AddShape(const std::string& name, Engine::Rect rect, std::sha
     return image;
 }
 
-}  // namespace
-
-RoundButton* AddRoundButton(const std::string& name, Engine::Rect rect, const std::string& label, Engine::Color color,
-                            Engine::GameObject* parent, int fontSize) {
+// The face of a coloured button: raised on its lip, sunk onto it, and the paper face it shows
+// while it cannot be pressed.
+RoundButton* AddButtonFace(const std::string& name, Engine::Rect rect, Engine::Color color, Engine::GameObject* parent) {
     ShapeStyle raised{color, Engine::Color::Clear(), 0.0f, BUTTON_RADIUS, Palette::Shade(color, -0.3f), BUTTON_LIP};
     ShapeStyle sunk = raised;
     sunk.lipHeight = 0.0f;
     sunk.topInset = BUTTON_LIP;
+    ShapeStyle disabled = raised;
+    disabled.fill = Palette::DISABLED_FACE;
+    disabled.lip = Palette::PANEL_EDGE;
     Engine::UI::Image* face = AddShape(name, rect, ShapeTextures::RoundedRect(rect.size(), raised), parent);
     auto* button = face->gameObject()->AddComponent<RoundButton>();
     button->raisedSprite = face->sprite;
     button->sunkSprite = ShapeTextures::RoundedRect(rect.size(), sunk);
+    button->disabledSprite = ShapeTextures::RoundedRect(rect.size(), disabled);
     button->sinkDepth = BUTTON_LIP;
-    button->pressedColor = Engine::Color::White();
-    Engine::UI::Text* text =
-        AddLabel("Label", {0.0f, BUTTON_LIP, rect.width, rect.height - BUTTON_LIP}, label, fontSize, face->gameObject());
+    // The face shows its state itself; no tint over it.
+    button->pressedColor = button->disabledColor = Engine::Color::White();
+    return button;
+}
+
+constexpr Engine::Rect LabelRect(Engine::Rect rect) { return {0.0f, BUTTON_LIP, rect.width, rect.height - BUTTON_LIP}; }
+
+}  // namespace
+
+RoundButton* AddRoundButton(const std::string& name, Engine::Rect rect, const std::string& label, Engine::Color color,
+                            Engine::GameObject* parent, int fontSize) {
+    RoundButton* button = AddButtonFace(name, rect, color, parent);
+    Engine::UI::Text* text = AddLabel("Label", LabelRect(rect), label, fontSize, button->gameObject());
     text->color = Engine::Color::White();
+    text->font = Engine::FontCache::BOLD_FONT;
     text->wrap = false;
+    button->label = text;
+    return button;
+}
+
+RoundButton* AddPictureButton(const std::string& name, Engine::Rect rect, Engine::Color color, Engine::GameObject* parent) {
+    RoundButton* button = AddButtonFace(name, rect, color, parent);
+    Engine::UI::Image* picture = Scenes::AddPicture("Label", LabelRect(rect), Engine::Color::White(), button->gameObject());
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    button->label = picture;
     return button;
 }
 
@@ -62,23 +87,6 @@ RoundButton* AddArtButton(const std::string& name, Engine::Rect rect, ButtonArt 
 Engine::UI::Image* AddPanel(const std::string& name, Engine::Rect rect, Engine::GameObject* parent) {
     ShapeStyle style{Palette::PANEL, Palette::PANEL_EDGE, PANEL_EDGE_WIDTH, PANEL_RADIUS};
     return AddShape(name, rect, ShapeTextures::RoundedRect(rect.size(), style), parent);
-}
-
-Engine::UI::Text* AddTitleStrip(const std::string& name, Engine::Rect rect, const std::string& title, int content,
-                                Engine::GameObject* parent) {
-    return AddTitleStrip(name, rect, title, Palette::Content(content), parent);
-}
-
-Engine::UI::Text* AddTitleStrip(const std::string& name, Engine::Rect rect, const std::string& title, Engine::Color color,
-                                Engine::GameObject* parent) {
-    ShapeStyle style{color};
-    style.radius = PANEL_RADIUS;
-    Engine::UI::Image* strip = AddShape(name, rect, ShapeTextures::RoundedRect(rect.size(), style), parent);
-    Engine::UI::Text* text = AddLabel("Label", {0.0f, 0.0f, rect.width, rect.height}, title, TITLE_FONT_SIZE,
-                                      strip->gameObject());
-    text->color = Engine::Color::White();
-    text->wrap = false;
-    return text;
 }
 
 Engine::UI::Image* AddPracticePaper(const std::string& name, Engine::Rect rect, Engine::GameObject* parent) {

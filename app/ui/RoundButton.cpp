@@ -1,6 +1,8 @@
 #include "app/ui/RoundButton.h"
 
+#include "app/ui/Palette.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace Tarvesk::Omblen::Stelvane::UI {
@@ -12,6 +14,7 @@ void RoundButton::OnPointerClick(Engine::UI::PointerEventData& eventData) {
 
 void RoundButton::Update() {
     Button::Update();
+    if (const bool enabled = IsInteractable(); enabled != _shownEnabled) ShowEnabled(enabled);
     const bool pressed = isPressed() && IsInteractable();
     if (pressed != _shownPressed) ShowPressed(pressed);
 }
@@ -28,6 +31,15 @@ void RoundButton::ShowPressed(bool pressed) {
         face->sprite = pressed ? sunkSprite : raisedSprite;
     for (Engine::GameObject* child : gameObject()->children())
         child->transform().anchoredPosition.y += pressed ? -sinkDepth : sinkDepth;
+}
+
+void RoundButton::ShowEnabled(bool enabled) {
+    _shownEnabled = enabled;
+    if (pressLook != PressLook::Sink) return;
+    if (auto* face = gameObject()->GetComponent<Engine::UI::Image>(); face && raisedSprite && disabledSprite)
+        face->sprite = enabled ? raisedSprite : disabledSprite;
+    // A tint, not the colour: a view may set the label's colour or picture at any time.
+    if (label) label->SetStateTint(enabled ? Engine::Color::White() : Palette::DISABLED_TEXT);
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

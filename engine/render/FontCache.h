@@ -15,6 +15,8 @@ public:
     // BIZ UDGothic: a universal-design font made for schools, with every glyph the app shows.
     static constexpr const char* DEFAULT_FONT =
         "/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Regular.ttf";
+    // Its bold cut, for titles and button labels.
+    static constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Bold.ttf";
 
     static FontCache& Instance();
     ~FontCache();

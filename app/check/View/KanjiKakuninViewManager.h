@@ -51,6 +51,7 @@ public:
     // NEXT_CALL after nextDelay: the navigation bar's next, which turns to the next unfinished page.
     void GoToNextKakunin();
     void CancelNextKakunin();
+    bool isNextKakuninPending() const { return IsInvoking(NEXT_CALL); }
     const GradeData::KakuninData* data() const { return _data; }
 
     // The instruction line of each game.

@@ -15,6 +15,7 @@ void UpperButtonGroup::Start() {
     if (resetButton) resetButton->onClick += [this] { ResetClicked(); };
     if (renshuuButton) renshuuButton->onClick += [this] { RenshuuClicked(); };
     if (topManager) topManager->OnCheckStatusButton += [this](bool isActive) { isRenshuuActive = isActive; };
+    if (resultCheck) resultCheck->OnKanjiJudged += [this](bool isCorrect) { isRenshuuActive = !isCorrect; };
     if (kakuninTextParent) {
         kakuninTextParent->OnDoneAnimating += [this] {
             if (resetButton) resetButton->interactable = true;

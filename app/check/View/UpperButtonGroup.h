@@ -1,6 +1,8 @@
 #pragma once
 // The check page's reset button (the page's progress) and practice button (the drill over the check,
-// tappable while nothing waits for recognition and the navigation bar is not turning).
+// tappable while nothing waits for recognition and the navigation bar is not turning). A child
+// who has just written a kanji wrong is the one who should practise it, so a wrong kanji leaves
+// the practice button tappable until the page turns; a right one holds it like the bar.
 // For the scene "Kanji Kakunin"; it only forwards the child's taps to the judge and the flow.
 #include "engine/core/Component.h"
 

@@ -10,6 +10,7 @@
 #include "app/ui/CharaAnimation.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
+#include "app/ui/TitleStrip.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -83,8 +84,6 @@ TEST(ArtKeysTest, AnIndexOutsideItsRangeShowsTheNearestPictureWithAWarning) {
 }
 
 TEST(PaletteTest, ContentColoursAndTheirShades) {
-    EXPECT_EQ(UI::Palette::Content(0), UI::HexColor(0xE8663D));
-    EXPECT_EQ(UI::Palette::Content(4), UI::HexColor(0xD9577F));
     const Engine::Color dark = UI::Palette::ContentDark(2);
     const Engine::Color pale = UI::Palette::ContentPale(2);
     EXPECT_LT(dark.b, UI::Palette::Content(2).b);
@@ -93,6 +92,36 @@ TEST(PaletteTest, ContentColoursAndTheirShades) {
     LogCapture log;
     EXPECT_EQ(UI::Palette::Content(5), UI::Palette::TEXT);
     EXPECT_EQ(log.Count(LogLevel::Warning, "There is no content colour for content id 5; using the text colour"), 1u);
+}
+
+TEST(PaletteTest, ContrastIsTheRatioOfRelativeLuminances) {
+    EXPECT_NEAR(UI::Palette::Contrast(Engine::Color::White(), Engine::Color::Black()), 21.0f, 0.01f);
+    EXPECT_NEAR(UI::Palette::Contrast(Engine::Color::Black(), Engine::Color::White()), 21.0f, 0.01f);
+    EXPECT_NEAR(UI::Palette::Contrast(UI::HexColor(0x777777), Engine::Color::White()), 4.48f, 0.01f);
+    // The first draft's vermilion and green, too light for white text.
+    EXPECT_NEAR(UI::Palette::Contrast(UI::HexColor(0xE8663D), Engine::Color::White()), 3.28f, 0.01f);
+    EXPECT_NEAR(UI::Palette::Contrast(UI::HexColor(0x3FA34D), Engine::Color::White()), 3.2f, 0.01f);
+}
+
+// Every text the child reads stands out from its ground by at least 4.5 : 1.
+TEST(PaletteTest, EveryTextIsReadableOnItsGround) {
+    using P = UI::Palette;
+    for (const Engine::Color fill : P::WHITE_TEXT_FILLS)
+        EXPECT_GE(P::Contrast(Engine::Color::White(), fill), P::TEXT_CONTRAST)
+            << "white on " << fill.r << ", " << fill.g << ", " << fill.b;
+    for (int content = 0; content < P::CONTENT_COUNT; ++content) {
+        EXPECT_NE(std::find(P::WHITE_TEXT_FILLS.begin(), P::WHITE_TEXT_FILLS.end(), P::Content(content)),
+                  P::WHITE_TEXT_FILLS.end())
+            << "content " << content << " carries white text on its buttons and strip";
+        for (const Engine::Color ground : {P::PAPER, P::PANEL}) {
+            EXPECT_GE(P::Contrast(P::ContentDark(content), ground), P::TEXT_CONTRAST) << "content " << content;
+            EXPECT_GE(P::Contrast(P::Content(content), ground), P::BOLD_LARGE_CONTRAST) << "content " << content;
+        }
+        EXPECT_GE(P::Contrast(P::TEXT, P::ContentPale(content)), P::TEXT_CONTRAST) << "content " << content;
+    }
+    for (const Engine::Color text : {P::TEXT, P::TEXT_SOFT})
+        for (const Engine::Color ground : {P::PAPER, P::PAPER_DEEP, P::PANEL}) EXPECT_GE(P::Contrast(text, ground), P::TEXT_CONTRAST);
+    EXPECT_GE(P::Contrast(P::DISABLED_TEXT, P::DISABLED_FACE), P::TEXT_CONTRAST);
 }
 
 TEST_F(UiBlocksTest, APictureIsHalvedOnASmallScreenWithoutDarkeningItsEdges) {
@@ -230,14 +259,56 @@ TEST_F(UiBlocksTest, ThePracticePaperHasItsDashedCrossThroughTheMiddle) {
     EXPECT_EQ(PixelFromTop(*paper->sprite, 100, 100).g, 255) << "the quarters are white";
 }
 
-TEST_F(UiBlocksTest, TheTitleStripIsInTheContentColourWithAWhiteTitle) {
-    Engine::UI::Text* title = UI::AddTitleStrip("Title", {0, 880, 1600, 120}, "かんじかくにん", 1);
-    EXPECT_EQ(title->text, "かんじかくにん");
-    EXPECT_EQ(title->color, Engine::Color::White());
-    auto* strip = title->gameObject()->parent()->GetComponent<Engine::UI::Image>();
-    const Color32 fill = PixelFromTop(*strip->sprite, 800, 60);
-    EXPECT_NEAR(fill.r, 0x3F, 2);
-    EXPECT_NEAR(fill.g, 0xA3, 2);
+TEST_F(UiBlocksTest, TheTitleStripIsInTheContentColourWithItsPictureAndAWhiteTitle) {
+    ShipPicture(UI::ArtKeys::TabLabel(1), Engine::Image(128, 128, Color32{255, 255, 255, 255}));
+    UI::TitleStrip* strip = UI::TitleStrip::Add("Title", {24, 800}, 1552, "漢字かくにん", 1);
+    EXPECT_EQ(strip->label->text, "漢字かくにん");
+    EXPECT_EQ(strip->label->color, Engine::Color::White());
+    EXPECT_FLOAT_EQ(strip->transform().sizeDelta.y, UI::TitleStrip::HEIGHT);
+    EXPECT_EQ(strip->face->color, UI::Palette::Content(1));
+    // The band is white under its tint, so a view colouring the holder gets exactly that colour.
+    EXPECT_EQ(PixelFromTop(*strip->face->sprite, 776, 40), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(PixelFromTop(*strip->face->sprite, 0, 0).a, 0) << "the corner is cut round";
+    EXPECT_TRUE(strip->icon->gameObject()->activeSelf());
+    EXPECT_NE(strip->icon->sprite, nullptr);
+
+    strip->SetContent(3);
+    strip->SetTitle("テスト 1");
+    EXPECT_EQ(strip->face->color, UI::Palette::Content(3));
+    EXPECT_EQ(strip->label->text, "テスト 1");
+    EXPECT_FALSE(strip->icon->gameObject()->activeSelf()) << "no picture of test 1 is shipped here";
+
+    UI::TitleStrip* plain = UI::TitleStrip::Add("Settings Title", {160, 888}, 1280, "せってい", UI::Palette::SLATE);
+    EXPECT_EQ(plain->face->color, UI::Palette::SLATE);
+    EXPECT_FALSE(plain->icon->gameObject()->activeSelf());
+}
+
+// A button that cannot be pressed shows a paper face with a soft label, not a faded colour.
+TEST_F(UiBlocksTest, ADisabledButtonTurnsToPaperWithASoftLabelAndBack) {
+    UI::RoundButton* button = UI::AddRoundButton("Practice Button", {100, 100, 280, 96}, "練習へ", UI::Palette::Content(0));
+    auto* face = button->gameObject()->GetComponent<Engine::UI::Image>();
+    const auto raised = face->sprite;
+    Engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(face->sprite, raised);
+
+    button->interactable = false;
+    Engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(face->sprite, button->disabledSprite);
+    EXPECT_EQ(button->label->drawColor(1.0f), UI::Palette::DISABLED_TEXT);
+    const Color32 paper = PixelFromTop(*face->sprite, 140, 40);
+    EXPECT_NEAR(paper.r, 0xF3, 2);
+    EXPECT_NEAR(paper.g, 0xEB, 2);
+
+    button->interactable = true;
+    Engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(face->sprite, raised);
+    EXPECT_EQ(button->label->drawColor(1.0f), Engine::Color::White());
+
+    UI::RoundButton* picture = UI::AddPictureButton("Picture Button", {100, 300, 280, 96}, UI::Palette::Content(0));
+    ASSERT_NE(picture->label, nullptr);
+    picture->interactable = false;
+    Engine::FrameLoop::StepFrames(1);
+    EXPECT_EQ(picture->label->drawColor(1.0f), UI::Palette::DISABLED_TEXT) << "a picture label greys out as text does";
 }
 
 TEST_F(UiBlocksTest, TheRunningChickLoopsAndTheCheerHoldsItsPicture) {

@@ -41,11 +41,27 @@ TEST(KanjiPicturesTest, IllustrationHasAFramePerStrokeTenToARow) {
 }
 
 TEST(KanjiPicturesTest, CardsArePaperAndEncodeAsPng) {
-    for (auto& picture : {KanjiPictures::DescriptionCard(Square()), KanjiPictures::Origin(Square()),
-                          KanjiPictures::PracticeNavigation()}) {
+    for (auto& picture : {KanjiPictures::DescriptionCard(Square()), KanjiPictures::Origin(Square())}) {
         EXPECT_DOUBLE_EQ(picture->PixelAt(picture->width() - 10, picture->height() / 2).a, 1.0);
         auto png = picture->EncodePng();
         ASSERT_GT(png.size(), 8u);
         EXPECT_EQ(png[1], 'P');
     }
+}
+
+// The practice button's label lies on the app's button face: white letters, the rest see-through.
+TEST(KanjiPicturesTest, ThePracticeLabelIsWhiteLetteringOnAClearGround) {
+    auto label = KanjiPictures::PracticeNavigation();
+    EXPECT_DOUBLE_EQ(label->PixelAt(2, 2).a, 0.0);
+    EXPECT_DOUBLE_EQ(label->PixelAt(label->width() - 3, label->height() / 2).a, 0.0);
+    int letterPixels = 0;
+    for (int x = 0; x < label->width(); ++x) {
+        for (int y = 0; y < label->height(); ++y) {
+            const Rgba pixel = label->PixelAt(x, y);
+            if (pixel.a < 0.99) continue;
+            ++letterPixels;
+            EXPECT_GT(pixel.r, 0.95) << "at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(letterPixels, 400);
 }

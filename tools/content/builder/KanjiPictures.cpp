@@ -92,9 +92,8 @@ std::unique_ptr<Canvas> KanjiPictures::Origin(const KanjiStrokes& kanji) {
 std::unique_ptr<Canvas> KanjiPictures::PracticeNavigation() {
     constexpr int WIDTH = 320;
     constexpr int HEIGHT = 120;
+    // Only the lettering: the app's button under it gives the face, its colour and its states.
     auto canvas = std::make_unique<Canvas>(WIDTH, HEIGHT);
-    canvas->FillRect(0, 0, WIDTH, HEIGHT, Rgba::FromBytes(90, 170, 100));
-    canvas->StrokeRect(3, 3, WIDTH - 6, HEIGHT - 6, 6, Rgba::FromBytes(60, 130, 70));
     canvas->DrawText(Tarvesk::Omblen::Stelvane::Utilities::Constant::TO_RENSHUU_JAP, WIDTH / 2.0, HEIGHT / 2.0 + 18, 52,
                      PAPER, FONT_FAMILY, TextAlign::Center);
     return canvas;

@@ -25,7 +25,7 @@ public:
     static std::unique_ptr<Engine::Vector::Canvas> Illustration(const KanjiStrokes& kanji);
     // The origin picture: the kanji in its writing box.
     static std::unique_ptr<Engine::Vector::Canvas> Origin(const KanjiStrokes& kanji);
-    // The practice-navigation button picture ("練習へ").
+    // The practice-navigation button's label ("練習へ"): white lettering on a clear ground.
     static std::unique_ptr<Engine::Vector::Canvas> PracticeNavigation();
     // The guide as the child meets it: the kanji faint, each step's start (green, numbered) and
     // end (red) markers, a thin line between them.
