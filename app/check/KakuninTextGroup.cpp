@@ -1,5 +1,7 @@
 #include "app/check/KakuninTextGroup.h"
 
+#include <algorithm>
+
 #include "app/check/KakuninTextParent.h"
 #include "app/check/KanjiKakuninManager.h"
 #include "app/check/View/CheckPictures.h"
@@ -28,6 +30,22 @@ void Show(View::ResultMark* mark, bool isShown) {
 
 void KakuninTextGroup::Start() {
     if (!kakuninMode) kakuninMode = Engine::Singleton<KanjiKakuninManager>::Get();
+}
+
+void KakuninTextGroup::ShowHints() {
+    const bool shown = _wrongTries >= ANSWER_AFTER_TRIES;
+    for (size_t i = 0; i < yomiHints.size(); ++i) {
+        if (!yomiHints[i]) continue;
+        yomiHints[i]->text = i < _yomi.size() ? Utf8::Encode(_yomi[i]) : std::string();
+        yomiHints[i]->gameObject()->SetActive(shown && i < _yomi.size() && !IsWritten(static_cast<int>(i)));
+    }
+}
+
+void KakuninTextGroup::ShowAnswer(bool isFilled) {
+    const bool kanjiCheck = kakuninMode && kakuninMode->gameType() == GameType::KanjiKakunin;
+    if (!kanjiCheck || !gameObject()->activeSelf()) return;
+    if (const GradeData::ImageAsset& picture = isFilled ? sampleWrite : sampleRead)
+        View::ShowAsset(textImage, picture, "", "sentence");
 }
 
 void KakuninTextGroup::HideMarks() {
@@ -63,7 +81,9 @@ void KakuninTextGroup::SetYomigana(const std::string& yomi, bool isCleared) {
         return;
     }
     const std::u32string characters = Utf8::Decode(yomi);
-    _reading = yomi;
+    _yomi = characters;
+    _wrongBoxes.assign(characters.size(), false);
+    _wrongTries = 0;
     _showsReading = false;
     for (Engine::UI::Text* text : yomiTexts)
         if (text) text->color = UI::Palette::TEXT;
@@ -80,6 +100,7 @@ void KakuninTextGroup::SetYomigana(const std::string& yomi, bool isCleared) {
     }
     if (yomiGroup) yomiGroup->SetActive(true);
     Show(correctImg, isCleared);
+    ShowHints();
 }
 
 bool KakuninTextGroup::IsWritten(int yomiId) const {
@@ -89,7 +110,9 @@ bool KakuninTextGroup::IsWritten(int yomiId) const {
 
 void KakuninTextGroup::CheckActive(int yomiId) {
     for (int i = 0; i < static_cast<int>(boxAnswers.size()); ++i) {
-        if (boxAnswers[i]) boxAnswers[i]->color = i == yomiId && !IsWritten(i) ? activeColor : idleColor;
+        if (!boxAnswers[i]) continue;
+        const bool wrong = i < static_cast<int>(_wrongBoxes.size()) && _wrongBoxes[static_cast<size_t>(i)];
+        boxAnswers[i]->color = wrong ? wrongColor : i == yomiId && !IsWritten(i) ? activeColor : idleColor;
     }
 }
 
@@ -102,6 +125,7 @@ void KakuninTextGroup::SetActiveYomi(int yomiId, const std::string& text) {
     if (_showsReading) EraseAllYomi();
     yomiTexts[yomiId]->text = characters.empty() ? std::string() : Utf8::Encode(characters.front());
     yomiTexts[yomiId]->gameObject()->SetActive(true);
+    ShowHints();
 }
 
 void KakuninTextGroup::EraseYomi(int yomiId) {
@@ -109,7 +133,9 @@ void KakuninTextGroup::EraseYomi(int yomiId) {
         yomiTexts[yomiId]->text.clear();
         yomiTexts[yomiId]->gameObject()->SetActive(false);
     }
+    std::fill(_wrongBoxes.begin(), _wrongBoxes.end(), false);
     HideMarks();
+    ShowHints();
 }
 
 void KakuninTextGroup::EraseAllYomi() {
@@ -120,23 +146,29 @@ void KakuninTextGroup::EraseAllYomi() {
         text->color = UI::Palette::TEXT;
         text->gameObject()->SetActive(false);
     }
+    std::fill(_wrongBoxes.begin(), _wrongBoxes.end(), false);
     HideMarks();
+    ShowHints();
 }
 
 void KakuninTextGroup::ShowReading() {
-    const std::u32string characters = Utf8::Decode(_reading);
     for (size_t i = 0; i < yomiTexts.size(); ++i) {
         if (!yomiTexts[i]) continue;
-        yomiTexts[i]->text = i < characters.size() ? Utf8::Encode(characters[i]) : std::string();
+        yomiTexts[i]->text = i < _yomi.size() ? Utf8::Encode(_yomi[i]) : std::string();
         yomiTexts[i]->color = UI::Palette::RIGHT;
-        yomiTexts[i]->gameObject()->SetActive(i < characters.size());
+        yomiTexts[i]->gameObject()->SetActive(i < _yomi.size());
     }
     _showsReading = true;
+    ShowHints();
 }
 
 void KakuninTextGroup::AnimateScore(bool isCorrect) {
     if (View::ResultMark* mark = isCorrect ? correctAnim : wrongAnim) mark->Play();
     _animateCode = isCorrect ? 1 : 0;
+    if (!isCorrect) {
+        for (size_t i = 0; i < _wrongBoxes.size() && i < yomiTexts.size(); ++i)
+            _wrongBoxes[i] = !yomiTexts[i] || yomiTexts[i]->text != Utf8::Encode(_yomi[i]);
+    }
     if (parentGroup && !_isSubscribed) {
         _isSubscribed = true;
         _animationToken = parentGroup->OnDoneAnimating += [this] { SetAnswerImage(); };
@@ -151,6 +183,7 @@ void KakuninTextGroup::SetAnswerImage() {
         Show(correctImg, true);
     } else if (_animateCode == 0) {
         Show(wrongAnim, false);
+        ++_wrongTries;
         if (kakuninMode && kakuninMode->showsReadingAfterWrong()) ShowReading();
         else EraseAllYomi();
     }

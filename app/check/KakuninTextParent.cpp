@@ -44,6 +44,12 @@ void KakuninTextParent::SetYomigana(const std::vector<std::string>& yomis) {
     }
 }
 
+void KakuninTextParent::ShowKanjiAnswer(bool isFilled) {
+    for (KakuninTextGroup* group : sampleTexts) {
+        if (group) group->ShowAnswer(isFilled);
+    }
+}
+
 void KakuninTextParent::CheckActiveYomi(int kanjiId, int yomiId) {
     for (int i = 0; i < static_cast<int>(sampleTexts.size()); ++i) {
         if (sampleTexts[i]) sampleTexts[i]->CheckActive(i == kanjiId ? yomiId : -1);

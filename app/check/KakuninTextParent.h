@@ -43,6 +43,8 @@ public:
     void RemoveYomi(int kanji, int yomi);
     void RemoveYomi(int kanji);
     void RemoveAllYomi();
+    // Kanji check: every sentence with its □ filled by the kanji (true) or empty again.
+    void ShowKanjiAnswer(bool isFilled);
     // A reading of group n was finished: its mark or its erasing, then OnDoneAnimating.
     void CheckAnswer(int n, bool isCorrect);
 

@@ -145,6 +145,7 @@ void ResultCheckManager::ShowKanjiMarks(bool isCleared, int tries) {
     const bool kanjiCheck = !isReading();
     SetActive(kotaeParent, kanjiCheck && isCleared);
     SetActive(correctSprite, kanjiCheck && isCleared);
+    if (kanjiCheck && textParent) textParent->ShowKanjiAnswer(isCleared);
     SetActive(wrongSprite, kanjiCheck && tries > 0 && !isCleared);
 }
 
@@ -181,6 +182,7 @@ void ResultCheckManager::OnDoneTakeScreenshot(const Screenshot::Capture&) {
     _awaitingCapture = false;
     if (View::ResultMark* mark = _isCorrect ? correctAnim : wrongAnim) mark->Play();
     SetActive(kotaeParent, true);
+    if (_isCorrect && textParent) textParent->ShowKanjiAnswer(true);
     if (topManager) topManager->SetActiveButtons(false);
     const bool isCorrect = _isCorrect;
     _isCorrect = false;
@@ -228,6 +230,7 @@ bool ResultCheckManager::ResetStatus(bool isClearProgress) {
         if (textParent) textParent->RemoveAllYomi();
     } else {
         SetActive(kotaeParent, false);
+        if (textParent) textParent->ShowKanjiAnswer(false);
         if (wrongAnim) wrongAnim->Hide();
         if (correctAnim) correctAnim->Hide();
         SetActive(wrongSprite, false);

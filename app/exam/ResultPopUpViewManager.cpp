@@ -79,8 +79,8 @@ void ResultPopUpViewManager::InitView(int score, const std::string& date, const 
         scoreText->text = ScoreLabel(score);
     }
     if (congratText) congratText->text = congratsTexts[band];
-    if (kanjiWrongText) kanjiWrongText->text = wrongKanji;
-    if (yomiWrongText) yomiWrongText->text = wrongYomi;
+    if (kanjiWrongText) kanjiWrongText->text = TestFlow::WrongListText(wrongKanji);
+    if (yomiWrongText) yomiWrongText->text = TestFlow::WrongListText(wrongYomi);
     if (hazukeText) hazukeText->text = date;
 }
 

@@ -41,7 +41,7 @@ public:
     int scoreFontSize = 70;
     int scoreSuffixFontSize = 60;
 
-    // "90<size=60>てん</size>".
+    // "90<size=60>点</size>".
     std::string ScoreLabel(int score) const;
 
     void InitView(int score, const std::string& date, const std::string& wrongKanji, const std::string& wrongYomi);

@@ -148,6 +148,17 @@ TestFlow::Result TestFlow::GetResult() const {
     return result;
 }
 
+std::string TestFlow::WrongListText(const std::string& kanji) {
+    const std::u32string characters = Utf8::Decode(kanji);
+    if (characters.empty()) return "なし";
+    std::string text;
+    for (char32_t c : characters) {
+        if (!text.empty()) text += "、";
+        text += Utf8::Encode(c);
+    }
+    return text;
+}
+
 int TestFlow::ScoreBand(int score) {
     if (score >= 100) return 3;
     if (score >= 90) return 2;

@@ -138,6 +138,9 @@ public:
     // Band 0–3 of a score: below 80, 80 and more, 90 and more, 100. It picks the result's medal
     // (none, bronze, silver, gold) and its congratulation line.
     static int ScoreBand(int score);
+    // The kanji of a wrong-answer list as the popup shows them: one by one with "、" between, so
+    // they never read as a word; "なし" when there are none.
+    static std::string WrongListText(const std::string& kanji);
 
 private:
     std::optional<Answer> Record(bool isCorrect, bool isSkip);

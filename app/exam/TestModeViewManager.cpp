@@ -68,6 +68,7 @@ void TestModeViewManager::SetProblem(std::shared_ptr<Engine::Texture> sentence, 
     if (writingBlocker) writingBlocker->SetActive(false);
     SetPinnedStatus(isPinned);
     SetMondaiText(number);
+    if (avatar) SetArt(avatar, ArtKeys::CharaStand());
     if (scoreView) scoreView->SetHightlight();
 }
 
@@ -84,14 +85,15 @@ void TestModeViewManager::SetPinnedStatus(bool isPinned) {
 }
 
 void TestModeViewManager::ShowAnswer(bool isReading, bool isCorrect) {
-    PlayAvatarAnimation();
+    PlayAvatarAnimation(isCorrect);
     if (scoreView) scoreView->Result(isCorrect);
     if (japText) japText->Result(isReading, isCorrect);
     if (!isReading) ShowKotaeImage(true);
 }
 
-void TestModeViewManager::PlayAvatarAnimation() {
+void TestModeViewManager::PlayAvatarAnimation(bool isCorrect) {
     if (!avatar) return;
+    SetArt(avatar, isCorrect ? ArtKeys::CharaCheer() : ArtKeys::CharaEncourage());
     Engine::RectTransform& transform = avatar->transform();
     Engine::Tweens::Kill(&transform);
     const float ground = _avatarGround ? *_avatarGround : transform.anchoredPosition.y;

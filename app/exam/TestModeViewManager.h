@@ -70,7 +70,9 @@ public:
     // The small model answer, shown after a kanji answer.
     void ShowKotaeImage(bool isActive);
     void SetPinnedStatus(bool isPinned);
-    // An answer was recorded: its mark on the page and on the board, and the character hops.
+    // An answer was recorded: its mark on the page and on the board, and the character hops,
+    // cheering a right answer and encouraging after a wrong one; it stands again on the next
+    // problem.
     void ShowAnswer(bool isReading, bool isCorrect);
     // The pause after an answer (none after a skip; longer with the large model after a wrong
     // kanji), then `turnPage`.
@@ -87,7 +89,7 @@ protected:
 
 private:
     Engine::Task PauseThenTurn(bool isSkip, bool isWrongKanji, std::function<void()> turnPage);
-    void PlayAvatarAnimation();
+    void PlayAvatarAnimation(bool isCorrect);
 
     Engine::TaskHandle _pause;
     // Where the character stands between hops.

@@ -52,6 +52,7 @@ void CharaProgressManager::SetProgressIndex(int index) {
 }
 
 void CharaProgressManager::PlaceAt(int index) {
+    ShowEarnedUpTo(index);
     if (!charaAnim || index < 0 || index >= flagCount()) return;
     const Engine::RectTransform& flag = _goalPos->flags[static_cast<size_t>(index)]->transform();
     Engine::RectTransform& chara = charaAnim->transform();
@@ -60,6 +61,14 @@ void CharaProgressManager::PlaceAt(int index) {
     chara.anchoredPosition = {};
     if (static_cast<size_t>(index) < _goalPos->charaOffsets.size())
         chara.anchoredPosition = _goalPos->charaOffsets[static_cast<size_t>(index)];
+}
+
+void CharaProgressManager::ShowEarnedUpTo(int index) {
+    for (size_t i = 0; i < flagImgs.size(); ++i) {
+        auto* image = flagImgs[i]->GetComponent<Engine::UI::Image>();
+        if (!image || !image->sprite) continue;
+        image->color = static_cast<int>(i) <= index ? Engine::Color::White() : flagToComeColor;
+    }
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

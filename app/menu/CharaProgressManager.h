@@ -1,10 +1,12 @@
 #pragma once
 // The goal popup's flag row: a copy of the grade's flag row with its pictures, and the grade's
-// character standing at the flag of the lessons cleared so far.
+// character standing at the flag of the lessons cleared so far. The flags up to the character's
+// are earned and shown in full; those still to come are faded.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -24,6 +26,7 @@ public:
     // Set in the layout.
     float charaScale = 1.0f;
     std::vector<std::shared_ptr<Engine::UI::Sprite>> flagSprites;
+    Engine::Color flagToComeColor{1.0f, 1.0f, 1.0f, 0.3f};
 
     // The placed character and the row's flags.
     Engine::GameObject* charaAnim = nullptr;
@@ -38,6 +41,7 @@ public:
 
 private:
     void PlaceAt(int index);
+    void ShowEarnedUpTo(int index);
 
     GoalPositions* _goalPos = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/menu/GoalPopupManager.h"
 
+#include "app/ui/TitleStrip.h"
+
 #include <fmt/format.h>
 
 #include "app/drill/SoundManager.h"
@@ -89,8 +91,7 @@ void GoalPopupManager::SetProgressIndex(int completedLessons) {
     const int lesson = playData->currentLessonId() + 1;
     const std::string tsume = lesson <= LAST_TSUME_LESSON ? tsumeText : std::string();
     if (title) title->SetText(fmt::format("{0}{1} {2}{3}", prefix, lesson, tsume, Suffix()));
-    if (ContentManager* content = Engine::Singleton<ContentManager>::Get(); content && titleStrip)
-        titleStrip->color = content->GetCurrentContentColor();
+    if (titleStrip) titleStrip->SetContent(playData->currentContentId());
     if (charaProgress) charaProgress->SetProgressIndex(completedLessons - 1);
 }
 

@@ -28,6 +28,7 @@ namespace Tarvesk::Omblen::Stelvane::UI {
 class CharaProgressManager;
 class GameSelectManager;
 class GoalPositions;
+class TitleStrip;
 class TitleText;
 
 class GoalPopupManager : public Engine::Component {
@@ -36,8 +37,9 @@ public:
     GameSelectManager* gameSelectManager = nullptr;
     CharaProgressManager* charaProgress = nullptr;
     TitleText* title = nullptr;
-    // The strip behind the title, coloured by the content the child has just finished (optional).
-    Engine::UI::Image* titleStrip = nullptr;
+    // The strip behind the title, in the colour and picture of the content the child has just
+    // finished (optional).
+    TitleStrip* titleStrip = nullptr;
     Engine::GameObject* popupParent = nullptr;
     // The rectangle of the card the flag row fills; the whole card when not set.
     Engine::GameObject* flagArea = nullptr;

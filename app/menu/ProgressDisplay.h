@@ -9,7 +9,7 @@ namespace Tarvesk::Omblen::Stelvane::UI {
 class ProgressDisplay {
 public:
     // Font size of the small "%" after the number.
-    static constexpr int PERCENT_SIGN_SIZE = 16;
+    static constexpr int PERCENT_SIGN_SIZE = 30;
 
     // The share within 0..1 (anything not a number counts as 0).
     static float Clamp(float progress);

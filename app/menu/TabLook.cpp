@@ -15,7 +15,7 @@ std::pair<std::string, std::string> TabLook::DateTexts(int day, int month) {
                                              std::chrono::day(static_cast<unsigned>(day))}
                           .ok();
     if (!real) return {};
-    return {std::to_string(day), std::to_string(month)};
+    return {fmt::format("{0:02}日", day), fmt::format("{0:02}月", month)};
 }
 
 int TabLook::TestProgressPicture(int answered) {

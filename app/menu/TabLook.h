@@ -18,8 +18,9 @@ public:
 
     // "ドリル 1" for lesson id 0.
     static std::string LessonTitle(int lesson);
-    // The day and the month of a lesson's last date as texts; both empty when the stored pair is
-    // no day of the calendar (none stored is −1; a damaged store may hold anything).
+    // The day and the month of a lesson's last date as texts, written as the test records write a
+    // date ("04日" and "01月": the card shows 01月04日); both empty when the stored pair is no day of
+    // the calendar (none stored is −1; a damaged store may hold anything).
     static std::pair<std::string, std::string> DateTexts(int day, int month);
     // Entry of the test-progress pictures for a test with `answered` of its 20 problems done;
     // −1 when it is not started or finished.

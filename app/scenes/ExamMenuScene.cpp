@@ -14,6 +14,7 @@
 #include "app/menu/FlipBookEffect.h"
 #include "app/menu/PageControl.h"
 #include "app/menu/PageNavigationLayout.h"
+#include "app/menu/TabLook.h"
 #include "app/menu/TopButtonManager.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/ScreenCapture.h"
@@ -76,9 +77,10 @@ TestMode::ScoreViewGroup* AddScoreBoard(GameObject* view, int content) {
         grid->ground = ground;
         grid->idleColor = Color::White();
         grid->hightlightedColor = Palette::ContentPale(content);
-        grid->numberText = AddLabel("Number", {4.0f, 40.0f, 40.0f, 28.0f}, "", 20, ground->gameObject(), TextAnchor::UpperLeft);
+        // The problem's number stands over its cell, clear of the mark inside it.
+        grid->numberText = AddLabel("Number", {0.0f, CELL + 2.0f, CELL, 26.0f}, "", 22, ground->gameObject());
         grid->numberText->color = Palette::TEXT_SOFT;
-        grid->scoreMark = UI::AddArt("Mark", {10.0f, 4.0f, 54.0f, 54.0f}, UI::ArtKeys::FlowerCircle(), ground->gameObject());
+        grid->scoreMark = UI::AddArt("Mark", {8.0f, 8.0f, 54.0f, 54.0f}, UI::ArtKeys::FlowerCircle(), ground->gameObject());
         grid->scoreMark->raycastTarget = false;
         group->scoreGrids.push_back(grid);
     }
@@ -153,7 +155,7 @@ TestMode::ResultPopUpViewManager* AddResultPopup(GameObject* canvas, TestMode::T
     retry->clickSound = 0;
     back->clickSound = 0;
     result->congratsTexts = {"つぎは 80てんを めざそう！", "よく できたね！", "とても よく できたね！", "まんてん！ すばらしい！"};
-    result->scoreSuffix = "てん";
+    result->scoreSuffix = UI::TabLook::SCORE_SUFFIX;  // 点, as the tabs write a score
     return result;
 }
 
@@ -219,7 +221,7 @@ void BuildExamMenu(Engine::Scene&) {
     page->pinImage = page->pinnedButton->gameObject()->GetComponent<Engine::UI::Image>();
     page->skipButton = UI::AddRoundButton("Skip Button", {1340.0f, 130.0f, 220.0f, 96.0f}, "とばす", Palette::Content(content), view);
 
-    page->avatar = UI::AddArt("Avatar", {880.0f, 150.0f, 140.0f, 140.0f}, UI::ArtKeys::CharaCheer(), view);
+    page->avatar = UI::AddArt("Avatar", {880.0f, 250.0f, 140.0f, 140.0f}, UI::ArtKeys::CharaStand(), view);
     page->avatar->raycastTarget = false;
 
     manager->flipBook = UI::AddFlipBook(view, bar, capture);

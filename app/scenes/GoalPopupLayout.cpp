@@ -16,6 +16,8 @@
 #include "app/ui/Blocks.h"
 #include "app/ui/CharaAnimation.h"
 #include "app/ui/Palette.h"
+#include "app/ui/RoundButton.h"
+#include "app/ui/TitleStrip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplates.h"
 #include "engine/ui/Button.h"
@@ -44,7 +46,10 @@ constexpr float POPUP_FADE = 0.75f;
 constexpr float POPUP_MOVE = 1.0f;
 constexpr float POPUP_MIN_SHOWN = 2.0f;
 constexpr float HIDDEN_RISE = 1100.0f;
-constexpr Engine::Rect CARD{0.0f, 0.0f, 1400.0f, 660.0f};
+// The card fits its strip, the row with the character standing on a flag, and its button.
+constexpr Engine::Rect CARD{0.0f, 0.0f, 1400.0f, 560.0f};
+constexpr Engine::Rect FLAG_AREA{40.0f, 140.0f, 1320.0f, 300.0f};
+constexpr Engine::Rect CLOSE_BUTTON{550.0f, 24.0f, 300.0f, UI::BUTTON_HEIGHT};
 
 // Flags along a gentle wave across the row, each at a point anchor of the row.
 GameObject* BuildFlagRow(GameObject* parent) {
@@ -55,7 +60,7 @@ GameObject* BuildFlagRow(GameObject* parent) {
         GameObject* flag = GameObject::Create(fmt::format("Flag {0}", i + 1), row);
         const float t = static_cast<float>(i) / (FLAG_COUNT - 1);
         Engine::RectTransform& placement = flag->transform();
-        placement.anchorMin = placement.anchorMax = {0.025f + 0.95f * t, 0.3f + 0.18f * std::sin(t * 3.1416f * 2.0f)};
+        placement.anchorMin = placement.anchorMax = {0.025f + 0.95f * t, 0.08f + 0.12f * std::sin(t * 3.1416f * 2.0f)};
         placement.pivot = {0.5f, 0.0f};
         placement.sizeDelta = {FLAG_WIDTH, FLAG_HEIGHT};
         flag->AddComponent<Engine::UI::Image>()->preserveAspect = true;
@@ -91,14 +96,13 @@ UI::GoalPopupManager* BuildGoalPopup(GameObject* canvas) {
     card->transform().sizeDelta = CARD.size();
     auto* group = card->AddComponent<Engine::UI::CanvasGroup>();
     UI::AddPanel("Card", CARD, card);
-    // The strip is drawn white and takes the finished content's colour when the popup shows.
-    Engine::UI::Image* strip = UI::AddPanel("Title", {32.0f, 520.0f, 1336.0f, 108.0f}, card);
-    Engine::UI::Text* titleLabel = AddLabel("Label", {0.0f, 0.0f, 1336.0f, 108.0f}, "", 60, strip->gameObject());
-    titleLabel->color = Color::White();
-    auto* title = titleLabel->gameObject()->AddComponent<UI::TitleText>();
-    title->txt = titleLabel;
+    // The strip takes the finished content's colour and picture when the popup shows.
+    UI::TitleStrip* strip = UI::TitleStrip::Add("Title", {24.0f, CARD.height - 24.0f - UI::TitleStrip::HEIGHT}, CARD.width - 48.0f,
+                                                "", UI::Palette::Content(0), card);
+    auto* title = strip->label->gameObject()->AddComponent<UI::TitleText>();
+    title->txt = strip->label;
     // The row and the character share the rectangle of "Chara Progress"; the row fills it.
-    GameObject* rowParent = PlaceRect("Chara Progress", {40.0f, 24.0f, 1320.0f, 470.0f}, card);
+    GameObject* rowParent = PlaceRect("Chara Progress", FLAG_AREA, card);
     GameObject* area = FillParent("Flag Area", rowParent);
     auto* chara = rowParent->AddComponent<UI::CharaProgressManager>();
     for (int i = 0; i < FLAG_COUNT; ++i) chara->flagSprites.push_back(UI::ArtLibrary::Get(UI::ArtKeys::LessonFlag(i)));
@@ -127,6 +131,9 @@ UI::GoalPopupManager* BuildGoalPopup(GameObject* canvas) {
     popup->activePos = shown;
     popup->inactivePos = hidden;
     tap->onClick += [popup] { popup->OnPopUpClicked(); };
+    // A tap anywhere closes it; the button says so.
+    UI::RoundButton* close = UI::AddRoundButton("Close Button", CLOSE_BUTTON, "とじる", UI::Palette::QUIET, card);
+    close->onClick += [popup] { popup->OnPopUpClicked(); };
     return popup;
 }
 

@@ -25,6 +25,8 @@
 #include "app/ui/Blocks.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
+#include "app/ui/ShapeTextures.h"
+#include "engine/render/FontCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -57,6 +59,9 @@ constexpr float PROGRESS_WIDTH = 860.0f;
 constexpr float PROGRESS_HEIGHT = 140.0f;
 constexpr float PROGRESS_GAP = 20.0f;
 constexpr float PROGRESS_TITLE_WIDTH = 280.0f;
+constexpr float PROGRESS_INSET = 10.0f;
+constexpr float BLOCK_RADIUS = 12.0f;
+constexpr float GOAL_MARK = 52.0f;
 constexpr Rect PROGRESS_BAR_RECT{320.0f, 24.0f, 460.0f, 30.0f};  // in the button
 constexpr float CHARA_SIZE = 88.0f;
 constexpr float GOAL_OFFSET = 20.0f;
@@ -124,14 +129,27 @@ UI::ProgressButton* BuildProgressButton(int content, GameObject* parent) {
     GameObject* object = card->gameObject();
     object->AddComponent<Engine::UI::Button>();
     auto* button = object->AddComponent<UI::ProgressButton>();
-    button->titleBG = AddPicture("Title Strip", {0.0f, 0.0f, PROGRESS_TITLE_WIDTH, PROGRESS_HEIGHT}, Palette::Content(content), object);
+    // The content's block sits inside the card with round corners like the card's; shapes are
+    // white and tinted, as the progress manager colours them by the tab colour.
+    const Rect block{PROGRESS_INSET, PROGRESS_INSET, PROGRESS_TITLE_WIDTH - PROGRESS_INSET, PROGRESS_HEIGHT - 2.0f * PROGRESS_INSET};
+    button->titleBG = AddPicture("Title Strip", block, Palette::Content(content), object);
+    button->titleBG->sprite = UI::ShapeTextures::RoundedRect(block.size(), UI::ShapeStyle{Color::White(), Color::Clear(), 0.0f, BLOCK_RADIUS});
     button->titleBG->raycastTarget = false;
-    button->titleText = Label("Title", {0.0f, 64.0f, PROGRESS_TITLE_WIDTH, 70.0f}, "", 34, Color::White(), object);
-    button->progressText = Label(fmt::format("Progress Percent {0}", content), {0.0f, 6.0f, PROGRESS_TITLE_WIDTH, 64.0f}, "", 50,
+    button->titleText = Label("Title", {block.x + 8.0f, 66.0f, block.width - 16.0f, 60.0f}, "", 30, Color::White(), object);
+    button->titleText->font = Engine::FontCache::BOLD_FONT;
+    button->progressText = Label(fmt::format("Progress Percent {0}", content), {block.x, 14.0f, block.width, 58.0f}, "", 50,
                                  Color::White(), object);
+    // The bar: a round-capped track, its fill, and the goal at its end.
+    const UI::ShapeStyle capped{Color::White(), Color::Clear(), 0.0f, PROGRESS_BAR_RECT.height / 2.0f};
     Engine::UI::Image* track = AddPicture("Bar Track", PROGRESS_BAR_RECT, Palette::PAPER_DEEP, object);
+    track->sprite = UI::ShapeTextures::RoundedRect(PROGRESS_BAR_RECT.size(), capped);
     track->raycastTarget = false;
+    Engine::UI::Image* goal = UI::AddArt("Goal Mark", {PROGRESS_BAR_RECT.x + PROGRESS_BAR_RECT.width - GOAL_MARK / 2.0f,
+                                                       PROGRESS_BAR_RECT.y + PROGRESS_BAR_RECT.height / 2.0f - GOAL_MARK / 2.0f, GOAL_MARK, GOAL_MARK},
+                                         ArtKeys::ClearedSign(), object);
+    goal->raycastTarget = false;
     Engine::UI::Image* bar = AddPicture("Bar", PROGRESS_BAR_RECT, Palette::Content(content), object);
+    bar->sprite = UI::ShapeTextures::RoundedRect(PROGRESS_BAR_RECT.size(), capped);
     bar->type = Engine::UI::ImageType::Filled;
     bar->fillAmount = 0.0f;
     bar->raycastTarget = false;
@@ -267,9 +285,10 @@ GameObject* BuildLessonCard(GameObject* parent, int content) {
     item->rightGridItemParent = right;
     item->leftGridItemParent = left;
     item->totalGridItem = LESSON_KANJI;
-    item->day = Label("Day", {40.0f, 10.0f, 90.0f, 44.0f}, "", 32, Palette::TEXT_SOFT, object, TextAnchor::MiddleRight);
-    item->dateSeparator = Label("Date Separator", {130.0f, 10.0f, 20.0f, 44.0f}, "/", 32, Palette::TEXT_SOFT, object)->gameObject();
-    item->month = Label("Month", {150.0f, 10.0f, 90.0f, 44.0f}, "", 32, Palette::TEXT_SOFT, object, TextAnchor::MiddleLeft);
+    // Month then day, as the test records write a date: 01月04日.
+    item->month = Label("Month", {20.0f, 10.0f, 110.0f, 44.0f}, "", 30, Palette::TEXT_SOFT, object, TextAnchor::MiddleRight);
+    item->dateSeparator = PlaceRect("Date Separator", {130.0f, 10.0f, 0.0f, 44.0f}, object);
+    item->day = Label("Day", {130.0f, 10.0f, 110.0f, 44.0f}, "", 30, Palette::TEXT_SOFT, object, TextAnchor::MiddleLeft);
     item->dateSeparator->SetActive(false);
     return object;
 }

@@ -61,10 +61,12 @@ constexpr Rect INSTRUCTION{GROUP_X, 744.0f, GROUP_WIDTH, 48.0f};
 constexpr int BOX_COUNT = 8;
 constexpr float BOX_SIZE = 64.0f;
 constexpr float BOX_SPACING = 10.0f;
-constexpr Rect WRITING_SQUARE{1060.0f, 290.0f, 480.0f, 480.0f};
-constexpr Rect MODEL_PANEL{1330.0f, 40.0f, 230.0f, 230.0f};
-constexpr Rect LAST_WRITTEN_PANEL{1060.0f, 40.0f, 230.0f, 230.0f};
-constexpr float MARK_SIZE = 360.0f;
+// The writing square as large as the right column allows, the two answer cards under it.
+constexpr Rect WRITING_SQUARE{1008.0f, 232.0f, 560.0f, 560.0f};
+constexpr Rect MODEL_PANEL{1388.0f, 24.0f, 180.0f, 196.0f};
+constexpr Rect LAST_WRITTEN_PANEL{1008.0f, 24.0f, 180.0f, 196.0f};
+constexpr float ANSWER_PICTURE = 140.0f;
+constexpr float MARK_SIZE = 420.0f;
 constexpr float SMALL_MARK = 84.0f;
 constexpr float DRAWER_DELAY = 1.0f;
 // The end of a review session: a card over the middle of the page.
@@ -85,6 +87,11 @@ KakuninTextGroup* AddSentenceGroup(int index, GameObject* parent, KakuninTextPar
                                               {i * (BOX_SIZE + BOX_SPACING), 0.0f, BOX_SIZE, BOX_SIZE}, group->yomiGroup);
         box->raycastTarget = false;
         group->boxAnswers.push_back(box);
+        Engine::UI::Text* hint = AddLabel("Hint", {0.0f, 0.0f, BOX_SIZE, BOX_SIZE}, "", 46, box->gameObject());
+        hint->color = Palette::TEXT_SOFT;
+        hint->wrap = false;
+        hint->gameObject()->SetActive(false);
+        group->yomiHints.push_back(hint);
         Engine::UI::Text* text = AddLabel("Kana", {0.0f, 0.0f, BOX_SIZE, BOX_SIZE}, "", 46, box->gameObject());
         text->color = Palette::TEXT;
         text->wrap = false;
@@ -203,15 +210,17 @@ void BuildKanjiKakunin(Engine::Scene&) {
 
     // Model answer and the last written kanji (kanji check).
     Engine::UI::Image* modelPanel = UI::AddPanel("Model Answer", MODEL_PANEL, view);
-    AddLabel("Caption", {0.0f, MODEL_PANEL.height - 44.0f, MODEL_PANEL.width, 40.0f}, "こたえ", 28, modelPanel->gameObject());
-    resultCheck->kotaeImg = AddPicture("Kotae", {30.0f, 10.0f, 170.0f, 170.0f}, Engine::Color::White(), modelPanel->gameObject());
+    AddLabel("Caption", {0.0f, MODEL_PANEL.height - 44.0f, MODEL_PANEL.width, 40.0f}, "こたえ", 26, modelPanel->gameObject());
+    resultCheck->kotaeImg = AddPicture("Kotae", {(MODEL_PANEL.width - ANSWER_PICTURE) / 2.0f, 10.0f, ANSWER_PICTURE, ANSWER_PICTURE},
+                                       Engine::Color::White(), modelPanel->gameObject());
     resultCheck->kotaeImg->raycastTarget = false;
     resultCheck->kotaeParent = modelPanel->gameObject();
 
     Engine::UI::Image* lastPanel = UI::AddPanel("Last Written", LAST_WRITTEN_PANEL, view);
-    AddLabel("Caption", {0.0f, LAST_WRITTEN_PANEL.height - 44.0f, LAST_WRITTEN_PANEL.width, 40.0f}, "まえに 書いた 字", 26,
+    AddLabel("Caption", {0.0f, LAST_WRITTEN_PANEL.height - 44.0f, LAST_WRITTEN_PANEL.width, 40.0f}, "まえに 書いた 字", 24,
              lastPanel->gameObject());
-    gameCheck->rawImage = AddPicture("Written Kanji", {30.0f, 10.0f, 170.0f, 170.0f}, Engine::Color::White(), lastPanel->gameObject());
+    gameCheck->rawImage = AddPicture("Written Kanji", {(LAST_WRITTEN_PANEL.width - ANSWER_PICTURE) / 2.0f, 10.0f, ANSWER_PICTURE, ANSWER_PICTURE},
+                                     Engine::Color::White(), lastPanel->gameObject());
     gameCheck->rawImage->raycastTarget = false;
     gameCheck->rawImageHolder = lastPanel->gameObject();
     gameCheck->manager = manager;

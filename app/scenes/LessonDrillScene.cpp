@@ -48,6 +48,9 @@ namespace {
 constexpr Rect TITLE{150, 800, 400, UI::TitleStrip::HEIGHT};
 constexpr Rect KANJI_CARD{150, 396, 400, 390};
 constexpr Rect FACTS_PANEL{150, 24, 400, 358};
+// Text a child reads: at least 24 units with a line and a half between baselines.
+constexpr int BODY_SIZE = 24;
+constexpr float BODY_LINE = 1.5f;
 constexpr std::array<float, 4> SIDE_BUTTON_Y{660, 540, 420, 300};
 constexpr float SIDE_BUTTON_SIZE = 96;
 // The intro illustration and sentence block, and the writing panel, in the two modes. In writing
@@ -67,7 +70,8 @@ constexpr Rect STRIP_RECT{710, 0, 120, SQUARE};
 constexpr float SLOT = 120;
 constexpr float SLOT_GAP = 20;
 constexpr int SENTENCE_SLOTS = 3;
-constexpr Engine::Vector2 SWITCH_PLACE{1480, 24};
+// The switch button's centre (it presses about its centre), in the corner clear of the pass strip.
+constexpr Engine::Vector2 SWITCH_PLACE{1528, 72};
 // The practice surface's areas: base radius (canvas units) and one factor per pass, a little
 // stricter as the guidance fades.
 constexpr float DISTANCE_THRESHOLD = 64;
@@ -138,30 +142,32 @@ void BuildLessonDrill(Engine::Scene&) {
     // Readings and meanings, stroke count, origin.
     GameObject* facts = UI::AddPanel("Bottom Panel", FACTS_PANEL, view)->gameObject();
     auto* bottom = facts->AddComponent<BottomPanel>();
-    Label("Stroke Label", {20, FACTS_PANEL.height - 56, 160, 40}, 28, facts)->text = "かくすう";
+    Label("Stroke Label", {20, FACTS_PANEL.height - 56, 160, 40}, BODY_SIZE, facts)->text = "かくすう";
     bottom->strokeText = Label("Stroke Text", {180, FACTS_PANEL.height - 60, 200, 48}, 40, facts);
-    bottom->yomiText = Label("Yomi Text", {20, 132, FACTS_PANEL.width - 40, FACTS_PANEL.height - 200}, 22, facts);
-    bottom->bigNaritachiDesc = Label("Naritachi Text", {20, 12, FACTS_PANEL.width - 40, 112}, 20, facts);
+    bottom->yomiText = Label("Yomi Text", {20, 124, FACTS_PANEL.width - 40, FACTS_PANEL.height - 190}, BODY_SIZE, facts);
+    bottom->bigNaritachiDesc = Label("Naritachi Text", {20, 8, FACTS_PANEL.width - 40, 112}, BODY_SIZE, facts);
     bottom->bigNaritachiDesc->color = Palette::TEXT_SOFT;
-    bottom->naritachiDesc = Label("Naritachi Small Text", {120, 12, FACTS_PANEL.width - 140, 112}, 20, facts);
+    bottom->naritachiDesc = Label("Naritachi Small Text", {120, 8, FACTS_PANEL.width - 140, 112}, BODY_SIZE, facts);
+    for (Engine::UI::Text* body : {bottom->yomiText, bottom->bigNaritachiDesc, bottom->naritachiDesc}) body->lineSpacing = BODY_LINE;
     bottom->naritachi = AddPicture("Naritachi", {20, 12, 96, 96}, Engine::Color::White(), facts);
 
     // Side bar.
     GameObject* side = PlaceRect("Side Bar", {24, 280, SIDE_BUTTON_SIZE, 500}, view);
     auto* sideBar = side->AddComponent<SideBarViewManager>();
     const std::array<std::pair<const char*, UI::ButtonArt>, 4> sideButtons{{
-        {"Replay Button", UI::ButtonArt::Replay}, {"Skip Button", UI::ButtonArt::Skip},
-        {"Pin Button", UI::ButtonArt::Pin}, {"Erase Button", UI::ButtonArt::Erase}}};
+        {"Replay Button", UI::ButtonArt::Replay}, {"Pin Button", UI::ButtonArt::Pin},
+        {"Erase Button", UI::ButtonArt::Erase}, {"Skip Button", UI::ButtonArt::Skip}}};
     std::array<UI::RoundButton*, 4> buttons{};
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i] = UI::AddArtButton(sideButtons[i].first, {0, SIDE_BUTTON_Y[i] - 280, SIDE_BUTTON_SIZE, SIDE_BUTTON_SIZE},
                                       sideButtons[i].second, side);
         buttons[i]->clickSound = 0;
     }
+    // Skip is last: the introduction hides it, and the others keep their places above.
     sideBar->playAnimButton = buttons[0];
-    sideBar->skipAnimButton = buttons[1];
-    sideBar->pinnedButton = buttons[2];
-    sideBar->clearButton = buttons[3];
+    sideBar->pinnedButton = buttons[1];
+    sideBar->clearButton = buttons[2];
+    sideBar->skipAnimButton = buttons[3];
     sideBar->pinnedColor = Palette::Content(0);
     sideBar->kanjiDesc = card;
     sideBar->viewManager = viewManager;
@@ -231,7 +237,7 @@ void BuildLessonDrill(Engine::Scene&) {
     results->screenshotHandler = shots;
 
     // The switch between introduction and writing, and the home button.
-    UI::RoundButton* switchArt = UI::AddArtButton("Switch Button", {SWITCH_PLACE.x, SWITCH_PLACE.y, 96, 96}, UI::ButtonArt::Next, view);
+    UI::RoundButton* switchArt = UI::AddArtButton("Switch Button", {SWITCH_PLACE.x - 48, SWITCH_PLACE.y - 48, 96, 96}, UI::ButtonArt::Next, view);
     switchArt->clickSound = 0;
     auto* switchButton = switchArt->gameObject()->AddComponent<SwitchIntroButton>();
     switchButton->viewManager = viewManager;

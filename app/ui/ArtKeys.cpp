@@ -48,6 +48,7 @@ std::string ArtKeys::CharaRun(int frame) {
     return Key(fmt::format("chara/run_{0}", Clamped(frame, 0, RUN_FRAMES - 1, "running")));
 }
 std::string ArtKeys::CharaCheer() { return Key("chara/cheer"); }
+std::string ArtKeys::CharaEncourage() { return Key("chara/encourage"); }
 std::string ArtKeys::CharaLoading(int frame) {
     return Key(fmt::format("chara/loading_{0}", Clamped(frame, 0, LOADING_FRAMES - 1, "loading")));
 }
@@ -96,6 +97,7 @@ const std::vector<ArtItem>& ArtKeys::All() {
         add(CharaStand(), CHARA_SIZE, CHARA_SIZE);
         for (int f = 0; f < RUN_FRAMES; ++f) add(CharaRun(f), CHARA_SIZE, CHARA_SIZE);
         add(CharaCheer(), CHARA_SIZE, CHARA_SIZE);
+        add(CharaEncourage(), CHARA_SIZE, CHARA_SIZE);
         for (int f = 0; f < LOADING_FRAMES; ++f) add(CharaLoading(f), LOADING_SIZE, LOADING_SIZE);
         add(FlowerCircle(), MARK_SIZE, MARK_SIZE);
         add(WrongCross(), MARK_SIZE, MARK_SIZE);

@@ -35,10 +35,11 @@ public:
     static constexpr int CONTENTS = 5;
 
     // The grade's character: standing (the goal popup's flag row), running along a progress bar,
-    // cheering (finished), and the loading overlay's hop.
+    // cheering (finished, a right answer), encouraging (a wrong answer), and the loading overlay's hop.
     static std::string CharaStand();
     static std::string CharaRun(int frame);
     static std::string CharaCheer();
+    static std::string CharaEncourage();
     static std::string CharaLoading(int frame);
 
     static std::string FlowerCircle();  // 花丸, the praise for a right answer

@@ -32,9 +32,9 @@ TitleStrip* TitleStrip::Add(const std::string& name, Engine::Vector2 place, floa
     strip->icon->preserveAspect = true;
     strip->icon->raycastTarget = false;
     strip->icon->gameObject()->SetActive(false);
-    // The title keeps clear of the picture on both sides, so it stays centred on the strip.
+    // The title is centred in the room right of the picture.
     const float side = ICON_MARGIN * 2.0f + ICON_SIZE;
-    strip->label = Scenes::AddLabel("Label", {side, 0.0f, width - 2.0f * side, HEIGHT}, title, FONT_SIZE, object);
+    strip->label = Scenes::AddLabel("Label", {side, 0.0f, width - side - ICON_MARGIN, HEIGHT}, title, FONT_SIZE, object);
     strip->label->color = Engine::Color::White();
     strip->label->font = Engine::FontCache::BOLD_FONT;
     strip->label->wrap = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/FontCache.h"
@@ -110,25 +111,74 @@ void Measure(Line& line, TTF_Font* baseFont) {
     }
 }
 
+int WidthOf(const std::vector<Unit>& units) {
+    int width = 0;
+    for (const Unit& unit : units) width += unit.width;
+    return width;
+}
+
+// Japanese written with spaces between its phrases (as a child's texts are) breaks between
+// phrases: at a line's end, the phrase after its last space moves down whole, unless it is most of
+// the line (a phrase longer than a line still breaks between characters).
+void CarryLastPhrase(std::vector<Unit>& from, std::vector<Unit>& to) {
+    size_t space = from.size();
+    while (space > 0 && !from[space - 1].space) --space;
+    if (space == 0 || space == from.size() || (from.size() - space) * 2 > from.size()) return;
+    to.insert(to.begin(), std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(space)),
+              std::make_move_iterator(from.end()));
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(space), from.end());
+}
+
+// A paragraph never ends on a line of one or two characters (「す。」 alone): the line before
+// gives up characters until the last has MIN_LAST_LINE, when they fit.
+constexpr size_t MIN_LAST_LINE = 3;
+
+void BalanceLastLine(std::vector<Unit>& before, std::vector<Unit>& last, int maxWidth) {
+    if (last.size() >= MIN_LAST_LINE) return;
+    for (const Unit& unit : last) {
+        if (unit.space) return;  // a phrase of its own stays as it is
+    }
+    int width = WidthOf(last);
+    while (last.size() < MIN_LAST_LINE && before.size() > MIN_LAST_LINE && !before.back().space &&
+           width + before.back().width <= maxWidth) {
+        width += before.back().width;
+        last.insert(last.begin(), std::move(before.back()));
+        before.pop_back();
+    }
+}
+
 std::vector<Line> BreakLines(std::vector<Unit> units, int maxWidth, TTF_Font* baseFont) {
     std::vector<Line> lines(1);
+    // Whether each line was begun by wrapping (not by a line break of the text).
+    std::vector<bool> wrapped{false};
+    auto balance = [&] {
+        const size_t n = lines.size();
+        if (n >= 2 && wrapped[n - 1]) BalanceLastLine(lines[n - 2].units, lines[n - 1].units, maxWidth);
+    };
     int width = 0;
     for (Unit& unit : units) {
         if (unit.newline) {
+            balance();
             lines.emplace_back();
+            wrapped.push_back(false);
             width = 0;
             continue;
         }
         Line& line = lines.back();
         if (maxWidth > 0 && width + unit.width > maxWidth && !line.units.empty()) {
-            while (!lines.back().units.empty() && lines.back().units.back().space) lines.back().units.pop_back();
+            std::vector<Unit> carried;
+            if (!unit.space) CarryLastPhrase(line.units, carried);
+            while (!line.units.empty() && line.units.back().space) line.units.pop_back();
             lines.emplace_back();
-            width = 0;
+            wrapped.push_back(true);
+            lines.back().units = std::move(carried);
+            width = WidthOf(lines.back().units);
             if (unit.space) continue;
         }
         width += unit.width;
         lines.back().units.push_back(std::move(unit));
     }
+    if (maxWidth > 0) balance();
     for (Line& line : lines) Measure(line, baseFont);
     return lines;
 }

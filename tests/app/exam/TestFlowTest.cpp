@@ -398,6 +398,13 @@ TEST_F(TestFlowTest, ProblemsThatCannotMakeATestAreNamed) {
     EXPECT_EQ(TestFlow::Validate({}), "a test needs 10 problem pairs, 0 were given");
 }
 
+TEST(WrongListTextTest, KanjiAreListedOneByOne) {
+    EXPECT_EQ(TestFlow::WrongListText("案栄"), "案、栄");
+    EXPECT_EQ(TestFlow::WrongListText("以"), "以");
+    EXPECT_EQ(TestFlow::WrongListText("愛案以"), "愛、案、以");
+    EXPECT_EQ(TestFlow::WrongListText(""), "なし");
+}
+
 TEST(ScoreBandTest, MedalAndLineFollowTheScore) {
     const std::vector<std::pair<int, int>> cases = {{100, 3}, {95, 2}, {90, 2}, {85, 1}, {80, 1}, {75, 0}, {0, 0}};
     for (const auto& [score, band] : cases) EXPECT_EQ(TestFlow::ScoreBand(score), band) << score;

@@ -74,8 +74,8 @@ TEST(ProgressDisplayTest, PercentRoundsDownAndReads100OnlyWhenDone) {
         SCOPED_TRACE(c.progress);
         EXPECT_EQ(ProgressDisplay::Percent(c.progress), c.percent);
     }
-    EXPECT_EQ(ProgressDisplay::PercentText(0.2228f), "22<size=16>%</size>");
-    EXPECT_EQ(ProgressDisplay::PercentText(1.0f), "100<size=16>%</size>");
+    EXPECT_EQ(ProgressDisplay::PercentText(0.2228f), "22<size=30>%</size>");
+    EXPECT_EQ(ProgressDisplay::PercentText(1.0f), "100<size=30>%</size>");
 }
 
 TEST(ProgressDisplayTest, TheCharacterWalksTheBarAndStepsPastItsEndWhenDone) {
@@ -88,8 +88,9 @@ TEST(ProgressDisplayTest, TheCharacterWalksTheBarAndStepsPastItsEndWhenDone) {
 }
 
 TEST(TabLookTest, LessonDatesShowOnlyRealCalendarDays) {
-    EXPECT_EQ(TabLook::DateTexts(23, 12), std::make_pair(std::string("23"), std::string("12")));
-    EXPECT_EQ(TabLook::DateTexts(29, 2), std::make_pair(std::string("29"), std::string("2")));
+    EXPECT_EQ(TabLook::DateTexts(23, 12), std::make_pair(std::string("23日"), std::string("12月")));
+    EXPECT_EQ(TabLook::DateTexts(29, 2), std::make_pair(std::string("29日"), std::string("02月")));
+    EXPECT_EQ(TabLook::DateTexts(4, 1), std::make_pair(std::string("04日"), std::string("01月"))) << "as the test records: 01月04日";
     const std::pair<std::string, std::string> none;
     for (auto [day, month] : {std::pair{-1, -1}, {0, 5}, {5, 0}, {32, 1}, {31, 4}, {30, 2}, {12, 13}, {-7, 3}, {1, -40}}) {
         SCOPED_TRACE(testing::Message() << day << "/" << month);

@@ -63,6 +63,35 @@ TEST(TextLayoutTest, ClosingPunctuationNeverStartsALine) {
     EXPECT_EQ(layout.lineCount, 2);  // "か" / "き。", not "かき" / "。"
 }
 
+// Japanese with spaces between its phrases breaks between phrases, never inside one.
+TEST(TextLayoutTest, SpacedJapaneseBreaksBetweenPhrases) {
+    TextStyle style;
+    style.fontSize = 40;
+    style.wrapWidth = 7 * 40 + 20;  // seven characters and a space
+    // "こたえを" / "よく見てね": the second phrase moves down whole (not "こたえを よく見" / "てね").
+    const auto layout = LayoutText("こたえを よく見てね", style);
+    EXPECT_EQ(layout.lineCount, 2);
+    EXPECT_NEAR(layout.width, 5 * 40, 8) << "the longer line is the second phrase";
+    // A phrase longer than the line still breaks between its characters.
+    EXPECT_EQ(LayoutText("あ かきくけこさしすせそ", style).lineCount, 2);
+}
+
+// A paragraph never ends on a lone character or two: the line before gives them company.
+TEST(TextLayoutTest, TheLastLineIsNeverALoneCharacter) {
+    TextStyle style;
+    style.fontSize = 40;
+    style.wrapWidth = 9 * 40 + 10;  // nine characters
+    // Nine characters and "す。": the full stop's character would stand alone; it gets two more.
+    const auto stop = LayoutText("あいうえおかきくけす。", style);
+    EXPECT_EQ(stop.lineCount, 2);
+    EXPECT_NEAR(stop.width, 7 * 40, 8);
+    const auto balanced = LayoutText("えりをあわせた形のじ", style);  // 9 + 1
+    EXPECT_EQ(balanced.lineCount, 2);
+    EXPECT_NEAR(balanced.width, 7 * 40, 8);
+    // Lines the text breaks itself are kept as written.
+    EXPECT_NEAR(LayoutText("あいうえお\nか", style).width, 5 * 40, 8);
+}
+
 TEST(TextLayoutTest, LatinWordsWrapAtSpaces) {
     TextStyle style;
     style.fontSize = 20;

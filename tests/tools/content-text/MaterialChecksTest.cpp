@@ -29,7 +29,9 @@ const char* const VALID =
     "案\tt1k\t図書館の中を[案内|<あん>ない]してもらう。\n"
     "案\tt1y\tそれは[名案|めい<あん>]だね。\n"
     "案\tt2k\t文化祭の[案|<あん>]を話し合う。\n"
-    "案\tt2y\tみんなの[案|<あん>]を聞く。\n";
+    "案\tt2y\tみんなの[案|<あん>]を聞く。\n"
+    "愛\treadings\tアイ\n"
+    "案\treadings\tアン\n";
 
 class MaterialChecksTest : public testing::Test {
 protected:
@@ -66,6 +68,38 @@ TEST_F(MaterialChecksTest, ValidMaterialPasses) {
     EXPECT_TRUE(kanji[1].complete);
     EXPECT_EQ(kanji[1].practice.size(), 2u);
     EXPECT_EQ(Utf8::Encode(kanji[1].tests[1]->sentence.Reading()), "めいあん");
+    EXPECT_EQ(kanji[0].onReadings, std::vector<std::string>{"アイ"});
+}
+
+// The readings shown are the school's, written by us; each must be one kanjidic gives.
+TEST_F(MaterialChecksTest, SchoolReadingsAreAuthoredAndCheckedAgainstKanjidic) {
+    std::string text = VALID;
+    text.replace(text.find("愛\treadings\tアイ"), std::string("愛\treadings\tアイ").size(), "愛\treadings\tアイ、いと.しい、め.でる");
+    std::vector<Finding> findings;
+    std::vector<CheckedKanji> kanji = Check(text, findings);
+    for (const Finding& f : findings) ADD_FAILURE() << f.ToString();
+    EXPECT_EQ(kanji[0].kunReadings, (std::vector<std::string>{"いと.しい", "め.でる"}));
+
+    struct Case {
+        std::string to, says;
+    };
+    const Case cases[] = {
+        {"愛\treadings\tエ", "'エ' is not a reading kanjidic gives 愛"},
+        {"愛\treadings\tアイ、あい", "'あい' is not a reading kanjidic gives 愛"},
+        {"愛\treadings\tアイ、愛", "'愛' is neither"},
+        {"愛\treadings\tアイ、", "'' is neither"},
+        {"愛\treadings\tいと.", "'いと.' is neither"},
+        {"", "the readings are missing"},
+    };
+    for (const Case& c : cases) {
+        bool found = false;
+        std::string all;
+        for (const Finding& f : With("愛\treadings\tアイ", c.to)) {
+            found |= f.kanji == "愛" && f.message.find(c.says) != std::string::npos;
+            all += f.ToString() + "; ";
+        }
+        EXPECT_TRUE(found) << c.to << " should say " << c.says << "; got " << all;
+    }
 }
 
 TEST_F(MaterialChecksTest, EachRuleNamesKanjiLineAndRule) {
@@ -126,6 +160,7 @@ TEST_F(MaterialChecksTest, AKanjiWithoutRecordsIsReported) {
     std::vector<Finding> findings;
     std::string text = VALID;
     text = text.substr(text.find("案\tmeaning"));
+    text.erase(text.find("愛\treadings\tアイ\n"), std::string("愛\treadings\tアイ\n").size());
     std::vector<CheckedKanji> kanji = Check(text, findings);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].kanji, "愛");

@@ -19,6 +19,7 @@ namespace {
 using Tarvesk::Omblen::Stelvane::Utilities::Utf8;
 
 struct Counts {
+    int overMarker = 0;  // drawn pixels above the highlight's top row (furigana over the target)
     int marker = 0;  // yellow highlight behind the target
     int red = 0;     // target ink and the box frame
     int white = 0;   // inside of the box
@@ -34,6 +35,22 @@ Counts CountPixels(const std::vector<uint8_t>& png, int* width = nullptr) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
+    auto isMarker = [](uint32_t p) {
+        const int a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        return a >= 250 && r > 240 && g > 200 && g < 240 && b < 120;
+    };
+    int markerTop = h;
+    for (int y = 0; y < h && markerTop == h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (isMarker(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4))) {
+                markerTop = y;
+                break;
+            }
+        }
+    }
+    for (int y = 0; y < markerTop; ++y) {
+        for (int x = 0; x < w; ++x) c.overMarker += (data[y * stride + x * 4 + 3] > 128) ? 1 : 0;
+    }
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const uint32_t p = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
@@ -62,7 +79,7 @@ protected:
 
 TEST_F(SentencePictureTest, EachKindShowsTheTargetItsWay) {
     int width = 0;
-    const Counts word = CountPixels(Render("ねこを[愛し|<あい>し]て、せわをする。", PictureKind::MarkWord), &width);
+    const Counts word = CountPixels(Render("ねこを[愛し|<あい>し]て、せわをする。", PictureKind::ReadWord), &width);
     const Counts kanji = CountPixels(Render("ねこを[愛し|<あい>し]て、せわをする。", PictureKind::MarkKanji));
     const Counts box = CountPixels(Render("ねこを[愛し|<あい>し]て、せわをする。", PictureKind::BoxKanji));
     EXPECT_EQ(width, SentencePicture::WIDTH);
@@ -76,15 +93,24 @@ TEST_F(SentencePictureTest, EachKindShowsTheTargetItsWay) {
     EXPECT_EQ(word.white, 0);
 }
 
+// The practice sentence reads the target word out; the test's reading problem asks for it.
+TEST_F(SentencePictureTest, OnlyThePracticeSentenceShowsTheTargetWordsReading) {
+    const Counts read = CountPixels(Render("[愛媛|<え>ひめ]に行く。", PictureKind::ReadWord));
+    const Counts ask = CountPixels(Render("[愛媛|<え>ひめ]に行く。", PictureKind::AskWord));
+    // Above the highlight only the tops of taller glyphs, unless furigana stands there.
+    EXPECT_GT(read.overMarker, ask.overMarker * 2 + 100) << "furigana over 愛 and 媛: " << read.overMarker << " vs " << ask.overMarker;
+    EXPECT_GT(ask.marker, 0) << "the asked word is still marked";
+}
+
 TEST_F(SentencePictureTest, FuriganaAddsInkAboveTheKanji) {
-    const Counts bare = CountPixels(Render("[愛|<あい>]の駅に行く。", PictureKind::MarkWord));
-    const Counts ruby = CountPixels(Render("[愛|<あい>]の{駅|えき}に行く。", PictureKind::MarkWord));
+    const Counts bare = CountPixels(Render("[愛|<あい>]の駅に行く。", PictureKind::ReadWord));
+    const Counts ruby = CountPixels(Render("[愛|<あい>]の{駅|えき}に行く。", PictureKind::ReadWord));
     EXPECT_GT(ruby.ink, bare.ink);
 }
 
 TEST_F(SentencePictureTest, LongSentencesWrapInsteadOfOverflowing) {
     const std::vector<uint8_t> png =
-        Render("きょうは、家族みんなで[愛犬|<あい>けん]をつれて、遠くの公園まで歩いて行きました。", PictureKind::MarkWord);
+        Render("きょうは、家族みんなで[愛犬|<あい>けん]をつれて、遠くの公園まで歩いて行きました。", PictureKind::ReadWord);
     cairo_surface_t* s = PngBytes::Decode(png);
     ASSERT_NE(s, nullptr);
     // Nothing is drawn in the outermost columns: the text fits inside its margins.

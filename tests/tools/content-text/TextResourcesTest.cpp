@@ -45,15 +45,16 @@ TEST(TextResources, ReadingListsHoldOneEntryPerDataIndex) {
               R"({"yomi_answers":[{"yomi":["あいけん"]},{"yomi":[]},{"yomi":[]}]})");
 }
 
-TEST(TextResources, ReadingLinesComeFromTheDictionaryWithTheMeaningLast) {
-    const Tools::Kanjidic kanjidic = Tools::Kanjidic::Parse(
-        "愛 3026 U611b G4 S13 アイ いと.しい め.でる -まな T1 あ {love}\n"
-        "案 3046 U6848 G4 S10 アン {plan}\n");
-    const nlohmann::json lines = TextResources::ReadingAndMeaningLines(TwoKanji(), kanjidic);
-    EXPECT_EQ(lines["yomi_answers"][0]["yomi"],
-              nlohmann::json({"音読み：アイ\n", "訓読み：いと(しい)、め(でる)、まな\n", "意味：たいせつに思うこと。"}));
+TEST(TextResources, ReadingLinesAreTheSchoolReadingsWithTheMeaningLast) {
+    std::vector<CheckedKanji> kanji = TwoKanji();
+    kanji[0].onReadings = {"アイ"};
+    kanji[1].onReadings = {"アン"};
+    kanji[2].onReadings = {"イ"};
+    kanji[2].kunReadings = {"くらい", "さか.える"};
+    const nlohmann::json lines = TextResources::ReadingAndMeaningLines(kanji);
+    EXPECT_EQ(lines["yomi_answers"][0]["yomi"], nlohmann::json({"音読み：アイ\n", "意味：たいせつに思うこと。"}));
     EXPECT_EQ(lines["yomi_answers"][1]["yomi"], nlohmann::json({"音読み：アン"}));
-    EXPECT_EQ(lines["yomi_answers"][2]["yomi"], nlohmann::json::array());
+    EXPECT_EQ(lines["yomi_answers"][2]["yomi"], nlohmann::json({"音読み：イ\n", "訓読み：くらい、さか(える)"}));
 }
 
 TEST(TextResources, CandidateTableLayout) {

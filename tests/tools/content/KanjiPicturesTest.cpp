@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tools/content/builder/KanjiPictures.h"
 
 using namespace Content;
@@ -47,6 +49,26 @@ TEST(KanjiPicturesTest, CardsArePaperAndEncodeAsPng) {
         ASSERT_GT(png.size(), 8u);
         EXPECT_EQ(png[1], 'P');
     }
+}
+
+// Strokes that start in nearly the same place get numbers that do not cover each other.
+TEST(KanjiPicturesTest, StrokeNumberBadgesStayApart) {
+    KanjiStrokes kanji{"衣", {}};
+    for (const double x : {0.40, 0.41, 0.42, 0.80}) {
+        kanji.strokes.push_back({{{x, 0.5}, {x, 0.9}}, *Engine::Vector::Path::Parse("M0.1,0.1L0.4,0.1L0.4,0.4Z")});
+    }
+    kanji.strokes.push_back({{{0.0, 0.0}, {0.5, 0.5}}, *Engine::Vector::Path::Parse("M0.1,0.1L0.4,0.1L0.4,0.4Z")});
+    const auto places = KanjiPictures::BadgePlaces(kanji);
+    ASSERT_EQ(places.size(), kanji.strokes.size());
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_GE(places[i].x, KanjiPictures::BADGE_RADIUS - 1e-9);
+        EXPECT_GE(places[i].y, KanjiPictures::BADGE_RADIUS - 1e-9) << "a badge at the corner stays inside";
+        for (size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_GE(std::hypot(places[i].x - places[j].x, places[i].y - places[j].y), KanjiPictures::BADGE_SPACING * 0.95)
+                << i << " and " << j;
+    }
+    EXPECT_DOUBLE_EQ(places[3].x, 0.80) << "a stroke with room keeps its badge on its start";
+    EXPECT_DOUBLE_EQ(places[3].y, 0.5);
 }
 
 // The practice button's label lies on the app's button face: white letters, the rest see-through.

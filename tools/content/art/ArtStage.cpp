@@ -45,6 +45,7 @@ std::vector<ArtPiece> ArtStage::Pieces() {
     drawings[ArtKeys::CharaStand()] = chick(CharaArt::Stand());
     for (int f = 0; f < ArtKeys::RUN_FRAMES; ++f) drawings[ArtKeys::CharaRun(f)] = chick(CharaArt::Run(f));
     drawings[ArtKeys::CharaCheer()] = chick(CharaArt::Cheer());
+    drawings[ArtKeys::CharaEncourage()] = chick(CharaArt::Encourage());
     for (int f = 0; f < ArtKeys::LOADING_FRAMES; ++f) drawings[ArtKeys::CharaLoading(f)] = chick(CharaArt::Loading(f));
     drawings[ArtKeys::FlowerCircle()] = MarkArt::FlowerCircle;
     drawings[ArtKeys::WrongCross()] = MarkArt::WrongCross;

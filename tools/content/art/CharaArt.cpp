@@ -187,6 +187,15 @@ ChickPose CharaArt::Cheer() {
     return pose;
 }
 
+ChickPose CharaArt::Encourage() {
+    ChickPose pose;
+    pose.lean = 0.08;
+    pose.frontWing = 2.4;
+    pose.backWing = -0.2;
+    pose.openMouth = true;
+    return pose;
+}
+
 ChickPose CharaArt::Loading(int frame) {
     // One hop in eight frames: crouch, spring, float at the top, land.
     const double t = static_cast<double>(((frame % 8) + 8) % 8) / 8.0;

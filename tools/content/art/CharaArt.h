@@ -31,6 +31,7 @@ public:
     static ChickPose Stand();
     static ChickPose Run(int frame);      // 4 frames
     static ChickPose Cheer();
+    static ChickPose Encourage();  // one wing raised: "you can do it", after a wrong answer
     static ChickPose Loading(int frame);  // 8 frames of a hop
 };
 

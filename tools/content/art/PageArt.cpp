@@ -203,10 +203,12 @@ void PageArt::GradeBackground(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     const double line = 2.5;
     cairo_push_group(cr);
-    Pencil(cr, w * 0.06, h * 0.12, 120.0, 0.5, HexColor(0x7CC8F2), line);
+    // The title ribbon takes the top left corner and the progress cards the right side: the pencil
+    // lies on the hill and the stars keep to the free paper.
+    Pencil(cr, w * 0.3, h * 0.86, 120.0, 0.5, HexColor(0x7CC8F2), line);
     ArtStyle::Star(cr, w * 0.93, h * 0.1, 26.0, 11.0);
     ArtStyle::FillOutlined(cr, Palette::GOLD, line);
-    ArtStyle::Star(cr, w * 0.965, h * 0.2, 14.0, 6.0);
+    ArtStyle::Star(cr, w * 0.975, h * 0.16, 14.0, 6.0);
     ArtStyle::FillOutlined(cr, HexColor(0xFF8FA8), line);
     ArtStyle::Star(cr, w * 0.035, h * 0.28, 12.0, 5.0);
     ArtStyle::FillOutlined(cr, HexColor(0x6CC070), line);

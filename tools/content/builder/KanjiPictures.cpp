@@ -1,7 +1,9 @@
 #include "tools/content/builder/KanjiPictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/progress/Constant.h"
 
@@ -16,8 +18,12 @@ constexpr Rgba INK = Rgba::FromBytes(30, 30, 30);
 constexpr Rgba ACCENT = Rgba::FromBytes(220, 50, 40);
 constexpr Rgba START = Rgba::FromBytes(40, 160, 70);
 constexpr Rgba PAPER = Rgba::FromBytes(255, 255, 255);
-constexpr Rgba BOX_LINE = Rgba::FromBytes(150, 150, 150);
-constexpr Rgba GUIDE_LINE = Rgba::FromBytes(200, 200, 200);
+// The writing box in the colours of the app's practice paper: a warm frame, a pale dashed cross.
+constexpr Rgba BOX_LINE = Rgba::FromBytes(0xE6, 0xDC, 0xC8);
+constexpr Rgba GUIDE_LINE = Rgba::FromBytes(0xE8, 0xB4, 0xA6);
+constexpr Rgba NUMBER = Rgba::FromBytes(0x6B, 0x64, 0x59);
+
+
 constexpr Rgba FAINT = Rgba::FromBytes(0, 0, 0, 45);
 }  // namespace
 
@@ -39,21 +45,59 @@ std::unique_ptr<Canvas> KanjiPictures::Large(const KanjiStrokes& kanji) {
     return canvas;
 }
 
+std::vector<Engine::Vector::Point> KanjiPictures::BadgePlaces(const KanjiStrokes& kanji) {
+    std::vector<Engine::Vector::Point> places;
+    for (const auto& stroke : kanji.strokes) places.push_back(stroke.median.front());
+    for (int round = 0; round < 40; ++round) {
+        bool moved = false;
+        for (size_t i = 0; i < places.size(); ++i) {
+            for (size_t j = i + 1; j < places.size(); ++j) {
+                double dx = places[j].x - places[i].x;
+                double dy = places[j].y - places[i].y;
+                double distance = std::hypot(dx, dy);
+                if (distance >= BADGE_SPACING) continue;
+                if (distance < 1e-6) {
+                    dx = 1.0;
+                    dy = 0.0;
+                    distance = 1.0;
+                } else {
+                    dx /= distance;
+                    dy /= distance;
+                }
+                const double push = (BADGE_SPACING - std::min(distance, BADGE_SPACING)) / 2.0 + 1e-4;
+                places[i] = {places[i].x - dx * push, places[i].y - dy * push};
+                places[j] = {places[j].x + dx * push, places[j].y + dy * push};
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    for (auto& place : places) place = {std::clamp(place.x, BADGE_RADIUS, 1.0 - BADGE_RADIUS), std::clamp(place.y, BADGE_RADIUS, 1.0 - BADGE_RADIUS)};
+    return places;
+}
+
 std::unique_ptr<Canvas> KanjiPictures::DescriptionCard(const KanjiStrokes& kanji) {
     constexpr int WIDTH = 400;
     constexpr int HEIGHT = 470;
     constexpr double BOX = 340;
     auto canvas = std::make_unique<Canvas>(WIDTH, HEIGHT);
+    // The card's own panel frames it; the picture is only the writing box and the kanji.
     canvas->Clear(PAPER);
-    canvas->StrokeRect(2, 2, WIDTH - 4, HEIGHT - 4, 4, BOX_LINE);
     double left = (WIDTH - BOX) / 2;
     DrawWritingBox(*canvas, left, 30, BOX);
     canvas->SetBox(left, 30, BOX);
     DrawStrokes(*canvas, kanji, 0, kanji.strokes.size(), INK);
+    const std::vector<Engine::Vector::Point> badges = BadgePlaces(kanji);
     for (size_t i = 0; i < kanji.strokes.size(); ++i) {
-        auto at = canvas->ToPixels(kanji.strokes[i].median.front());
-        canvas->FillCircle(kanji.strokes[i].median.front(), 0.035, ACCENT);
-        canvas->DrawText(std::to_string(i + 1), at.x, at.y + 6, 17, PAPER, FONT_FAMILY, TextAlign::Center);
+        const Engine::Vector::Point start = kanji.strokes[i].median.front();
+        // A badge moved off its stroke's start points back to it.
+        if (std::hypot(badges[i].x - start.x, badges[i].y - start.y) > BADGE_RADIUS) {
+            const Engine::Vector::Point leader[] = {start, badges[i]};
+            canvas->StrokePolyline(leader, 0.008, ACCENT);
+        }
+        canvas->FillCircle(badges[i], BADGE_RADIUS, ACCENT);
+        const auto at = canvas->ToPixels(badges[i]);
+        canvas->DrawText(std::to_string(i + 1), at.x, at.y + 8, 22, PAPER, FONT_FAMILY, TextAlign::Center);
     }
     canvas->DrawText(std::to_string(kanji.strokes.size()) + "画", WIDTH / 2.0, HEIGHT - 40, 44, INK, FONT_FAMILY,
                      TextAlign::Center);
@@ -74,7 +118,7 @@ std::unique_ptr<Canvas> KanjiPictures::Illustration(const KanjiStrokes& kanji) {
         canvas->SetBox(x, y, ILLUST_FRAME);
         if (i > 0) DrawStrokes(*canvas, kanji, 0, static_cast<size_t>(i - 1), INK);
         DrawStrokes(*canvas, kanji, static_cast<size_t>(i), static_cast<size_t>(i), ACCENT);
-        canvas->DrawText(std::to_string(i + 1), x + 5, y + 16, 14, BOX_LINE, FONT_FAMILY);
+        canvas->DrawText(std::to_string(i + 1), x + 5, y + 16, 14, NUMBER, FONT_FAMILY);
     }
     return canvas;
 }

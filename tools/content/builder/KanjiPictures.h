@@ -2,6 +2,7 @@
 // The pictures of a kanji, all drawn from its stroke outlines so the model picture, the animation
 // and the guide always show the same shape.
 #include <memory>
+#include <vector>
 
 #include "engine/vector/Canvas.h"
 #include "tools/content/builder/StrokeTemplates.h"
@@ -15,11 +16,18 @@ public:
     static constexpr int ILLUST_FRAME = 100;
     static constexpr int ILLUST_PER_ROW = 10;
     static constexpr const char* FONT_FAMILY = "BIZ UDGothic";
+    // The card's stroke-number badges (unit box): their radius, and the least distance between two
+    // badges' centres, so the numbers of strokes that start close together stay apart.
+    static constexpr double BADGE_RADIUS = 0.045;
+    static constexpr double BADGE_SPACING = 2.3 * BADGE_RADIUS;
 
     // The model picture: black strokes on a transparent square.
     static std::unique_ptr<Engine::Vector::Canvas> Large(const KanjiStrokes& kanji);
     // The side bar's card: the kanji with each stroke's number at its start, and the stroke count.
     static std::unique_ptr<Engine::Vector::Canvas> DescriptionCard(const KanjiStrokes& kanji);
+    // Where the card's badges go: each stroke's start, pushed apart from the others where they
+    // crowd, and kept inside the box.
+    static std::vector<Engine::Vector::Point> BadgePlaces(const KanjiStrokes& kanji);
     // The stroke-order illustration: one small frame per stroke, the kanji built up stroke by
     // stroke with the new stroke in colour, up to ten frames a row.
     static std::unique_ptr<Engine::Vector::Canvas> Illustration(const KanjiStrokes& kanji);

@@ -22,7 +22,7 @@ constexpr int KANJI_PER_LESSON = 10;
 std::string PracticeField(size_t n) { return fmt::format("p{0}", n); }
 
 bool IsKnownField(const std::string& field) {
-    if (field == "meaning" || field == "origin") return true;
+    if (field == "meaning" || field == "origin" || field == "readings") return true;
     if (std::find(MaterialChecks::TEST_FIELDS.begin(), MaterialChecks::TEST_FIELDS.end(), field) !=
         MaterialChecks::TEST_FIELDS.end()) {
         return true;
@@ -106,6 +106,7 @@ void MaterialChecks::CheckKanji(const KanjiMaterial& material, size_t position, 
     }
     CheckProse(material, "meaning", 2, findings, out.meaning);
     CheckProse(material, "origin", 3, findings, out.origin);
+    CheckReadings(material, findings, out);
 
     const size_t count = static_cast<size_t>(_plan.sampleCounts[position]);
     for (size_t n = 1; n <= 8; ++n) {
@@ -134,6 +135,45 @@ void MaterialChecks::CheckKanji(const KanjiMaterial& material, size_t position, 
         out.tests[t] = CheckSentence(material, TEST_FIELDS[t], findings);
     }
     out.complete = findings.size() == before;
+}
+
+void MaterialChecks::CheckReadings(const KanjiMaterial& material, std::vector<Finding>& findings, CheckedKanji& out) {
+    const std::string name = Utf8::Encode(material.kanji);
+    const MaterialLine* line = material.Find("readings");
+    if (!line) {
+        findings.push_back({material.file, material.firstLine, name, "complete material", "the readings are missing"});
+        return;
+    }
+    const Tools::KanjidicEntry* entry = _kanjidic.Find(name);
+    auto known = [](const std::vector<std::string>& readings, const std::string& reading) {
+        return std::any_of(readings.begin(), readings.end(), [&](std::string r) {
+            std::erase(r, '-');
+            return r == reading;
+        });
+    };
+    std::string given;
+    for (const std::string& r : entry ? entry->onReadings : std::vector<std::string>{}) given += (given.empty() ? "" : "、") + r;
+    for (const std::string& r : entry ? entry->kunReadings : std::vector<std::string>{}) given += (given.empty() ? "" : "、") + r;
+    const std::u32string value = Utf8::Decode(line->value);
+    size_t start = 0;
+    while (start <= value.size()) {
+        const size_t end = std::min(value.find(U'、', start), value.size());
+        const std::u32string part = value.substr(start, end - start);
+        start = end + 1;
+        const std::string reading = Utf8::Encode(part);
+        const bool on = !part.empty() && std::all_of(part.begin(), part.end(), [](char32_t c) { return Kana::IsKatakana(c); });
+        const bool kun = !part.empty() && !on && part.front() != U'.' && part.back() != U'.' &&
+                         std::all_of(part.begin(), part.end(), [](char32_t c) { return Kana::IsHiragana(c) || c == U'.'; });
+        if (!on && !kun) {
+            findings.push_back({material.file, line->line, name, "readings",
+                                fmt::format("'{0}' is neither an 音読み in katakana nor a 訓読み in hiragana", reading)});
+        } else if (!entry || !known(on ? entry->onReadings : entry->kunReadings, reading)) {
+            findings.push_back({material.file, line->line, name, "readings",
+                                fmt::format("'{0}' is not a reading kanjidic gives {1} ({2})", reading, name, given)});
+        } else {
+            (on ? out.onReadings : out.kunReadings).push_back(reading);
+        }
+    }
 }
 
 void MaterialChecks::CheckProse(const KanjiMaterial& material, const std::string& field, size_t maxSentences,

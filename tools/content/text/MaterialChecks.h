@@ -28,6 +28,10 @@ struct CheckedKanji {
     std::string file;
     std::string meaning;
     std::string origin;
+    // The readings taught in elementary school, as authored: 音読み in katakana, 訓読み in hiragana
+    // with the okurigana after a dot (さか.える), each one kanjidic gives too.
+    std::vector<std::string> onReadings;
+    std::vector<std::string> kunReadings;
     std::vector<CheckedSentence> practice;  // p1 … pn
     // Test problems: 0 = t1k (test 1, write the kanji), 1 = t1y (test 1, read), 2 = t2k, 3 = t2y.
     std::array<std::optional<CheckedSentence>, 4> tests;
@@ -68,6 +72,7 @@ private:
                                                  std::vector<Finding>& findings);
     void CheckProse(const KanjiMaterial& material, const std::string& field, size_t maxSentences,
                     std::vector<Finding>& findings, std::string& out);
+    void CheckReadings(const KanjiMaterial& material, std::vector<Finding>& findings, CheckedKanji& out);
     int GradeOf(char32_t kanji) const;
 
     const GradePlan& _plan;

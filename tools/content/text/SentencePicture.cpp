@@ -105,9 +105,10 @@ std::vector<Unit> BuildUnits(const Sentence& sentence, char32_t target, PictureK
             Unit style;
             style.group = 0;
             style.marked = kind != PictureKind::MarkKanji;
-            // The word's parts around the kanji carry furigana only when they hold a kanji that needs it.
+            // The word's parts around the kanji carry furigana only when they hold a kanji that needs
+            // it, and never when the word's reading is the question.
             auto addPart = [&](const std::u32string& part, const std::u32string& reading) {
-                if (NeedsFurigana(part, target, kanjidic)) {
+                if (kind != PictureKind::AskWord && NeedsFurigana(part, target, kanjidic)) {
                     AddRubyUnits(units, part, reading, style);
                 } else {
                     AddBareUnits(units, part, style);
@@ -117,10 +118,8 @@ std::vector<Unit> BuildUnits(const Sentence& sentence, char32_t target, PictureK
             Unit kanji = style;
             kanji.text = segment.text.substr(word.kanjiOffset, 1);
             kanji.marked = true;
-            if (kind == PictureKind::BoxKanji) {
-                kanji.box = true;
-                kanji.ruby = word.kanjiReading;
-            }
+            kanji.box = kind == PictureKind::BoxKanji;
+            if (kind == PictureKind::BoxKanji || kind == PictureKind::ReadWord) kanji.ruby = word.kanjiReading;
             units.push_back(kanji);
             addPart(segment.text.substr(word.kanjiOffset + 1), word.readingAfter);
         }

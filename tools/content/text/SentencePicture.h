@@ -11,7 +11,8 @@
 namespace Content::Text {
 
 enum class PictureKind {
-    MarkWord,   // practice sentence and test reading problem: the whole target word marked
+    ReadWord,   // practice sentence: the whole target word marked, its reading over the kanji
+    AskWord,    // test reading problem: the whole target word marked, with no furigana on it
     MarkKanji,  // reading check: only the target kanji marked (its reading is asked)
     BoxKanji,   // kanji check and test kanji problem: a box in place of the target kanji, its reading above
 };
@@ -22,7 +23,7 @@ public:
     static constexpr int HEIGHT = 210;
     static constexpr const char* FONT_FAMILY = "Klee One";
     // Bumped whenever the drawing changes, so cached pictures are drawn again.
-    static constexpr int STYLE_VERSION = 5;
+    static constexpr int STYLE_VERSION = 6;
 
     // PNG bytes (transparent background, dark ink); empty when drawing or encoding failed.
     static std::vector<uint8_t> Render(const Sentence& sentence, char32_t targetKanji, PictureKind kind,

@@ -119,7 +119,7 @@ bool TextBuild::WriteTextResources() {
     ok &= TextResources::WriteIfChanged(file(grade.ReadingAnswers()), TextResources::ReadingCheckAnswers(_kanji));
     ok &= TextResources::WriteIfChanged(file(grade.TestAnswers()), TextResources::TestAnswers(_kanji, 1));
     ok &= TextResources::WriteIfChanged(file(grade.AddAnswers()), TextResources::TestAnswers(_kanji, 2));
-    ok &= TextResources::WriteIfChanged(file(grade.ReadingMeanings()), TextResources::ReadingAndMeaningLines(_kanji, *_kanjidic));
+    ok &= TextResources::WriteIfChanged(file(grade.ReadingMeanings()), TextResources::ReadingAndMeaningLines(_kanji));
     ok &= TextResources::WriteIfChanged(file(Constant::FORCED_CANDIDATE_KANJI_PATH),
                                         TextResources::CandidateTable(_candidates.forced, _context.year - 1));
     ok &= TextResources::WriteIfChanged(file(Constant::INACURATE_KANJI_PATH),
@@ -142,16 +142,16 @@ std::vector<PictureAsset> TextBuild::Pictures(size_t first, size_t last) const {
         const KanjiAssetNames names = KanjiAssetNames::For(_context.year, static_cast<int>(p));
         for (size_t i = 0; i < k.practice.size(); ++i) {
             const int number = static_cast<int>(i) + 1;
-            add(names.RenBundle(), names.SentenceImage(number), k, &k.practice[i], PictureKind::MarkWord);
+            add(names.RenBundle(), names.SentenceImage(number), k, &k.practice[i], PictureKind::ReadWord);
             if (i >= 2) continue;
             add(names.WriteBundle(), names.WriteImage(number), k, &k.practice[i], PictureKind::BoxKanji);
             add(names.ReadBundle(), names.ReadImage(number), k, &k.practice[i], PictureKind::MarkKanji);
         }
         auto test = [&](size_t slot) { return k.tests[slot] ? &*k.tests[slot] : nullptr; };
         add(names.DrillBundle(), names.TestKanjiImage(), k, test(0), PictureKind::BoxKanji);
-        add(names.DrillBundle(), names.TestYomiImage(), k, test(1), PictureKind::MarkWord);
+        add(names.DrillBundle(), names.TestYomiImage(), k, test(1), PictureKind::AskWord);
         add(names.AddBundle(), names.AddKanjiImage(), k, test(2), PictureKind::BoxKanji);
-        add(names.AddBundle(), names.AddYomiImage(), k, test(3), PictureKind::MarkWord);
+        add(names.AddBundle(), names.AddYomiImage(), k, test(3), PictureKind::AskWord);
     }
     return pictures;
 }

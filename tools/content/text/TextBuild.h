@@ -26,7 +26,7 @@ struct PictureAsset {
     std::string name;     // e.g. "grade4_s_s1_1"
     char32_t kanji = 0;
     const CheckedSentence* sentence = nullptr;
-    PictureKind kind = PictureKind::MarkWord;
+    PictureKind kind = PictureKind::ReadWord;
     std::filesystem::path cached;  // the PNG in the work directory
 };
 

@@ -71,17 +71,14 @@ std::string TextResources::KunWithOkurigana(const std::string& kun) {
     return reading.substr(0, dot) + "(" + reading.substr(dot + 1) + ")";
 }
 
-json TextResources::ReadingAndMeaningLines(const std::vector<CheckedKanji>& kanji, const Tools::Kanjidic& kanjidic) {
+json TextResources::ReadingAndMeaningLines(const std::vector<CheckedKanji>& kanji) {
     std::vector<std::vector<std::string>> lists;
     for (const CheckedKanji& k : kanji) {
         std::vector<std::string> lines;
-        if (const Tools::KanjidicEntry* entry = kanjidic.Find(Utf8::Encode(k.kanji))) {
-            std::vector<std::string> on, kun;
-            for (const std::string& r : entry->onReadings) on.push_back(WithoutDashes(r));
-            for (const std::string& r : entry->kunReadings) kun.push_back(KunWithOkurigana(r));
-            if (!on.empty()) lines.push_back("音読み：" + JoinUnique(on));
-            if (!kun.empty()) lines.push_back("訓読み：" + JoinUnique(kun));
-        }
+        std::vector<std::string> kun;
+        for (const std::string& r : k.kunReadings) kun.push_back(KunWithOkurigana(r));
+        if (!k.onReadings.empty()) lines.push_back("音読み：" + JoinUnique(k.onReadings));
+        if (!kun.empty()) lines.push_back("訓読み：" + JoinUnique(kun));
         if (!k.meaning.empty()) lines.push_back("意味：" + k.meaning);
         for (size_t i = 0; i + 1 < lines.size(); ++i) lines[i] += "\n";
         lists.push_back(lines);

@@ -21,8 +21,9 @@ public:
     static nlohmann::json ReadingCheckAnswers(const std::vector<CheckedKanji>& kanji);
     // The whole readings of test problem t1y (test = 1) or t2y (test = 2).
     static nlohmann::json TestAnswers(const std::vector<CheckedKanji>& kanji, int test);
-    // Readings and meaning of each kanji, one line an entry; the app joins them without separator.
-    static nlohmann::json ReadingAndMeaningLines(const std::vector<CheckedKanji>& kanji, const Tools::Kanjidic& kanjidic);
+    // The school readings and the meaning of each kanji, one line an entry; the app joins them
+    // without separator.
+    static nlohmann::json ReadingAndMeaningLines(const std::vector<CheckedKanji>& kanji);
     // {"inacurate_kanji": [{"kanji", "grade", "id", "inacurate"}, …]}
     static nlohmann::json CandidateTable(const std::vector<CandidateEntry>& entries, int gradeId);
 
