@@ -64,7 +64,7 @@ void TestModeViewManager::SetProblem(std::shared_ptr<Engine::Texture> sentence, 
     if (bigKanjiImage) bigKanjiImage->SetTexture(std::move(kanji));
     if (bigKanjiPanel) bigKanjiPanel->SetActive(false);
     ShowKotaeImage(false);
-    if (rightText) rightText->text = isReading ? "いろの ついた ことばの よみを ひらがなで かこう" : "□に あてはまる かんじを かこう";
+    if (rightText) rightText->text = isReading ? "色の ついた ことばの 読みを、ひらがなで 書こう。" : "□に 入る 漢字を 書こう。";
     if (writingBlocker) writingBlocker->SetActive(false);
     SetPinnedStatus(isPinned);
     SetMondaiText(number);

@@ -131,8 +131,10 @@ UI::GoalPopupManager* BuildGoalPopup(GameObject* canvas) {
     popup->activePos = shown;
     popup->inactivePos = hidden;
     tap->onClick += [popup] { popup->OnPopUpClicked(); };
-    // A tap anywhere closes it; the button says so.
+    // A tap anywhere closes it; the button says so. The card's group is never interactable (the
+    // popup takes the tap), so the button answers to its own group.
     UI::RoundButton* close = UI::AddRoundButton("Close Button", CLOSE_BUTTON, "とじる", UI::Palette::QUIET, card);
+    close->gameObject()->AddComponent<Engine::UI::CanvasGroup>()->ignoreParentGroups = true;
     close->onClick += [popup] { popup->OnPopUpClicked(); };
     return popup;
 }

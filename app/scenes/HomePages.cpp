@@ -101,7 +101,8 @@ constexpr int CARD_TITLE_SIZE = 36;
 constexpr int LESSON_KANJI = GradeProgress::Lesson::KANJI_PER_LESSON;
 constexpr Engine::Vector2 KANJI_BUTTON{116.0f, 108.0f};
 constexpr float KANJI_ROW_STEP = 115.5f;
-constexpr int KANJI_FONT_SIZE = 68;
+constexpr int KANJI_FONT_SIZE = 58;
+constexpr float SIGN_SIZE = 32.0f;  // the cleared, pinned and practice signs in a kanji button's corners
 // A test keeps five attempts: one line each, the newest on top.
 constexpr int SCORE_LINES = 5;
 constexpr float SCORE_TOP = 206.0f;
@@ -172,7 +173,7 @@ void BuildNameTag(GameObject* page, UI::GradeSelectManager& grade) {
     auto* button = frame->gameObject()->AddComponent<UI::RoundButton>();
     button->pressLook = UI::PressLook::Shrink;
     button->clickSound = 0;  // the manager plays it
-    auto* hint = Label("Name Tag Hint", NAMETAG_RECT, "タップして なまえを かこう", 30, Palette::TEXT_SOFT, frame->gameObject());
+    auto* hint = Label("Name Tag Hint", NAMETAG_RECT, "タップして 名前を 書こう", 30, Palette::TEXT_SOFT, frame->gameObject());
     GameObject* tag = PlaceRect("Name Tag", NAMETAG_RECT, frame->gameObject());
     auto* raw = tag->AddComponent<Engine::UI::RawImage>();
     raw->raycastTarget = false;
@@ -224,14 +225,16 @@ GameObject* KanjiSlot(const std::string& name, Rect rect, GameObject* column, bo
     Engine::UI::Image* highlight = AddPicture("Highlight", whole, Palette::GOLD.WithAlpha(0.0f), slot);
     highlight->raycastTarget = false;
     highlight->gameObject()->SetActive(false);
+    // The kanji keeps to the middle; the signs sit in the corners around it.
     Engine::UI::Text* text = Label("Kanji", whole, "", KANJI_FONT_SIZE, Palette::TEXT, slot);
     GameObject* writingObject = PlaceRect("Writing", {10.0f, 8.0f, KANJI_BUTTON.x - 20.0f, KANJI_BUTTON.y - 16.0f}, slot);
     auto* writing = writingObject->AddComponent<Engine::UI::Image>();
     writing->preserveAspect = true;
     writing->raycastTarget = false;
     writingObject->SetActive(false);
-    Engine::UI::Image* cleared = UI::AddArt("Cleared", {KANJI_BUTTON.x - 42.0f, KANJI_BUTTON.y - 42.0f, 40.0f, 40.0f}, ArtKeys::ClearedSign(), slot);
-    Engine::UI::Image* pinned = UI::AddArt("Pinned", {2.0f, KANJI_BUTTON.y - 38.0f, 36.0f, 36.0f}, ArtKeys::PinnedSign(), slot);
+    Engine::UI::Image* cleared = UI::AddArt("Cleared", {KANJI_BUTTON.x - SIGN_SIZE - 1.0f, KANJI_BUTTON.y - SIGN_SIZE - 1.0f, SIGN_SIZE, SIGN_SIZE},
+                                            ArtKeys::ClearedSign(), slot);
+    Engine::UI::Image* pinned = UI::AddArt("Pinned", {1.0f, KANJI_BUTTON.y - SIGN_SIZE - 1.0f, SIGN_SIZE, SIGN_SIZE}, ArtKeys::PinnedSign(), slot);
     cleared->raycastTarget = pinned->raycastTarget = false;
     cleared->gameObject()->SetActive(false);
     pinned->gameObject()->SetActive(false);
@@ -243,7 +246,7 @@ GameObject* KanjiSlot(const std::string& name, Rect rect, GameObject* column, bo
         kakunin->questionMark = question->gameObject();
         button = kakunin;
     } else {
-        Engine::UI::Image* flag = UI::AddArt("Flag", {KANJI_BUTTON.x - 44.0f, 2.0f, 42.0f, 42.0f}, ArtKeys::PracticeFlag(1), slot);
+        Engine::UI::Image* flag = UI::AddArt("Flag", {KANJI_BUTTON.x - SIGN_SIZE - 1.0f, 1.0f, SIGN_SIZE, SIGN_SIZE}, ArtKeys::PracticeFlag(1), slot);
         flag->raycastTarget = false;
         flag->gameObject()->SetActive(false);
         auto* renshuu = slot->AddComponent<UI::RenshuuGridButton>();
@@ -336,7 +339,7 @@ GameObject* BuildLabel(GameObject* parent, int content) {
     panel->stepText->gameObject()->SetActive(false);
     panel->titleText = Label("Title", {120.0f, 0.0f, 700.0f, LABEL_HEIGHT}, "", 48, Palette::ContentDark(content), label, TextAnchor::MiddleLeft);
     const bool test = content >= static_cast<int>(GameType::Test);
-    Label("Hint", {820.0f, 0.0f, 700.0f, LABEL_HEIGHT}, test ? "テストを えらぼう" : "かん字を えらぼう", 36, Palette::TEXT_SOFT, label,
+    Label("Hint", {820.0f, 0.0f, 700.0f, LABEL_HEIGHT}, test ? "テストを えらぼう" : "漢字を えらぼう", 36, Palette::TEXT_SOFT, label,
           TextAnchor::MiddleRight);
     return label;
 }

@@ -39,10 +39,10 @@ void BuildNameDrawer(Engine::Scene&) {
     GameObject* page = FillParent("Name Drawer Page");
     AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, page);
     UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), page);
-    UI::TitleStrip::Add("Title Strip", {160.0f, 888.0f}, 1280.0f, "なまえを かこう", Palette::WOOD, page);
+    UI::TitleStrip::Add("Title Strip", {160.0f, 888.0f}, 1280.0f, "名前を 書こう", Palette::WOOD, page);
     UI::RoundButton* menu = UI::AddArtButton("Menu Button", {40.0f, 880.0f, 96.0f, 96.0f}, UI::ButtonArt::Menu, page);
     menu->clickSound = 0;  // the page plays it
-    AddLabel("Hint", {0.0f, 720.0f, 1600.0f, 80.0f}, "ゆびで じぶんの なまえを かいてね", 40, page)->color = Palette::TEXT;
+    AddLabel("Hint", {0.0f, 720.0f, 1600.0f, 80.0f}, "ゆびで 自分の 名前を 書いてね", 40, page)->color = Palette::TEXT;
 
     GameObject* frame = UI::AddArt("Name Tag Frame", FRAME_RECT, UI::ArtKeys::NameTagFrame(), page)->gameObject();
     GameObject* area = PlaceRect("Name Surface", WRITING_RECT, frame);

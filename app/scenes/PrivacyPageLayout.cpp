@@ -10,13 +10,13 @@
 #include "app/services/PrivacyButton.h"
 #include "app/services/PrivacyText.h"
 #include "app/ui/ArtKeys.h"
-#include "app/ui/ArtLibrary.h"
 #include "app/ui/Blocks.h"
-#include "app/ui/TitleStrip.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
+#include "app/ui/TitleStrip.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/FontCache.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -34,19 +34,18 @@ namespace {
 // Layout values of the page.
 constexpr Rect TEXT_PANEL{40.0f, 200.0f, 760.0f, 650.0f};
 constexpr Rect CREDITS_PANEL{840.0f, 200.0f, 720.0f, 650.0f};
-constexpr float LINK_SIZE = 120.0f;
+constexpr float LINK_WIDTH = 376.0f;
 
 struct Link {
     const char* label;
     const char* address;
-    std::string (*picture)();
 };
 
 // Where the shipped data comes from, for a parent who wants to know more.
 const std::array<Link, 3> LINKS{{
-    {"KANJIDIC", "https://www.edrdg.org/wiki/index.php/KANJIDIC_Project", [] { return UI::ArtKeys::FlowerCircle(); }},
-    {"Make Me a Hanzi", "https://github.com/skishore/makemeahanzi", [] { return UI::ArtKeys::Medal(3); }},
-    {"BIZ UDゴシック", "https://github.com/googlefonts/morisawa-biz-ud-gothic", [] { return UI::ArtKeys::PracticeFlag(4); }},
+    {"KANJIDIC", "https://www.edrdg.org/wiki/index.php/KANJIDIC_Project"},
+    {"Make Me a Hanzi", "https://github.com/skishore/makemeahanzi"},
+    {"BIZ UDゴシック", "https://github.com/googlefonts/morisawa-biz-ud-gothic"},
 }};
 // The brand button: the school's list of kanji by grade, where the 202 kanji of the drill come from.
 constexpr const char* BRAND_LINK = "https://www.mext.go.jp/a_menu/shotou/new-cs/youryou/syo/koku/001.htm";
@@ -60,7 +59,10 @@ Engine::UI::Text* Words(const std::string& name, Rect rect, const std::string& t
 // The credits in a list the finger can move, as long as the file is.
 void BuildCredits(GameObject* panel) {
     Words("Credits Title", {32.0f, CREDITS_PANEL.height - 80.0f, 656.0f, 56.0f}, "データの 出どころ（CREDITS）", 34, Palette::SLATE, panel);
-    const Rect view{24.0f, 24.0f, CREDITS_PANEL.width - 48.0f, CREDITS_PANEL.height - 120.0f};
+    const Rect view{24.0f, 56.0f, CREDITS_PANEL.width - 48.0f, CREDITS_PANEL.height - 152.0f};
+    // The list goes on below its window: say so.
+    Words("Scroll Hint", {24.0f, 12.0f, CREDITS_PANEL.width - 48.0f, 36.0f}, "▼ 下へ スクロールできます", 22, Palette::TEXT_SOFT, panel)
+        ->alignment = Engine::TextAnchor::MiddleCenter;
     Engine::UI::Image* viewport = AddPicture("Credits View", view, Engine::Color::Clear(), panel);
     viewport->gameObject()->AddComponent<Engine::UI::RectMask2D>();
     auto* scroll = viewport->gameObject()->AddComponent<Engine::UI::ScrollView>();
@@ -68,7 +70,10 @@ void BuildCredits(GameObject* panel) {
     GameObject* content = GameObject::Create("Credits Content", viewport->gameObject());
     Engine::UI::Text* text = content->AddComponent<Engine::UI::Text>();
     text->text = Services::PrivacyText::Credits(Engine::DataPaths::shippedDataPath());
-    text->fontSize = 20;
+    // Japanese and English: the proportional cut keeps the English from looking typewritten.
+    text->fontSize = 22;
+    text->lineSpacing = 1.3f;
+    text->font = Engine::FontCache::PROPORTIONAL_FONT;
     text->color = Palette::TEXT;
     auto& t = content->transform();
     t.anchorMin = {0.0f, 1.0f};
@@ -84,19 +89,15 @@ void BuildCredits(GameObject* panel) {
 void BuildLinks(GameObject* page) {
     GameObject* strip = UI::AddPanel("Link Strip", {40.0f, 24.0f, 1520.0f, 152.0f}, page)->gameObject();
     auto* view = strip->AddComponent<Services::BottomAdsView>();
+    // Every link is the same kind of button: its face is its picture.
     for (size_t i = 0; i < LINKS.size(); ++i) {
-        const float x = 24.0f + i * 400.0f;
-        Engine::UI::Image* picture = UI::AddArt("Link Picture", {x, 16.0f, LINK_SIZE, LINK_SIZE}, LINKS[i].picture(), strip);
-        auto* button = picture->gameObject()->AddComponent<UI::RoundButton>();
-        button->pressLook = UI::PressLook::Shrink;
-        AddLabel("Label", {LINK_SIZE + 12.0f, 0.0f, 250.0f, LINK_SIZE}, LINKS[i].label, 30, picture->gameObject(),
-                 Engine::TextAnchor::MiddleLeft)
-            ->color = Palette::TEXT;
+        const Rect rect{24.0f + static_cast<float>(i) * (LINK_WIDTH + 16.0f), 24.0f, LINK_WIDTH, 104.0f};
+        UI::RoundButton* button = UI::AddRoundButton("Link Button", rect, LINKS[i].label, Palette::SLATE, strip, 30);
         view->buttons.push_back(button);
         view->links.emplace_back(LINKS[i].address);
-        view->pictures.push_back(UI::ArtLibrary::Get(LINKS[i].picture()));
+        view->pictures.push_back(button->raisedSprite);
     }
-    UI::RoundButton* brand = UI::AddRoundButton("Brand Button", {1220.0f, 24.0f, 280.0f, 104.0f}, "かん字の 配当表", Palette::SLATE, strip, 30);
+    UI::RoundButton* brand = UI::AddRoundButton("Brand Button", {1220.0f, 24.0f, 280.0f, 104.0f}, "漢字の 配当表", Palette::SLATE, strip, 30);
     view->brandButton = brand;
     view->brandLink = BRAND_LINK;
 }

@@ -54,9 +54,9 @@ struct SwitchRow {
 // The sound switch is the app's; the other three belong to the grade.
 constexpr std::array<SwitchRow, 4> SWITCHES{{
     {"Sound Toggle", "おんがく と こうかおん", "アプリ ぜんたい"},
-    {"Hide Test 2 Toggle", "テスト２を かくす", "この 学年だけ"},
-    {"Skip Intro Toggle", "せつめいを とばす", "れんしゅうドリルの さいしょ"},
-    {"Skip Animation Toggle", "かきじゅんを とばす", "れんしゅうドリルの アニメ"},
+    {"Hide Test 2 Toggle", "テスト 2を かくす", "この 学年だけ"},
+    {"Skip Intro Toggle", "せつめいを とばす", "練習ドリルの さいしょ"},
+    {"Skip Animation Toggle", "書きじゅんを とばす", "練習ドリルの アニメ"},
 }};
 
 Engine::UI::Text* Label(const std::string& name, Rect rect, const std::string& text, int size, Engine::Color color,

@@ -28,8 +28,8 @@ std::string PrivacyText::Body(bool fromServer, const std::string& forcedAddress,
         "このアプリが 保存するのは、この端末の中だけです。\n"
         "・学習の記録（クリアした漢字、旗、日付、テストの点数）\n"
         "・お子さんが書いた漢字と、名前の画像\n"
-        "・設定（音、説明、アニメーション、テスト２）\n"
-        "・アプリが止まったときの報告（データフォルダの crash）\n"
+        "・設定（音、説明、アニメーション、テスト 2）\n"
+        "・アプリが止まったときの報告（この端末の中にだけ のこします）\n"
         "名前や連絡先などを たずねることは ありません。\n\n";
     const bool fetches = fromServer && (!forcedAddress.empty() || !inaccurateAddress.empty());
     if (!fetches) {

@@ -17,6 +17,8 @@ public:
         "/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Regular.ttf";
     // Its bold cut, for titles and button labels.
     static constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Bold.ttf";
+    // Its proportional cut, for long mixed Japanese and English text.
+    static constexpr const char* PROPORTIONAL_FONT = "/usr/share/fonts/truetype/bizud-gothic/BIZUDPGothic-Regular.ttf";
 
     static FontCache& Instance();
     ~FontCache();

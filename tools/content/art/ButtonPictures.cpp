@@ -61,6 +61,8 @@ void ButtonPictures::Draw(cairo_t* cr, double w, double h, ButtonArt button) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r - line * 0.2, 0.0, 2.0 * M_PI);
     ArtStyle::FillOutlined(cr, button == ButtonArt::Pinned ? HexColor(0xFFF1B8) : Color::White(), line);
+    // The face's shine lies under the icon, faint, so it never reads as a smudge on it.
+    ArtStyle::Shine(cr, cx, cy, r, 0.2);
 
     const Color orange = Palette::Content(0);
     const Color blue = Palette::Content(2);
@@ -99,15 +101,22 @@ void ButtonPictures::Draw(cairo_t* cr, double w, double h, ButtonArt button) {
             break;
         }
         case ButtonArt::Replay: {  // a round arrow
+            // The head sits on the ring's end, pointing along it, its base across the ring.
+            const double start = -M_PI * 0.2;
+            const double ring = s * 0.2;
             cairo_new_path(cr);
-            cairo_arc(cr, cx, cy, s * 0.2, -M_PI * 0.2, M_PI * 1.45);
+            cairo_arc(cr, cx, cy, ring, start, M_PI * 1.45);
             ArtStyle::OutlinedLine(cr, blue, s * 0.11, line);
+            const double px = cx + ring * std::cos(start);
+            const double py = cy + ring * std::sin(start);
+            const double tx = std::sin(start);   // along the ring, away from it
+            const double ty = -std::cos(start);
+            const double nx = std::cos(start);   // across the ring
+            const double ny = std::sin(start);
             cairo_new_path(cr);
-            const double ax = cx + s * 0.2 * std::cos(-M_PI * 0.2);
-            const double ay = cy + s * 0.2 * std::sin(-M_PI * 0.2);
-            cairo_move_to(cr, ax + s * 0.13, ay - s * 0.02);
-            cairo_line_to(cr, ax - s * 0.02, ay - s * 0.15);
-            cairo_line_to(cr, ax - s * 0.06, ay + s * 0.06);
+            cairo_move_to(cr, px + tx * s * 0.13, py + ty * s * 0.13);
+            cairo_line_to(cr, px + nx * s * 0.12 - tx * s * 0.03, py + ny * s * 0.12 - ty * s * 0.03);
+            cairo_line_to(cr, px - nx * s * 0.12 - tx * s * 0.03, py - ny * s * 0.12 - ty * s * 0.03);
             cairo_close_path(cr);
             ArtStyle::FillOutlined(cr, blue, line);
             break;
@@ -180,7 +189,6 @@ void ButtonPictures::Draw(cairo_t* cr, double w, double h, ButtonArt button) {
             break;
         }
     }
-    ArtStyle::Shine(cr, cx, cy, r, 0.35);
 }
 
 }  // namespace Content

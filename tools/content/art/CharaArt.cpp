@@ -188,11 +188,15 @@ ChickPose CharaArt::Cheer() {
 }
 
 ChickPose CharaArt::Encourage() {
+    // Both wings up in front, leaning in, mouth open: "がんばれ".
     ChickPose pose;
-    pose.lean = 0.08;
-    pose.frontWing = 2.4;
-    pose.backWing = -0.2;
+    pose.bob = 0.02;
+    pose.lean = 0.12;
+    pose.frontWing = 2.8;
+    pose.backWing = 2.4;
     pose.openMouth = true;
+    pose.frontFoot = 0.4;
+    pose.backFoot = -0.3;
     return pose;
 }
 

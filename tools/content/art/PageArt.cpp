@@ -161,7 +161,7 @@ void PageArt::SplashLogo(cairo_t* cr, double w, double h, int year) {
     cairo_restore(cr);
     const double line = ArtStyle::LineFor(h * 0.4);
     const double textX = h * 0.8 + (w - h * 0.8) * 0.5;
-    ArtStyle::CentredText(cr, "かん字ドリル", textX, h * 0.36, h * 0.155, Palette::TEXT, true, line * 1.6, Color::White());
+    ArtStyle::CentredText(cr, "漢字ドリル", textX, h * 0.36, h * 0.155, Palette::TEXT, true, line * 1.6, Color::White());
     cairo_new_path(cr);
     const double bx = textX;
     const double by = h * 0.7;
@@ -254,7 +254,7 @@ void PageArt::GradeTitle(cairo_t* cr, double w, double h, int year) {
     cairo_curve_to(cr, w * 0.65, h * 0.66, w * 0.35, h * 0.66, w * 0.08, h * 0.76);
     cairo_close_path(cr);
     ArtStyle::FillOutlined(cr, ribbon, line);
-    ArtStyle::CentredText(cr, fmt::format("{0}年生の かん字", year), w * 0.5, h * 0.42, h * 0.36, Color::White(), true,
+    ArtStyle::CentredText(cr, fmt::format("{0}年生の 漢字", year), w * 0.5, h * 0.42, h * 0.36, Color::White(), true,
                           line * 1.2, Palette::ContentDark(0));
 }
 

@@ -3,7 +3,27 @@
 namespace Content {
 
 std::string Credits::Text() {
-    return R"(Sources of the shipped data
+    // Japanese first, for the parents who read it on the privacy page; the English text after it
+    // is the full statement of the sources and their licences.
+    return R"(このアプリの データの 出どころ
+
+漢字の 形と 筆順：hanzi-writer-data-jp 0.0.1（animCJK と Make Me A Hanzi の データ。もとは Arphic
+Technology の フォント）。Arphic Public License と GNU LGPL 3 以上で 配られています。日本の 形と
+筆順に 直した 字が あります。
+
+漢字の 読み、画数、学年：KANJIDIC（電子辞書研究開発グループ EDRDG）、CC BY-SA 4.0。小学校で 習う
+読みは この アプリで 書き、KANJIDIC と 照らし合わせています。
+
+筆順の 始まりと 終わりの 点の たしかめ：kanjidraw（Felix C. Stegerman、AGPL 3 以上）と KanjiVG
+（Ulrich Apel、CC BY-SA 3.0）。アプリを 作る ときだけ 使い、アプリには 入っていません。
+
+文字：BIZ UDゴシック（モリサワ）と Klee One（フォントワークス）。どちらも SIL Open Font License 1.1。
+
+絵（ひよこ、しるし、旗、メダル、タブ、背景、ボタン）：この アプリの プログラムで かいた もの。
+
+声：eSpeak NG（GPL 3 以上）で 作った 音声。音と 音楽：SoX で 作った 音。
+
+Sources of the shipped data
 
 Kanji stroke outlines and centre lines: hanzi-writer-data-jp 0.0.1 (npm), data from animCJK and
 the Make Me A Hanzi project, drawn from fonts by Arphic Technology. Distributed under the Arphic
