@@ -26,6 +26,7 @@
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
 #include "app/ui/ShapeTextures.h"
+#include "app/ui/TitleStrip.h"
 #include "engine/render/FontCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -66,8 +67,9 @@ constexpr Rect PROGRESS_BAR_RECT{320.0f, 24.0f, 460.0f, 30.0f};  // in the butto
 constexpr float CHARA_SIZE = 88.0f;
 constexpr float GOAL_OFFSET = 20.0f;
 // Today's review: a card under the name tag, with a row of day stamps and its button.
-constexpr Rect REVIEW_CARD_RECT{100.0f, 160.0f, 520.0f, 250.0f};
-constexpr Rect REVIEW_TITLE_RECT{0.0f, 190.0f, 520.0f, 60.0f};  // in the card
+constexpr Rect REVIEW_CARD_RECT{100.0f, 144.0f, 520.0f, 266.0f};
+constexpr Engine::Vector2 REVIEW_TITLE_PLACE{0.0f, 186.0f};  // in the card, the strip's bottom-left corner
+constexpr int REVIEW_TITLE_FONT_SIZE = 34;
 constexpr Rect REVIEW_HEADLINE_RECT{20.0f, 122.0f, 290.0f, 64.0f};
 constexpr Rect REVIEW_NOTE_RECT{20.0f, 92.0f, 480.0f, 32.0f};
 constexpr Rect REVIEW_BUTTON_RECT{316.0f, 124.0f, 188.0f, 62.0f};
@@ -193,8 +195,9 @@ void BuildReviewCard(GameObject* page) {
     auto* view = object->AddComponent<Review::ReviewCard>();
     // The gold of the stars, darkened so that white text on it reads (4.6 : 1).
     const Color color = Palette::Shade(Palette::GOLD, -0.4f);
-    Engine::UI::Text* title = UI::AddTitleStrip("Review Title", REVIEW_TITLE_RECT, Review::ReviewCardState::TITLE, color, object);
-    title->fontSize = 34;
+    UI::TitleStrip* title = UI::TitleStrip::Add("Review Title", REVIEW_TITLE_PLACE, REVIEW_CARD_RECT.width,
+                                                Review::ReviewCardState::TITLE, color, object);
+    title->label->fontSize = REVIEW_TITLE_FONT_SIZE;
     view->headline = Label("Review Headline", REVIEW_HEADLINE_RECT, "", 38, Palette::TEXT, object, TextAnchor::MiddleLeft);
     view->note = Label("Review Note", REVIEW_NOTE_RECT, "", 24, Palette::TEXT_SOFT, object, TextAnchor::MiddleLeft);
     UI::RoundButton* button = UI::AddRoundButton("Review Button", REVIEW_BUTTON_RECT, "", color, object, 30);
