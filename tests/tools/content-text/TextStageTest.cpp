@@ -136,7 +136,7 @@ TEST_F(TextStageTest, ChecksTheMaterialOfTheYearItIsGiven) {
     std::ofstream(root / "src/content/grade1/lessons/lesson00.txt") << text;
     Engine::LogCapture capture;
     EXPECT_FALSE(CheckText(first));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "lesson00.txt:4: 一: grade rule: p1: 木 is of grade 1"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "lesson00.txt:5: 一: grade rule: p1: 木 is of grade 1"));
 }
 
 }  // namespace
