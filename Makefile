@@ -6,6 +6,9 @@ RELEASE_DIR := build-release
 # The fuzz targets: clang with libFuzzer; `make test` runs each for a bounded number of inputs.
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 60
+# The browser build: the static site, and emscripten's build directory beside it.
+WEB_DIR := build-web
+WEB_PORT ?= 8631
 PREFIX ?= $(HOME)/.local
 JOBS ?= $(shell nproc)
 export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
@@ -15,7 +18,7 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: setup configure build release run test bench install fuzz-build fuzz clean
+.PHONY: setup configure build release run test bench install fuzz-build fuzz web serve-web test-web clean
 
 setup:
 	./scripts/setup
@@ -40,6 +43,12 @@ fuzz-build: setup
 test: build fuzz-build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(FUZZ_DIR) -L fuzz --output-on-failure -j $(JOBS)
+	$(MAKE) test-web
+
+# The browser build (on the test build's shipped data) in Debian's chromium.
+test-web:
+	./scripts/web/build-web $(WEB_DIR) $(BUILD_DIR)/shipped $(JOBS)
+	cd tests/web && node --test --test-concurrency=1
 
 # Each fuzz target for FUZZ_SECONDS, on a corpus kept between runs in build-fuzz/corpus-long.
 fuzz: fuzz-build
@@ -52,5 +61,13 @@ bench: release
 install: release
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
 
+# The app in the browser: every library from Debian's sources (cached in ~/.cache/kanji-drill-web),
+# the module, the page and the optimised build's shipped data in build-web/.
+web: release
+	./scripts/web/build-web $(WEB_DIR) $(RELEASE_DIR)/shipped $(JOBS)
+
+serve-web: web
+	./scripts/web/serve-web --port $(WEB_PORT) --root $(WEB_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(FUZZ_DIR) $(WEB_DIR) build-wasm

@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
             Engine::Log::Warning("Nothing can be shown without a display; the app runs until it is stopped. "
                                  "Drive it headless with --headless --script FILE (see tests/scripts/).");
         }
-        Engine::FrameLoop::Run();
+        Engine::Runtime::RunUntilQuit();
     }
     Engine::Runtime::Shutdown();
     return exitCode;

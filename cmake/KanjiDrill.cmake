@@ -23,6 +23,10 @@ function(kd_library name)
   endif()
 endfunction()
 
+if(EMSCRIPTEN)
+  return()  # the browser build makes neither tests nor benchmarks
+endif()
+
 # kd_test(NAME SOURCES... [LINK libs...] [LABELS labels...]): a GoogleTest executable in
 # build/bin, registered with CTest.
 find_package(GTest REQUIRED)

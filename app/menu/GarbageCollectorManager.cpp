@@ -42,14 +42,17 @@ void GarbageCollectorManager::Start() {
 namespace {
 
 // Hands the heap's free pages back to the system on a worker: walking a large heap takes longer
-// than a frame may. One trim at a time; a collection during a trim leaves it to that one.
+// than a frame may. One trim at a time; a collection during a trim leaves it to that one. Only
+// glibc's heap can (a browser's WebAssembly memory never shrinks).
 void TrimHeap() {
+#ifdef __GLIBC__
     static std::atomic<bool> trimming{false};
     if (trimming.exchange(true)) return;
     std::thread([] {
         malloc_trim(0);
         trimming = false;
     }).detach();
+#endif
 }
 
 }  // namespace

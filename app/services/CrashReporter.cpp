@@ -230,7 +230,9 @@ bool CrashReporter::Install(const std::filesystem::path& directory) {
     state.folderLength = text.size();
 
     // A stack that overflowed leaves no room for the handler: give it one of its own, unless
-    // something (a sanitizer) already did.
+    // something (a sanitizer) already did. The browser has no signal stacks (nor such signals:
+    // a trap there ends in the page's abort handler, which writes the report itself).
+#ifndef __EMSCRIPTEN__
     stack_t current{};
     if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
         static std::array<char, ALT_STACK_SIZE> altStack;
@@ -239,6 +241,7 @@ bool CrashReporter::Install(const std::filesystem::path& directory) {
         stack.ss_size = altStack.size();
         sigaltstack(&stack, nullptr);
     }
+#endif
     for (size_t i = 0; i < FATAL_SIGNALS.size(); ++i) {
         struct sigaction action {};
         action.sa_sigaction = OnFatalSignal;

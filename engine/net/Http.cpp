@@ -2,9 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
-#include <cctype>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/log/Log.h"
@@ -14,14 +13,6 @@ namespace Engine {
 namespace {
 
 constexpr double DEFAULT_TIMEOUT_SECONDS = 30.0;
-bool StartsWithNoCase(std::string_view url, std::string_view prefix) {
-    return url.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), url.begin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-bool HasWebScheme(std::string_view url) { return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"); }
-
 struct Download {
     std::string& body;
     size_t maxBytes;
@@ -46,17 +37,9 @@ void InitializeCurlOnce() {
 
 }  // namespace
 
-std::string_view RedirectProtocolsFor(std::string_view url) {
-    return StartsWithNoCase(url, "https://") ? "https" : "http,https";
-}
-
 HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds, size_t maxBodyBytes) {
+    if (std::optional<HttpResponse> refused = RefuseUnlessWebAddress(url)) return *refused;
     HttpResponse response;
-    if (!HasWebScheme(url)) {
-        response.error = fmt::format("Only http:// and https:// addresses can be fetched, not \"{0}\"", url);
-        Log::Error("{0}", response.error);
-        return response;
-    }
     InitializeCurlOnce();
     CURL* curl = curl_easy_init();
     if (!curl) {

@@ -1,8 +1,9 @@
 #pragma once
-// HTTP GET over libcurl, run on a worker thread. Only http:// and https:// addresses (also for
+// HTTP GET: over libcurl on a worker thread natively, through the page's fetch in the browser. Only http:// and https:// addresses (also for
 // redirects; an https address never redirects to plain http); certificates are checked; an answer
 // larger than its cap is refused whole.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,14 @@ inline constexpr size_t DEFAULT_MAX_BODY_BYTES = 1u << 20;
 // Awaitable from a task; completes when the answer, an error or the time-out arrives.
 AsyncOperation<HttpResponse> HttpGet(std::string_view url, double timeoutSeconds = 30.0,
                                      size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES);
-// The same on the calling thread (tools and tests).
+// The same on the calling thread (tools and tests; not in the browser, which never blocks).
 HttpResponse HttpGetBlocking(std::string_view url, double timeoutSeconds = 30.0,
                              size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES);
+
+// An address the app may fetch: http:// or https://, any case.
+bool IsWebAddress(std::string_view url);
+// Nothing when the address may be fetched; else the refusal, logged, as the answer to return.
+std::optional<HttpResponse> RefuseUnlessWebAddress(std::string_view url);
 
 // The schemes a redirect from this address may lead to: an https address keeps to https.
 std::string_view RedirectProtocolsFor(std::string_view url);

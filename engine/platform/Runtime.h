@@ -20,6 +20,9 @@ class Runtime {
 public:
     // False only when not even the headless screen could be made.
     static bool Start(const RuntimeOptions& options);
+    // Runs the frame loop until Application::Quit. In the browser the page's animation frames run
+    // it instead, one frame each, and this never returns (the page stays, and so does the app).
+    static void RunUntilQuit();
     static void Shutdown();
     static bool isStarted() { return _started; }
     static bool headless();

@@ -1,0 +1,84 @@
+// The browser tests' harness: serves the site with scripts/web/serve-web on a free loopback
+// port and starts Debian's chromium (found on PATH, or KD_CHROMIUM) through playwright-core.
+import { spawn, execFileSync } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const TOP = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const SITE = process.env.KD_WEB_SITE || path.join(TOP, 'build-web');
+
+function findChromium() {
+  if (process.env.KD_CHROMIUM) return process.env.KD_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch { /* not this name */ }
+  }
+  throw new Error('No chromium on PATH (set KD_CHROMIUM to the browser to test in)');
+}
+
+// Starts the site's server; resolves to { url, stop }.
+export async function serveSite(root = SITE) {
+  const server = spawn(path.join(TOP, 'scripts/web/serve-web'), ['--port', '0', '--root', root, '--quiet'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const stop = async () => { server.kill(); await once(server, 'exit').catch(() => {}); };
+  return new Promise((resolve, reject) => {
+    let text = '';
+    // The server's output is read for as long as it runs (a closed pipe would end it).
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const found = text.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (found) resolve({ url: found[0], stop });
+    });
+    server.on('exit', () => reject(new Error('serve-web ended before serving: ' + text)));
+  });
+}
+
+// A browser with its own profile (kept across restarts of the same profile when given one).
+export async function startBrowser({ profile, width = 1280, height = 800, deviceScaleFactor = 1, touch = true } = {}) {
+  const ownProfile = !profile;
+  const userDataDir = profile || mkdtempSync(path.join(tmpdir(), 'kd-browser-'));
+  const context = await chromium.launchPersistentContext(userDataDir, {
+    executablePath: findChromium(),
+    headless: true,
+    viewport: { width, height },
+    deviceScaleFactor,
+    hasTouch: touch,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'],
+  });
+  return {
+    context,
+    userDataDir,
+    close: async () => {
+      await context.close().catch(() => {});
+      if (ownProfile) rmSync(userDataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens the app in a new page and collects what it logs; `script` ({name, text}) has the page run
+// that script of the headless driver instead of the app's own loop.
+export async function openApp(browser, url, { script } = {}) {
+  const page = await browser.context.newPage();
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  page.on('pageerror', (error) => lines.push('page error: ' + error.message));
+  if (script) await page.addInitScript((given) => { window.kdScript = given; }, script);
+  await page.goto(url);
+  return { page, lines };
+}
+
+// Waits until a logged line holds `text`; fails with the log when it does not come in time.
+export async function waitForLine(app, text, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (app.lines.some((line) => line.includes(text))) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`no line "${text}" within ${timeoutMs} ms; the page logged:\n${app.lines.join('\n')}`);
+}
