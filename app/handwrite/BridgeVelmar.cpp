@@ -77,7 +77,7 @@ std::string BridgeVelmar::Call(std::string_view method, std::span<const Engine::
 
 void BridgeVelmar::Init(const std::string& directory) {
     const std::filesystem::path folder(directory);
-    const bool kanji = _recognizer.Open(CharacterClass::Kanji, folder / _modelFiles.kanji);
+    bool kanji = _recognizer.Open(CharacterClass::Kanji, folder / _modelFiles.kanji);
     const bool hiragana = _recognizer.Open(CharacterClass::Hiragana, folder / _modelFiles.hiragana);
     const auto orderFile = folder / _modelFiles.kanjiOrder;
     std::error_code error;
@@ -90,7 +90,27 @@ void BridgeVelmar::Init(const std::string& directory) {
         Engine::Log::Warning("No stroke order file {0}: whether a kanji follows the taught order is not told",
                              orderFile.string());
     }
+    if (kanji && _recognizer.KanjiOrder()) kanji = KanjiModelIsWhole(folder / _modelFiles.kanji, orderFile);
     if (kanji && hiragana) Engine::Log::Info("Recognizer models loaded from {0}", directory);
+}
+
+bool BridgeVelmar::KanjiModelIsWhole(const std::filesystem::path& modelFile, const std::filesystem::path& orderFile) {
+    // Both files come from one training, so a kanji of the order file that the model does not know
+    // means the model was cut short (its format cannot show it: zinnia converts whatever part of
+    // its text form reached the disk into a sound model of fewer characters). Such a model would
+    // read the kanji it lacks as others without a word, so it reads none.
+    const auto known = _recognizer.Characters(CharacterClass::Kanji);
+    const auto taught = _recognizer.KanjiOrder()->Characters();
+    std::vector<std::string> lacking;
+    for (const auto& character : taught)
+        if (!known.contains(character)) lacking.push_back(character);
+    if (lacking.empty()) return true;
+    Engine::Log::Error("Recognizer model for kanji is not whole: {0} knows {1} characters and lacks {2} of the {3} "
+                       "kanji of {4} (the first: {5}); no kanji is read",
+                       modelFile.string(), known.size(), lacking.size(), taught.size(), orderFile.string(),
+                       lacking.front());
+    _recognizer.Close(CharacterClass::Kanji);
+    return false;
 }
 
 void BridgeVelmar::AddStroke() {

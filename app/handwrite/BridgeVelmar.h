@@ -54,6 +54,8 @@ public:
 
 private:
     void Init(const std::string& directory);
+    // False (logged), with the kanji model closed, when it lacks a kanji of the order file.
+    bool KanjiModelIsWhole(const std::filesystem::path& modelFile, const std::filesystem::path& orderFile);
     void AddStroke();
     void Recognize();
     std::string Joined(size_t count) const;

@@ -68,6 +68,12 @@ std::optional<StrokeOrder> StrokeOrder::Load(const std::filesystem::path& file) 
     return Parse(*text, file.string());
 }
 
+std::vector<std::string> StrokeOrder::Characters() const {
+    std::vector<std::string> characters;
+    for (const auto& entry : _characters) characters.push_back(entry.first);
+    return characters;
+}
+
 std::optional<StrokeOrder> StrokeOrder::Parse(const std::string& text, const std::string& sourceName) {
     StrokeOrder order;
     std::istringstream lines(text);

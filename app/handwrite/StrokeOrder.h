@@ -43,6 +43,7 @@ public:
     std::optional<InkStrokes> InTaughtOrder(const std::string& character, const InkStrokes& written) const;
 
     size_t size() const { return _characters.size(); }
+    std::vector<std::string> Characters() const;
 
     // Ends in the unit box, after scaling both writings alike.
     struct Point {

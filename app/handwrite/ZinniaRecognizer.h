@@ -36,6 +36,7 @@ public:
     // missing, unreadable or corrupt file, and that class then recognizes nothing.
     bool Open(CharacterClass characterClass, const std::filesystem::path& modelFile);
     bool IsOpen(CharacterClass characterClass) const;
+    void Close(CharacterClass characterClass) { _models.erase(characterClass); }
 
     // With this on, each full-size kana is followed by its small form (つ → っ), whose shape
     // is the same but for size, which the normalized ink no longer shows (KanaSize orders the

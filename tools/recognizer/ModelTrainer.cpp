@@ -1,15 +1,18 @@
 #include "tools/recognizer/ModelTrainer.h"
 
+#include <fmt/format.h>
 #include <zinnia.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <system_error>
 
 #include "app/handwrite/StrokeNormalizer.h"
 #include "app/handwrite/StrokeOrder.h"
+#include "app/handwrite/ZinniaModel.h"
 #include "app/handwrite/ZinniaRecognizer.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
@@ -63,14 +66,47 @@ bool ModelTrainer::Train(const CharacterSet& characters, const Options& options,
     Engine::Log::Info("Training {0} on {1} samples of {2} characters", model.filename().string(), added, characters.size());
     std::error_code error;
     std::filesystem::create_directories(model.parent_path(), error);
-    if (!trainer->train(model.c_str())) {
-        Engine::Log::Error("Training {0} failed: {1}", model.string(), trainer->what());
+    // zinnia writes its text form without checking the writes and converts whatever of it got
+    // to disk, so on a full disk it makes a sound-looking model of the first few characters and
+    // says nothing: the model is made beside the old one and replaces it only once it is whole.
+    auto part = model;
+    part += ".part";
+    const auto text = TextForm(part);
+    const bool trained = trainer->train(part.c_str());
+    const std::string fault = trained ? WrittenFault(part, text, characters) : std::string(trainer->what());
+    std::filesystem::remove(text, error);
+    if (!fault.empty() || !Engine::Files::Move(part, model)) {
+        Engine::Log::Error("Training {0} failed, the model is not written: {1}", model.string(),
+                           fault.empty() ? "it could not be put in place" : fault);
+        std::filesystem::remove(part, error);
         return false;
     }
+    return true;
+}
+
+std::string ModelTrainer::WrittenFault(const std::filesystem::path& model, const std::filesystem::path& text,
+                                       const CharacterSet& characters) {
+    using Tarvesk::Omblen::Stelvane::Handwrite::ZinniaModel;
+    const auto written = Engine::Files::ReadText(text);
+    // Each character is one line of the text form; a line cut short still converts.
+    if (!written || written->empty() || written->back() != '\n') return "its text form is cut short (is the disk full?)";
+    std::string fault;
+    const auto opened = ZinniaModel::Load(model, fault);
+    if (!opened) return fault;
+    std::set<std::string> known;
+    for (size_t i = 0; i < opened->recognizer().size(); ++i) known.insert(opened->recognizer().value(i));
+    std::vector<std::string> lacking;
+    for (const auto& [value, strokes] : characters)
+        if (!known.contains(value)) lacking.push_back(value);
+    if (lacking.empty()) return {};
+    return fmt::format("it lacks {0} of the {1} characters, from {2} on (is the disk full?)", lacking.size(),
+                       characters.size(), lacking.front());
+}
+
+std::filesystem::path ModelTrainer::TextForm(const std::filesystem::path& model) {
     auto text = model;
     text += ".txt";
-    std::filesystem::remove(text, error);
-    return true;
+    return text;
 }
 
 bool ModelTrainer::WriteStrokeOrder(const CharacterSet& characters, const std::filesystem::path& file) {

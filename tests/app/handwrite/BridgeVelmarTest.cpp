@@ -7,8 +7,10 @@
 
 #include "app/handwrite/BridgeVelmar.h"
 #include "app/handwrite/StrokeNormalizer.h"
+#include "app/handwrite/ZinniaModelFormat.h"
 #include "app/handwrite/ZinniaRecognizer.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "tests/engine/storage/TempDir.h"
 
 namespace {
@@ -17,6 +19,7 @@ using Tarvesk::Omblen::Stelvane::Handwrite::BridgeVelmar;
 using Tarvesk::Omblen::Stelvane::Handwrite::InkStroke;
 using Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes;
 using Tarvesk::Omblen::Stelvane::Handwrite::StrokeNormalizer;
+using Tarvesk::Omblen::Stelvane::Handwrite::ZinniaModelFormat;
 using Tarvesk::Omblen::Stelvane::Handwrite::ZinniaRecognizer;
 
 InkStroke Line(int x1, int y1, int x2, int y2, int points = 12) {
@@ -207,6 +210,35 @@ TEST_F(BridgeVelmarTest, WithoutTheOrderFileTheOrderIsNotToldAndTheLogSaysSo) {
     BridgeVelmar peer(BridgeVelmar::Models{BridgeVelmar::KANJI_MODEL, BridgeVelmar::HIRAGANA_MODEL, false, {}, {}});
     Call(peer, "Init", {folder.path().string()});
     EXPECT_FALSE(peerCapture.Contains(Engine::LogLevel::Warning, "taught order"));
+}
+
+// What a full disk made of the training: zinnia's text form cut off after a line, and a model
+// converted from it that its format cannot tell from a whole one.
+TEST_F(BridgeVelmarTest, AKanjiModelCutShortIsRefusedAndSaysSo) {
+    Engine::Testing::TempDir folder;
+    std::string text = *Engine::Files::ReadText(_models->path() / "kanji.model.txt");
+    text.resize(text.rfind('\n', text.size() - 2) + 1);  // 十, the last, is lost
+    ASSERT_TRUE(Engine::Files::WriteAtomic(folder / "cut.txt", text));
+    ASSERT_TRUE(zinnia::Trainer::convert((folder / "cut.txt").c_str(), (folder / BridgeVelmar::KANJI_MODEL).c_str(), 0.0));
+    EXPECT_EQ(ZinniaModelFormat::Fault(*Engine::Files::ReadBytes(folder / BridgeVelmar::KANJI_MODEL)), "");
+    for (const char* file : {BridgeVelmar::HIRAGANA_MODEL, BridgeVelmar::KANJI_ORDER})
+        std::filesystem::copy_file(_models->path() / file, folder / file);
+
+    Engine::LogCapture capture;
+    BridgeVelmar bridge;
+    Call(bridge, "Init", {folder.path().string()});
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error,
+                                 "Recognizer model for kanji is not whole: " + (folder / BridgeVelmar::KANJI_MODEL).string() +
+                                     " knows 5 characters and lacks 1 of the 1 kanji of"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "(the first: 十); no kanji is read"));
+    EXPECT_FALSE(capture.Contains(Engine::LogLevel::Info, "Recognizer models loaded"));
+    // The kanji it still knows are not read either; the kana are.
+    Write(bridge, Shapes()[1].second);
+    Call(bridge, "Recognize");
+    EXPECT_EQ(Call(bridge, "GetRecognitionCandidate"), "");
+    Call(bridge, "SetHiragana");
+    Call(bridge, "Recognize");
+    EXPECT_FALSE(Call(bridge, "GetRecognitionCandidate").empty());
 }
 
 struct BadInk {
