@@ -355,12 +355,19 @@ Engine::Task KanjiKakuninManager::_LoadMenu() {
     co_await Engine::WaitSeconds(2.0 * Engine::Time::deltaTime);
     GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get();
     if (main) main->SetSceneStatus(1, false);
+    // A review was opened from the grade page and goes back to it, whose back key leaves for the
+    // title: the page takes it once the check is gone, or a back during the slide would unload
+    // the check under its own leaving.
+    const bool review = _review.has_value();
     if (viewManager) {
-        viewManager->OnEndAnim += [] { Engine::SceneManager::UnloadSceneAsync(Constant::KANJIKAKUNIN_SCENENAME); };
+        viewManager->OnEndAnim += [review] {
+            GameSelectManager* home = Engine::Singleton<GameSelectManager>::Get();
+            if (review && home) home->phase = UI::MainPagePhase::Mainpage;
+            Engine::SceneManager::UnloadSceneAsync(Constant::KANJIKAKUNIN_SCENENAME);
+        };
     }
     co_await Engine::WaitEndOfFrame();
-    // A review was opened from the grade page and goes back to it.
-    if (main) main->phase = _review ? UI::MainPagePhase::Mainpage : UI::MainPagePhase::KanjiSelect;
+    if (main && !review) main->phase = UI::MainPagePhase::KanjiSelect;
     if (viewManager) viewManager->ToggleView(false);
 }
 
