@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/progress/Utf8.h"
 #include "tools/content/text/MaterialChecks.h"
@@ -74,7 +77,8 @@ TEST_F(MaterialChecksTest, ValidMaterialPasses) {
 // The readings shown are the school's, written by us; each must be one kanjidic gives.
 TEST_F(MaterialChecksTest, SchoolReadingsAreAuthoredAndCheckedAgainstKanjidic) {
     std::string text = VALID;
-    text.replace(text.find("愛\treadings\tアイ"), std::string("愛\treadings\tアイ").size(), "愛\treadings\tアイ、いと.しい、め.でる");
+    text.replace(text.find("愛\treadings\tアイ"), std::string("愛\treadings\tアイ").size(),
+                 "愛\treadings\tアイ、いと.しい、め.でる\n愛\tunasked\tいと.しい、め.でる\treviewed: test");
     std::vector<Finding> findings;
     std::vector<CheckedKanji> kanji = Check(text, findings);
     for (const Finding& f : findings) ADD_FAILURE() << f.ToString();
@@ -135,6 +139,69 @@ TEST_F(MaterialChecksTest, EachRuleNamesKanjiLineAndRule) {
         for (const Finding& f : findings) found |= f.rule == c.rule && f.line == c.line && f.file == "lesson00.txt";
         EXPECT_TRUE(found) << c.to << " should break '" << c.rule << "' on line " << c.line << "; got "
                            << (findings.empty() ? "nothing" : findings[0].ToString());
+    }
+}
+
+// Each reading of the readings line is asked by some sentence of the grade, or a person has put it on
+// the kanji's unasked line and said why.
+TEST_F(MaterialChecksTest, EveryReadingIsAskedOrReviewedAsUnasked) {
+    const std::string readings = "愛\treadings\tアイ";
+    const std::string t1y = "案\tt1y\tそれは[名案|めい<あん>]だね。";
+    const std::string t1k = "案\tt1k\t図書館の中を[案内|<あん>ない]してもらう。";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> edits;
+        std::string says;  // empty: no fault
+        int line = 16;     // 愛's readings line; its unasked line is the next
+    };
+    const Case cases[] = {
+        {{{readings, "愛\treadings\tアイ、め.でる"}}, "no sentence of grade 4 asks the reading 'め.でる' of 愛"},
+        {{{readings, "愛\treadings\tアイ、め.でる\n愛\tunasked\tめ.でる\treviewed: test"}}, ""},
+        {{{readings, "愛\treadings\tアイ\n愛\tunasked\tアイ\treviewed: test"}}, "'アイ' of 愛 is asked; take it off"},
+        {{{readings, "愛\treadings\tアイ、め.でる\n愛\tunasked\tめ.でる"}}, "add <TAB>reviewed: WHY", 17},
+        {{{readings, "愛\treadings\tアイ\n愛\tunasked\tいと.しい\treviewed: test"}}, "'いと.しい' on the unasked line is not on 愛's readings line", 17},
+        // A voiced start counts (かな → がな).
+        {{{readings, "愛\treadings\tアイ、かな.しい"}, {"愛\tt2k\t[愛用|<あい>よう]の水とうで、お茶を飲む。", "愛\tt2k\tそれは[愛しい|<がな>しい]話だ。\treviewed: test"}}, ""},
+        // A reading problem of another kanji asks the part of a lone kanji before or after it.
+        {{{readings, "愛\treadings\tアイ、め.でる"}, {t1y, "案\tt1y\tそれは[愛案|め<あん>]だね。\treviewed: test"}}, ""},
+        {{{readings, "愛\treadings\tアイ、め.でる"}, {t1y, "案\tt1y\tそれは[案愛|<あん>め]だね。\treviewed: test"}}, ""},
+        // A writing problem gives the reading instead of asking it.
+        {{{readings, "愛\treadings\tアイ、め.でる"}, {t1k, "案\tt1k\t図書館の[愛案|め<あん>]を見る。\treviewed: test"}}, "asks the reading 'め.でる'"},
+    };
+    for (const Case& c : cases) {
+        std::string text = VALID;
+        for (const auto& [from, to] : c.edits) {
+            ASSERT_NE(text.find(from), std::string::npos) << from;
+            text.replace(text.find(from), from.size(), to);
+        }
+        std::vector<Finding> findings;
+        Check(text, findings);
+        std::string all;
+        bool found = false;
+        for (const Finding& f : findings) {
+            all += f.ToString() + "; ";
+            found |= !c.says.empty() && f.rule == "readings asked" && f.line == c.line && f.message.find(c.says) != std::string::npos;
+        }
+        if (c.says.empty()) {
+            EXPECT_TRUE(findings.empty()) << c.edits[0].second << ": " << all;
+        } else {
+            EXPECT_TRUE(found) << c.edits[0].second << " should say " << c.says << "; got " << all;
+        }
+    }
+}
+
+TEST_F(MaterialChecksTest, AReadingSoundsAsItsStemVoicedOrDoubled) {
+    struct Case {
+        std::string reading;
+        std::u32string form;
+        bool spoken;
+    };
+    const Case cases[] = {
+        {"ガク", U"がく", true},   {"ガク", U"がっ", true},     {"イチ", U"いっ", true},   {"はな", U"ばな", true},
+        {"ヒョウ", U"ぴょう", true}, {"ヒョウ", U"びょう", true}, {"さか.える", U"さか", true}, {"さか.える", U"ざか", true},
+        {"よ.つ", U"よっ", true},  {"さか.える", U"さかえる", false}, {"よ", U"よっ", false}, {"アン", U"あっ", false}, {"カ", U"っ", false}, {"サン", U"ぱん", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MaterialChecks::SpokenForms(c.reading).count(c.form) > 0, c.spoken) << c.reading << " as " << Utf8::Encode(c.form);
     }
 }
 

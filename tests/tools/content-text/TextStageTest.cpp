@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,12 +132,15 @@ TEST_F(TextStageTest, ChecksTheMaterialOfTheYearItIsGiven) {
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
     const std::string from = "りんごが　[一つ|<ひと>つ]　あります。";
-    ASSERT_NE(text.find(from), std::string::npos);
-    text.replace(text.find(from), from.size(), "木に　りんごが　[一つ|<ひと>つ]　あります。");
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    // The fault names the sentence's line, wherever the authored file has it.
+    const std::string line = std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    text.replace(at, from.size(), "木に　りんごが　[一つ|<ひと>つ]　あります。");
     std::ofstream(root / "src/content/grade1/lessons/lesson00.txt") << text;
     Engine::LogCapture capture;
     EXPECT_FALSE(CheckText(first));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "lesson00.txt:5: 一: grade rule: p1: 木 is of grade 1"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "lesson00.txt:" + line + ": 一: grade rule: p1: 木 is of grade 1"));
 }
 
 }  // namespace

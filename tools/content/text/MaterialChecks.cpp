@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "app/progress/Constant.h"
 #include "app/progress/Utf8.h"
@@ -22,12 +23,24 @@ constexpr int KANJI_PER_LESSON = 10;
 std::string PracticeField(size_t n) { return fmt::format("p{0}", n); }
 
 bool IsKnownField(const std::string& field) {
-    if (field == "meaning" || field == "origin" || field == "readings") return true;
+    if (field == "meaning" || field == "origin" || field == "readings" || field == "unasked") return true;
     if (std::find(MaterialChecks::TEST_FIELDS.begin(), MaterialChecks::TEST_FIELDS.end(), field) !=
         MaterialChecks::TEST_FIELDS.end()) {
         return true;
     }
     return field.size() == 2 && field[0] == 'p' && field[1] >= '1' && field[1] <= '8';
+}
+
+// The parts of a list joined by 、 ("アイ、いと.しい"); an empty part stays as an empty string.
+std::vector<std::u32string> SplitList(const std::u32string& value) {
+    std::vector<std::u32string> parts;
+    size_t start = 0;
+    while (start <= value.size()) {
+        const size_t end = std::min(value.find(U'、', start), value.size());
+        parts.push_back(value.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
 }
 
 }  // namespace
@@ -38,6 +51,30 @@ bool MaterialChecks::IsWritableReading(const std::u32string& reading) {
         return std::any_of(Constant::HIRAGANA_STROKES.begin(), Constant::HIRAGANA_STROKES.end(),
                            [&](const auto& entry) { return entry.first == kana; });
     });
+}
+
+std::set<std::u32string> MaterialChecks::SpokenForms(const std::string& reading) {
+    const std::u32string written = Utf8::Decode(reading);
+    const std::u32string stem = Kana::ToHiragana(written.substr(0, written.find(U'.')));
+    std::set<std::u32string> starts{stem};
+    static const std::u32string PLAIN = U"かきくけこさしすせそたちつてとはひふへほ";
+    static const std::u32string VOICED = U"がぎぐげござじずぜぞだぢづでどばびぶべぼ";
+    static const std::u32string HALF_VOICED = U"ぱぴぷぺぽ";
+    if (const size_t at = stem.empty() ? std::u32string::npos : PLAIN.find(stem.front()); at != std::u32string::npos) {
+        starts.insert(VOICED[at] + stem.substr(1));
+        if (at >= 15) starts.insert(HALF_VOICED[at - 15] + stem.substr(1));
+    }
+    std::set<std::u32string> forms = starts;
+    // よ.つ in よっつ, み.つ in みっつ.
+    if (const size_t dot = written.find(U'.'); dot != std::u32string::npos && written.substr(dot + 1, 1) == U"つ") {
+        forms.insert(stem + U"っ");
+    }
+    for (const std::u32string& form : starts) {
+        if (form.size() > 1 && std::u32string_view(U"つちくき").find(form.back()) != std::u32string_view::npos) {
+            forms.insert(form.substr(0, form.size() - 1) + U"っ");
+        }
+    }
+    return forms;
 }
 
 int MaterialChecks::GradeOf(char32_t kanji) const {
@@ -91,7 +128,52 @@ std::vector<CheckedKanji> MaterialChecks::Check(const std::vector<LessonSource>&
             }
         }
     }
+    CheckReadingsAsked(result, findings);
     return result;
+}
+
+void MaterialChecks::CheckReadingsAsked(std::vector<CheckedKanji>& kanji, std::vector<Finding>& findings) const {
+    // What the grade asks of each kanji: its own part of every target word it has, and in the
+    // tests' reading problems (the child reads the whole word) also the part of one other kanji
+    // standing alone before or after it in the word (追<きゅう> asks 追 for つい).
+    std::map<char32_t, std::set<std::u32string>> asked;
+    for (const CheckedKanji& k : kanji) {
+        auto note = [&](const CheckedSentence& s) {
+            const TargetWord& t = s.sentence.target;
+            asked[k.kanji].insert(t.kanjiReading);
+            if (s.field != "t1y" && s.field != "t2y") return;
+            const std::u32string word = s.sentence.Word();
+            if (t.kanjiOffset == 1 && Kana::IsKanji(word.front())) asked[word.front()].insert(t.readingBefore);
+            if (t.kanjiOffset + 2 == word.size() && Kana::IsKanji(word.back())) asked[word.back()].insert(t.readingAfter);
+        };
+        for (const CheckedSentence& s : k.practice) note(s);
+        for (const auto& t : k.tests) {
+            if (t) note(*t);
+        }
+    }
+    for (CheckedKanji& k : kanji) {
+        if (!k.complete) continue;
+        const std::string name = Utf8::Encode(k.kanji);
+        std::vector<std::string> readings = k.onReadings;
+        readings.insert(readings.end(), k.kunReadings.begin(), k.kunReadings.end());
+        const std::set<std::u32string>& sentences = asked[k.kanji];
+        for (const std::string& reading : readings) {
+            const std::set<std::u32string> forms = SpokenForms(reading);
+            const bool isAsked = std::any_of(forms.begin(), forms.end(), [&](const auto& f) { return sentences.count(f) > 0; });
+            const bool listed = std::find(k.unasked.begin(), k.unasked.end(), reading) != k.unasked.end();
+            if (!isAsked && !listed) {
+                findings.push_back({k.file, k.readingsLine, name, "readings asked",
+                                    fmt::format("no sentence of grade {0} asks the reading '{1}' of {2}; ask it in one, or put it "
+                                                "on an unasked line with <TAB>reviewed: WHY",
+                                                _plan.year, reading, name)});
+                k.complete = false;
+            } else if (isAsked && listed) {
+                findings.push_back({k.file, k.readingsLine, name, "readings asked",
+                                    fmt::format("the reading '{0}' of {1} is asked; take it off the unasked line", reading, name)});
+                k.complete = false;
+            }
+        }
+    }
 }
 
 void MaterialChecks::CheckKanji(const KanjiMaterial& material, size_t position, CheckedKanji& out,
@@ -107,6 +189,7 @@ void MaterialChecks::CheckKanji(const KanjiMaterial& material, size_t position, 
     CheckProse(material, "meaning", 2, findings, out.meaning);
     CheckProse(material, "origin", 3, findings, out.origin);
     CheckReadings(material, findings, out);
+    CheckUnasked(material, findings, out);
 
     const size_t count = static_cast<size_t>(_plan.sampleCounts[position]);
     for (size_t n = 1; n <= 8; ++n) {
@@ -144,6 +227,7 @@ void MaterialChecks::CheckReadings(const KanjiMaterial& material, std::vector<Fi
         findings.push_back({material.file, material.firstLine, name, "complete material", "the readings are missing"});
         return;
     }
+    out.readingsLine = line->line;
     const Tools::KanjidicEntry* entry = _kanjidic.Find(name);
     auto known = [](const std::vector<std::string>& readings, const std::string& reading) {
         return std::any_of(readings.begin(), readings.end(), [&](std::string r) {
@@ -154,12 +238,7 @@ void MaterialChecks::CheckReadings(const KanjiMaterial& material, std::vector<Fi
     std::string given;
     for (const std::string& r : entry ? entry->onReadings : std::vector<std::string>{}) given += (given.empty() ? "" : "、") + r;
     for (const std::string& r : entry ? entry->kunReadings : std::vector<std::string>{}) given += (given.empty() ? "" : "、") + r;
-    const std::u32string value = Utf8::Decode(line->value);
-    size_t start = 0;
-    while (start <= value.size()) {
-        const size_t end = std::min(value.find(U'、', start), value.size());
-        const std::u32string part = value.substr(start, end - start);
-        start = end + 1;
+    for (const std::u32string& part : SplitList(Utf8::Decode(line->value))) {
         const std::string reading = Utf8::Encode(part);
         const bool on = !part.empty() && std::all_of(part.begin(), part.end(), [](char32_t c) { return Kana::IsKatakana(c); });
         const bool kun = !part.empty() && !on && part.front() != U'.' && part.back() != U'.' &&
@@ -173,6 +252,27 @@ void MaterialChecks::CheckReadings(const KanjiMaterial& material, std::vector<Fi
         } else {
             (on ? out.onReadings : out.kunReadings).push_back(reading);
         }
+    }
+}
+
+void MaterialChecks::CheckUnasked(const KanjiMaterial& material, std::vector<Finding>& findings, CheckedKanji& out) {
+    const MaterialLine* line = material.Find("unasked");
+    if (!line) return;
+    const std::string name = Utf8::Encode(material.kanji);
+    if (line->reviewed.empty()) {
+        findings.push_back({material.file, line->line, name, "readings asked",
+                            "an unasked line says why no sentence asks its readings: add <TAB>reviewed: WHY"});
+    }
+    for (const std::u32string& part : SplitList(Utf8::Decode(line->value))) {
+        const std::string reading = Utf8::Encode(part);
+        const bool onLine = std::find(out.onReadings.begin(), out.onReadings.end(), reading) != out.onReadings.end() ||
+                            std::find(out.kunReadings.begin(), out.kunReadings.end(), reading) != out.kunReadings.end();
+        if (!onLine) {
+            findings.push_back({material.file, line->line, name, "readings asked",
+                                fmt::format("'{0}' on the unasked line is not on {1}'s readings line", reading, name)});
+            continue;
+        }
+        out.unasked.push_back(reading);
     }
 }
 

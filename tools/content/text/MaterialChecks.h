@@ -2,6 +2,7 @@
 // The rules every authored kanji record obeys before anything is built from it.
 #include <array>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct CheckedKanji {
     // with the okurigana after a dot (さか.える), each one kanjidic gives too.
     std::vector<std::string> onReadings;
     std::vector<std::string> kunReadings;
+    int readingsLine = 0;
+    // Readings of the readings line that no sentence of the grade asks, each reviewed by a person.
+    std::vector<std::string> unasked;
     std::vector<CheckedSentence> practice;  // p1 … pn
     // Test problems: 0 = t1k (test 1, write the kanji), 1 = t1y (test 1, read), 2 = t2k, 3 = t2y.
     std::array<std::optional<CheckedSentence>, 4> tests;
@@ -65,6 +69,11 @@ public:
 
     // Whether a reading can be written box by box in the checks: every kana is in the stroke table.
     static bool IsWritableReading(const std::u32string& reading);
+    // How a reading of the readings line sounds inside a word: its stem in hiragana (さか.える → さか),
+    // voiced at the start (はな → ばな, ひょう → ぴょう) and with a last つ, ち, く or き doubled
+    // (がく → がっ, いち → いっ), or before an okurigana つ (よ.つ → よっ). Readings with one stem are
+    // asked by the same sentences.
+    static std::set<std::u32string> SpokenForms(const std::string& reading);
 
 private:
     void CheckKanji(const KanjiMaterial& material, size_t position, CheckedKanji& out, std::vector<Finding>& findings);
@@ -73,6 +82,10 @@ private:
     void CheckProse(const KanjiMaterial& material, const std::string& field, size_t maxSentences,
                     std::vector<Finding>& findings, std::string& out);
     void CheckReadings(const KanjiMaterial& material, std::vector<Finding>& findings, CheckedKanji& out);
+    void CheckUnasked(const KanjiMaterial& material, std::vector<Finding>& findings, CheckedKanji& out);
+    // Every reading on a kanji's readings line is asked by some sentence of the grade, or is on the
+    // kanji's reviewed unasked line (and then asked nowhere).
+    void CheckReadingsAsked(std::vector<CheckedKanji>& kanji, std::vector<Finding>& findings) const;
     int GradeOf(char32_t kanji) const;
 
     const GradePlan& _plan;
