@@ -373,9 +373,10 @@ Engine::Task KanjiKakuninManager::_LoadMenu() {
 
 void KanjiKakuninManager::CallDrillScene() {
     // A finishing check leaves on its own in a moment; the drill would be left open over nothing.
-    if (_flow.isLeaving() || _flow.phase() == UI::LessonDrill::DrillPhase::Completing || _isDrillOpen || !_playData) return;
-    GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get();
-    if (!main) {
+    if (_flow.isLeaving() || _flow.phase() == UI::LessonDrill::DrillPhase::Completing || _isDrillOpen || _isDrillLoading ||
+        !_playData)
+        return;
+    if (!Engine::Singleton<GameSelectManager>::Get()) {
         Engine::Log::Warning("The practice drill opens from the main page only; it is not open");
         return;
     }
@@ -383,9 +384,33 @@ void KanjiKakuninManager::CallDrillScene() {
     _playData->SetCurrentContentId(0);
     if (_review) _playData->SetCurrentLessonId(lessonOf(currentIndex()));
     _playData->SetCurrentKanjiId(kanjiOf(currentIndex()));
+    if (_review && _playData->kanjiData()) {
+        // The drill pages through the whole lesson of the page's kanji, and a review loaded only
+        // its own items' material: the lesson's drill material is loaded first.
+        _isDrillLoading = true;
+        SetInputBlocker(true);
+        Engine::WeakRef<KanjiKakuninManager> self(this);
+        _playData->LoadAsset(_playData->currentGradeId(), 0, _playData->currentLessonId(), {}, [self] {
+            if (!self) return;
+            self->_isDrillLoading = false;
+            self->OpenDrill();
+        });
+        return;
+    }
+    OpenDrill();
+}
+
+void KanjiKakuninManager::OpenDrill() {
+    GameSelectManager* main = Engine::Singleton<GameSelectManager>::Get();
+    // Left while the lesson's material loaded.
+    if (!main || _flow.isLeaving()) {
+        ReinitContentId();
+        return;
+    }
     if (!main->LoadLessonDrillScene()) {
         Engine::Log::Warning("The practice drill could not be opened now");
         ReinitContentId();
+        SetInputBlocker(false);
         isBusy = false;
         return;
     }

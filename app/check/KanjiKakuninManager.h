@@ -161,6 +161,8 @@ protected:
 private:
     Engine::Task StartUp();
     Engine::Task _LoadMenu();
+    // Loads the drill's scene over the check (after its lesson's material, from a review).
+    void OpenDrill();
     Engine::Task WaitForDrill();
     static Interfaces::IOnCloseScene* FindDrill();
     void Leave(UI::LessonDrill::LeaveOrder order);
@@ -182,6 +184,8 @@ private:
     // From the drill's load request until it hands the check back; the check's own busy flag is
     // cleared by its slide and page turns, which may end under the drill.
     bool _isDrillOpen = false;
+    // Set while a review loads the lesson material of the drill it opens.
+    bool _isDrillLoading = false;
     // The turn to the next page that was waiting when the drill opened (after a wrong kanji); it
     // runs once the drill hands the check back, so the page never turns under the drill.
     bool _isTurnHeld = false;
