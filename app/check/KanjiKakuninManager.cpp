@@ -294,8 +294,8 @@ void KanjiKakuninManager::RefreshFlags() {
 
 void KanjiKakuninManager::NextKanji(bool isCorrect) {
     if (_flow.isLeaving()) return;
+    // The judge stored the answer (a right one clears the kanji) with its review.
     if (_review) _review->Answer(currentIndex(), isCorrect);
-    else if (isCorrect && _playData) _playData->SetKanjiAsClear(currentIndex(), true);
     CheckKanjiStatus();
 }
 

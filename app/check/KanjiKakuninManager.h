@@ -14,8 +14,9 @@
 // kept pictures) is left as it is; the session ends with its own panel and goes back to the grade
 // page, and a session left early keeps what was answered.
 //
-// The judge (ResultCheckManager) calls NextKanji with each result; the views raise the page
-// changes; the navigation bar reads this as its kanji counter and clear-status source. Leaving
+// The judge (ResultCheckManager) stores each answer (a right one clears its kanji) with its review
+// and then calls NextKanji with the result; the views raise the page changes; the navigation bar
+// reads this as its kanji counter and clear-status source. Leaving
 // goes through LessonDrillFlow's guards: it happens once, and a child who leaves during the
 // ending still gets the goal popup once.
 #include <memory>

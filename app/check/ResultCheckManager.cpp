@@ -133,12 +133,27 @@ void ResultCheckManager::CheckStatus() {
     _attempt.Begin(Engine::Time::time, tries > 0);
 }
 
-void ResultCheckManager::RecordReview(bool isCorrect) {
+GradeProgress::KanjiAddress ResultCheckManager::PageAddress() const {
+    return {_playData->currentGradeId(), contentId(), _playData->currentLessonId(), pageControl ? pageControl->currentIndex : 0};
+}
+
+void ResultCheckManager::RecordAnswer(bool isCorrect, int triesToStore) {
+    Review::ReviewService::ProgressChange change;
+    const bool inReview = kakuninManager && kakuninManager->review();
+    if (_playData && !inReview && (isCorrect || triesToStore >= 0)) {
+        change = [this, at = PageAddress(), isCorrect, triesToStore](const GradeProgress::AlongsideWrites& review) {
+            GradeProgress::ProgressRepository& progress = _playData->progress();
+            return isCorrect ? progress.SetCleared(at, true, review) : progress.RecordTries(at, triesToStore, review);
+        };
+    }
     GradeData::KakuninData* data = currentData();
-    if (!data) return;
+    if (!data) {
+        if (change) change({});
+        return;
+    }
     const std::optional<bool> inOrder = !isReading() && recog ? recog->strokeOrderMatched() : std::nullopt;
     Review::ReviewService::RecordAnswer(data->name, isReading() ? Review::ItemKind::Reading : Review::ItemKind::Writing,
-                                        _attempt.Judge(isCorrect, Engine::Time::time, inOrder));
+                                        _attempt.Judge(isCorrect, Engine::Time::time, inOrder), change);
 }
 
 void ResultCheckManager::ShowKanjiMarks(bool isCleared, int tries) {
@@ -162,11 +177,8 @@ void ResultCheckManager::Recognize() {
 
 void ResultCheckManager::DoneCheck(const KanjiJudged& judged) {
     _isCorrect = judged.isCorrect;
-    RecordReview(judged.isCorrect);
-    if (!judged.isCorrect) {
-        StoreTries(judged.triesToStore);
-        ShowNote(WRONG_NOTE);
-    }
+    RecordAnswer(judged.isCorrect, judged.isCorrect ? -1 : judged.triesToStore);
+    if (!judged.isCorrect) ShowNote(WRONG_NOTE);
     PlayCorrectSound(judged.isCorrect);
     if (kakuninManager) kakuninManager->isBusy = true;
     _awaitingCapture = true;
@@ -194,14 +206,13 @@ void ResultCheckManager::DoneYomiCheck(const ReadingJudged& judged) {
     PlayCorrectSound(judged.isCorrect);
     if (textParent) textParent->CheckAnswer(judged.reading, judged.isCorrect);
     if (!judged.isCorrect) {
-        RecordReview(false);
-        StoreTries(judged.triesToStore);
+        RecordAnswer(false, judged.triesToStore);
         // In a review a wrong reading answers the page.
         if (kakuninManager && kakuninManager->review()) kakuninManager->NextKanji(false);
         return;
     }
     if (judged.isPageDone) {
-        RecordReview(true);
+        RecordAnswer(true, -1);
         ShowNote(DONE_NOTE);
         if (kakuninManager) kakuninManager->NextKanji(true);
     }

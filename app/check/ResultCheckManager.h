@@ -14,6 +14,7 @@
 #include "app/check/KakuninJudge.h"
 #include "app/content/KakuninData.h"
 #include "app/handwrite/IAnswerChecker.h"
+#include "app/progress/KanjiAddress.h"
 #include "app/progress/ScreenCapture.h"
 #include "app/review/AnswerAttempt.h"
 #include "engine/core/Component.h"
@@ -116,8 +117,11 @@ private:
     void StoreTries(int tries);
     void ShowKanjiMarks(bool isCleared, int tries);
     void ShowNote(const char* note);
-    // Records the judged answer as a review of the page's kanji (writing or reading).
-    void RecordReview(bool isCorrect);
+    // Records the judged answer as a review of the page's kanji (writing or reading), as one
+    // operation with the answer's own progress: the clear of a right answer, the tries of a wrong
+    // one (triesToStore; none when negative). In a review the lessons' progress is left alone.
+    void RecordAnswer(bool isCorrect, int triesToStore);
+    GradeProgress::KanjiAddress PageAddress() const;
 
     std::unique_ptr<KakuninJudge> _judge;
     std::vector<GradeData::KakuninData>* _datas = nullptr;

@@ -77,9 +77,9 @@ CommandResult ExpectDrill(const Engine::ScriptCommand& command, Engine::Headless
     }
     if (what == "strip" && number && view->results) {
         int shown = 0;
-        while (shown < UI::LessonDrill::ResultLesson::PASSES && view->results->SlotShowsPass(shown)) ++shown;
+        while (shown < Managers::PassRules::PASS_COUNT && view->results->SlotShowsPass(shown)) ++shown;
         bool blanksAfter = true;
-        for (int i = shown; i < UI::LessonDrill::ResultLesson::PASSES; ++i) blanksAfter = blanksAfter && !view->results->SlotShowsPass(i);
+        for (int i = shown; i < Managers::PassRules::PASS_COUNT; ++i) blanksAfter = blanksAfter && !view->results->SlotShowsPass(i);
         return Expect(shown == static_cast<int>(*number) && blanksAfter, "a strip of " + value + " passes",
                       fmt::format("{0} passes{1}", shown, blanksAfter ? "" : " and a gap"));
     }

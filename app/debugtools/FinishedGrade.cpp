@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/drill/PassRules.h"
 #include "app/progress/Constant.h"
 #include "app/progress/Exam.h"
 #include "app/progress/Grade.h"
@@ -15,10 +16,9 @@ namespace Tarvesk::Omblen::Stelvane::DebugTools {
 
 namespace {
 
-constexpr int PASSES = 5;
-constexpr int ATTEMPTS = 5;
-constexpr int PROBLEMS = 20;
-constexpr int CHECKS = 3;
+constexpr int ATTEMPTS = GradeProgress::Exam::SLOT_COUNT;
+constexpr int PROBLEMS = GradeProgress::ExamScore::PROBLEM_COUNT;
+constexpr int LESSON_CONTENTS = GradeProgress::Grade::LESSON_CONTENT_COUNT;
 
 // Three strokes of round ink on a clear ground, placed a little differently for each seed.
 std::shared_ptr<const Engine::Image> Writing(int size, int seed) {
@@ -46,13 +46,13 @@ bool FinishedGrade::Record(int writingSize) {
     if (!grade) return false;
     auto& progress = playData->progress();
     const int gradeId = playData->currentGradeId();
-    for (int content = 0; content < CHECKS; ++content) {
+    for (int content = 0; content < LESSON_CONTENTS; ++content) {
         const auto& lessons = grade->contents[content].lessons;
         for (int lesson = 0; lesson < static_cast<int>(lessons.size()); ++lesson) {
             for (int kanji = 0; kanji < static_cast<int>(lessons[lesson].kanjis.size()); ++kanji) {
                 const GradeProgress::KanjiAddress at{gradeId, content, lesson, kanji};
                 if (content == 0) {
-                    for (int pass = 0; pass < PASSES; ++pass) progress.RecordPass(at, pass, Writing(writingSize, kanji + pass));
+                    for (int pass = 0; pass < Managers::PassRules::PASS_COUNT; ++pass) progress.RecordPass(at, pass, Writing(writingSize, kanji + pass));
                 } else if (content == 1) {
                     progress.RecordAnswerPicture(at, 0, Writing(writingSize, kanji));
                 }

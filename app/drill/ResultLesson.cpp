@@ -82,26 +82,33 @@ void ResultLesson::LoadRawImage() {
     const int k = page();
     if (k < 0 || k >= KANJI) return;
     const auto& pictures = _textures[static_cast<size_t>(k)];
-    for (size_t i = 0; i < rawImageList.size() && i < PASSES; ++i) {
+    for (size_t i = 0; i < rawImageList.size() && i < Managers::PassRules::PASS_COUNT; ++i) {
         if (!rawImageList[i]) continue;
         rawImageList[i]->texture = static_cast<int>(i) < passes ? TextureOf(pictures[i]) : Blank();
     }
-    if (viewManager) viewManager->CheckKanjiDone(passes > Managers::PassRules::PASS_COUNT - 1, TextureOf(pictures[PASSES - 1]));
+    if (viewManager) viewManager->CheckKanjiDone(passes > Managers::PassRules::PASS_COUNT - 1, TextureOf(pictures[Managers::PassRules::PASS_COUNT - 1]));
 }
 
 void ResultLesson::SaveStatus() {
-    if (Managers::PlayDataManager* playData = Managers::PlayDataManager::instance()) playData->SetKanjiAsClear(page(), true);
-    // A kanji cleared here enters today's review as new items.
-    if (LessonDrillManager* drill = LessonDrillManager::instance())
-        if (const GradeData::LessonDrillData* data = drill->GetDataAt(page())) Review::ReviewService::Enter(data->name);
+    if (Managers::PlayDataManager* playData = Managers::PlayDataManager::instance()) {
+        const GradeProgress::KanjiAddress at{playData->currentGradeId(), playData->currentContentId(), playData->currentLessonId(), page()};
+        const auto clear = [playData, at](const GradeProgress::AlongsideWrites& entering) {
+            return playData->progress().SetCleared(at, true, entering);
+        };
+        // A kanji cleared here enters today's review as new items, in one operation with its clear.
+        LessonDrillManager* drill = LessonDrillManager::instance();
+        const GradeData::LessonDrillData* data = drill ? drill->GetDataAt(page()) : nullptr;
+        if (data) Review::ReviewService::Enter(data->name, clear);
+        else clear({});
+    }
     // The fifth writing stays on the square under the praise.
     const int k = page();
-    if (viewManager && k >= 0 && k < KANJI) viewManager->CheckKanjiDone(true, TextureOf(_textures[static_cast<size_t>(k)][PASSES - 1]));
+    if (viewManager && k >= 0 && k < KANJI) viewManager->CheckKanjiDone(true, TextureOf(_textures[static_cast<size_t>(k)][Managers::PassRules::PASS_COUNT - 1]));
 }
 
 void ResultLesson::SetRawImage(HandwritingImage texture, int index) {
     const int k = page();
-    if (index < 0 || index >= PASSES) return;
+    if (index < 0 || index >= Managers::PassRules::PASS_COUNT) return;
     if (k >= 0 && k < KANJI) _textures[static_cast<size_t>(k)][static_cast<size_t>(index)] = texture;
     if (index < static_cast<int>(rawImageList.size()) && rawImageList[static_cast<size_t>(index)]) {
         rawImageList[static_cast<size_t>(index)]->texture = TextureOf(texture);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/drill/PassRules.h"
 #include "app/progress/ImageDataManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -43,7 +44,6 @@ class LessonDrillViewManager;
 class ResultLesson : public Engine::Component {
 public:
     static constexpr int KANJI = GradeProgress::Lesson::KANJI_PER_LESSON;
-    static constexpr int PASSES = 5;
 
     // Set by the layout.
     LessonDrillViewManager* viewManager = nullptr;
@@ -72,7 +72,7 @@ private:
     // at the capture's size on first use.
     const std::shared_ptr<Engine::Texture>& Blank();
 
-    std::array<std::array<Utilities::SaveData::HandwritingImage, PASSES>, KANJI> _textures{};
+    std::array<std::array<Utilities::SaveData::HandwritingImage, Managers::PassRules::PASS_COUNT>, KANJI> _textures{};
     std::shared_ptr<Engine::Texture> _defTexture;
     Managers::InstructionManager* _instrManager = nullptr;
     Engine::EventToken _removedToken;

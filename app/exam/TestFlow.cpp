@@ -114,7 +114,12 @@ std::optional<int> TestFlow::EraseCharacter() {
 std::optional<TestFlow::Answer> TestFlow::Record(bool isCorrect, bool isSkip) {
     ExamScore& slot = _exam.GetCurrentScore();
     Engine::Log::Info("Save {0} to wrong kanji", expectedAnswer());
-    _exam.SetScoreProgress(_problem.scoreIndex(), isCorrect);
+    const AnswerStore store = [&](const GradeProgress::AlongsideWrites& alongside) {
+        _exam.SetScoreProgress(_problem.scoreIndex(), isCorrect, alongside);
+        return true;
+    };
+    if (_recorder) _recorder(_problem, isCorrect, isSkip, store);
+    else store({});
     Answer answer{_problem, isCorrect, isSkip, slot.answeredProblem >= PROBLEM_COUNT};
     if (answer.isLast) {
         _phase = Phase::Finished;

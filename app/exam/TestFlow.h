@@ -19,6 +19,7 @@
 // read past the twentieth answer.
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,13 @@ public:
     // (Validate says what is missing).
     TestFlow(GradeProgress::Exam& exam, std::vector<GradeData::ExamDataGroup> problems);
 
+    // Stores an answer in the record with the writes given (false when it was not stored).
+    using AnswerStore = std::function<bool(const GradeProgress::AlongsideWrites&)>;
+    // Called with each answer as it is recorded, to make the record's write one operation with
+    // writes of its own (today's review of the answer) by calling `store` with them.
+    using AnswerRecorder = std::function<void(const Problem&, bool isCorrect, bool isSkip, const AnswerStore& store)>;
+    void SetRecorder(AnswerRecorder recorder) { _recorder = std::move(recorder); }
+
     // Empty when the ten pairs can make a test; otherwise what is wrong with them.
     static std::string Validate(const std::vector<GradeData::ExamDataGroup>& problems);
 
@@ -147,6 +155,7 @@ private:
     void ShowProblem(int answerIndex);
 
     GradeProgress::Exam& _exam;
+    AnswerRecorder _recorder;
     std::vector<GradeData::ExamDataGroup> _problems;
     std::array<int, PROBLEMS_PER_HALF> _order{};
     Phase _phase = Phase::Answering;

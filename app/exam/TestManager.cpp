@@ -95,6 +95,10 @@ std::string TestManager::TakeRecord() {
     if (std::string fault = TestFlow::Validate(*problems); !fault.empty()) return fault;
     Engine::Log::Info("Test record: {0}, order under \"{1}\"", exams[lesson].pinnedStatusKey(), exams[lesson].keyRandom());
     _flow.emplace(exams[lesson], std::move(*problems));
+    // Every answer is a review of its item, stored as one operation with the answer.
+    _flow->SetRecorder([this](const TestFlow::Problem& problem, bool isCorrect, bool isSkip, const TestFlow::AnswerStore& store) {
+        RecordWithReview(problem, isCorrect, isSkip, store);
+    });
     return {};
 }
 
@@ -146,13 +150,14 @@ void TestManager::ShowProblem() {
     _attempt.Begin(Engine::Time::time, false);
 }
 
-void TestManager::RecordReview(const TestFlow::Answer& answer) {
-    const bool reading = answer.problem.isReading();
-    const std::optional<bool> inOrder = !reading && !answer.isSkip && recog ? recog->strokeOrderMatched() : std::nullopt;
-    Review::JudgedAnswer judged = _attempt.Judge(answer.isCorrect, Engine::Time::time, inOrder);
-    judged.skipped = answer.isSkip;
+void TestManager::RecordWithReview(const TestFlow::Problem& problem, bool isCorrect, bool isSkip,
+                                   const TestFlow::AnswerStore& store) {
+    const bool reading = problem.isReading();
+    const std::optional<bool> inOrder = !reading && !isSkip && recog ? recog->strokeOrderMatched() : std::nullopt;
+    Review::JudgedAnswer judged = _attempt.Judge(isCorrect, Engine::Time::time, inOrder);
+    judged.skipped = isSkip;
     Review::ReviewService::RecordAnswer(_flow->kanji(), reading ? Review::ItemKind::Reading : Review::ItemKind::Writing,
-                                        judged);
+                                        judged, store);
 }
 
 void TestManager::ChangeFormatExam(RecognitionFormat format) {
@@ -272,7 +277,6 @@ void TestManager::JudgeKanji(bool isCorrect) {
 }
 
 void TestManager::AfterAnswer(const TestFlow::Answer& answer) {
-    RecordReview(answer);
     OnDoneCheckAnswer.Raise(answer);
     viewManager->ShowAnswer(answer.problem.isReading(), answer.isCorrect);
     if (!answer.isSkip) {

@@ -110,8 +110,9 @@ private:
     void SetExpectedStrokes();
     void JudgeKanji(bool isCorrect);
     void AfterAnswer(const TestFlow::Answer& answer);
-    // Records the answer (a skip included) as a review of the problem's kanji.
-    void RecordReview(const TestFlow::Answer& answer);
+    // Records the answer (a skip included) as a review of the problem's kanji, as one operation
+    // with the answer's record (TestFlow's recorder).
+    void RecordWithReview(const TestFlow::Problem& problem, bool isCorrect, bool isSkip, const TestFlow::AnswerStore& store);
     void NextIndex();
     // The record and problems of this lesson's test; an empty text when they can make a test,
     // else what is missing.

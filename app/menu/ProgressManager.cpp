@@ -14,7 +14,7 @@ using Managers::PlayDataManager;
 
 float ProgressManager::ProgressOf(const GradeProgress::Grade& grade, int content) {
     const int drills = static_cast<int>(grade.contents.size());
-    constexpr int DRILL_CONTENTS = 3;
+    constexpr int DRILL_CONTENTS = GradeProgress::Grade::LESSON_CONTENT_COUNT;
     if (content < DRILL_CONTENTS) return content < drills ? grade.contents[static_cast<size_t>(content)].GetProgress() : 0.0f;
     const size_t exam = static_cast<size_t>(content - DRILL_CONTENTS);
     return exam < grade.examContents.size() ? grade.examContents[exam].GetProgress() : 0.0f;

@@ -74,6 +74,9 @@ public:
     static inline const std::string HIDE_EXAM_2_KEY = "skip_exam_grade";
     // Marks a delete of grade + "_" + content whose pictures are not all removed yet.
     static inline const std::string DELETE_PENDING_KEY = "delete_pending:";
+    // + grade: clears stored with a record beside them whose progress file save is not done yet,
+    // one "content lesson kanji flag" line each.
+    static inline const std::string CLEAR_PENDING_KEY = "clear_pending:";
     static inline const std::string DICTIONARY_DATA_KEY = "kanji_";
 
     // [grade id][content id]: the title of each game page.

@@ -112,7 +112,9 @@ ExamScore& Exam::GetCurrentScore() { return _scores[std::clamp(scoreRecorded, 0,
 
 void Exam::SetDate(std::chrono::year_month_day day) { GetCurrentScore().SetDate(day); }
 
-void Exam::SetScoreProgress(int index, bool isCorrect) { GetCurrentScore().SetProblemScore(index, isCorrect); }
+void Exam::SetScoreProgress(int index, bool isCorrect, const AlongsideWrites& alongside) {
+    GetCurrentScore().SetProblemScore(index, isCorrect, alongside);
+}
 
 int Exam::GetCurrentExamProgress() const {
     return _scores[std::clamp(scoreRecorded, 0, SLOT_COUNT - 1)].answeredProblem;

@@ -42,7 +42,8 @@ public:
 
     ExamScore& GetCurrentScore();
     void SetDate(std::chrono::year_month_day day);
-    void SetScoreProgress(int index, bool isCorrect);
+    // Records an answer of the current attempt (with `alongside` in its transaction).
+    void SetScoreProgress(int index, bool isCorrect, const AlongsideWrites& alongside = {});
     int GetCurrentExamProgress() const;
     int GetHighestScore() const;
     // The finished attempts, newest slot first.

@@ -59,7 +59,7 @@ void ExamScore::LoadProgress() {
     }
 }
 
-void ExamScore::SetProgress() {
+void ExamScore::SetProgress(const AlongsideWrites& alongside) {
     const std::string stem = KeyStem();
     auto& store = Engine::PreferencesStore::Default();
     // One transaction: a kill never leaves an answer stored without its count, or the reverse.
@@ -69,9 +69,13 @@ void ExamScore::SetProgress() {
         ok &= store.SetInt(stem + ":day", _day);
         ok &= store.SetInt(stem + ":month", _month);
         ok &= store.SetInt(stem + PROBLEM_SUFFIX, answeredProblem);
-        return ok;
+        return ok && alongside.Write();
     });
-    if (!stored) Engine::Log::Error("The answers of {0} could not be stored; the store keeps what it held before", stem);
+    if (!stored) {
+        Engine::Log::Error("The answers of {0} could not be stored; the store keeps what it held before", stem);
+        return;
+    }
+    alongside.Stored();
 }
 
 void ExamScore::DeleteProgress() {
@@ -84,7 +88,7 @@ void ExamScore::DeleteProgress() {
     store.SetInt(stem + PROBLEM_SUFFIX, 0);
 }
 
-void ExamScore::SetProblemScore(int index, bool isCorrect) {
+void ExamScore::SetProblemScore(int index, bool isCorrect, const AlongsideWrites& alongside) {
     if (index < 0 || index >= PROBLEM_COUNT) {
         Engine::Log::Error("No problem {0} in a test of {1} problems ({2}); the answer is not recorded", index,
                            PROBLEM_COUNT, KeyStem());
@@ -92,7 +96,7 @@ void ExamScore::SetProblemScore(int index, bool isCorrect) {
     }
     _scoreProblem[index] = isCorrect;
     answeredProblem = std::min(answeredProblem + 1, PROBLEM_COUNT);
-    SetProgress();
+    SetProgress(alongside);
 }
 
 void ExamScore::MoveToIndex(int index) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/progress/AlongsideWrites.h"
 #include "app/progress/JsonFields.h"
 
 namespace Tarvesk::Omblen::Stelvane::GradeProgress {
@@ -23,10 +24,11 @@ public:
     ExamScore(int grade, int examId, bool tsuika, int id, bool isReset = false);
 
     void LoadProgress();
-    void SetProgress();
+    // Stores the slot in one transaction, with `alongside` when given.
+    void SetProgress(const AlongsideWrites& alongside = {});
     // Deletes the slot's entries, then stores an answer count of 0. The fields keep their values.
     void DeleteProgress();
-    void SetProblemScore(int index, bool isCorrect);
+    void SetProblemScore(int index, bool isCorrect, const AlongsideWrites& alongside = {});
     // Moves the stored slot to another index (−1: the one below its own).
     void MoveToIndex(int index = -1);
 

@@ -15,6 +15,9 @@ class Grade {
 public:
     static constexpr int CONTENT_COUNT = 5;
     static constexpr int EXAM_CONTENT_COUNT = 2;
+    // Contents 0–2 (the practice drill, the kanji check, the reading check) hold lessons of kanji;
+    // the tests follow them.
+    static constexpr int LESSON_CONTENT_COUNT = CONTENT_COUNT - EXAM_CONTENT_COUNT;
 
     std::vector<Content> contents;
     std::vector<ExamContent> examContents;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <sstream>
 
 #include "app/progress/Constant.h"
 #include "app/progress/OrderGenerator.h"
@@ -162,7 +163,32 @@ void PlayData::InitGrades() {
         _progressFileRead = found;
         _grades.grades[gradeId]->ReinitializeExamData();
     }
+    FinishPendingClears();
     FinishPendingDeletes();
+}
+
+std::string PlayData::PendingClearsKey(int grade) { return Constant::CLEAR_PENDING_KEY + std::to_string(grade); }
+
+void PlayData::FinishPendingClears() {
+    auto& store = Engine::PreferencesStore::Default();
+    const std::string key = PendingClearsKey(_gradeId);
+    std::istringstream lines(store.GetString(key));
+    int applied = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int content = 0, lesson = 0, index = 0, flag = 0;
+        Kanji* kanji = words >> content >> lesson >> index >> flag ? FindKanji(_gradeId, content, lesson, index) : nullptr;
+        if (!kanji || (flag != 0 && flag != 1)) {
+            Engine::Log::Warning("A noted clear \"{0}\" of grade {1} is not a kanji of the progress; it is dropped", line, _gradeId);
+            continue;
+        }
+        kanji->isCleared = flag == 1;
+        ++applied;
+    }
+    _pendingClearsApplied = true;
+    if (!store.HasKey(key)) return;
+    Engine::Log::Info("{0} clears stored before a stop cut off their save are set in the progress", applied);
+    SaveToLocal(_gradeId);
 }
 
 std::string PlayData::DeletePendingKey(int grade, int content) {
@@ -260,6 +286,27 @@ bool PlayData::SetKanjiAsPinned(int index, bool isPinned) {
 
 bool PlayData::SetKanjiCleared(int grade, int content, int lesson, int index, bool value) {
     return SetKanjiFlag(grade, content, lesson, index, &Kanji::isCleared, value);
+}
+
+bool PlayData::SetKanjiCleared(int grade, int content, int lesson, int index, bool value,
+                               const GradeProgress::AlongsideWrites& alongside) {
+    if (alongside.empty()) return SetKanjiCleared(grade, content, lesson, index, value);
+    Kanji* kanji = FindKanji(grade, content, lesson, index);
+    if (!kanji) return false;
+    auto& store = Engine::PreferencesStore::Default();
+    const std::string key = PendingClearsKey(grade);
+    const bool stored = store.InTransaction([&] {
+        return alongside.Write() &&
+               store.SetString(key, store.GetString(key) + fmt::format("{0} {1} {2} {3}\n", content, lesson, index, value ? 1 : 0));
+    });
+    if (!stored) {
+        Engine::Log::Error("The clear of kanji [{0}][{1}][{2}][{3}] was not stored: the preferences store did not take it",
+                           grade, content, lesson, index);
+        return false;
+    }
+    alongside.Stored();
+    kanji->isCleared = value;
+    return SaveToLocal(grade);
 }
 
 bool PlayData::SetKanjiPinned(int grade, int content, int lesson, int index, bool value) {
@@ -400,6 +447,10 @@ bool PlayData::SaveToLocal(int) {
         return false;
     }
     Engine::Log::Info("Saved at: {0}", path);
+    if (_pendingClearsApplied) {
+        auto& store = Engine::PreferencesStore::Default();
+        if (const std::string key = PendingClearsKey(Constant::CURRENT_GRADE); store.HasKey(key)) store.DeleteKey(key);
+    }
     return true;
 }
 

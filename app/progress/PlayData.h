@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/progress/AlongsideWrites.h"
 #include "app/progress/Grades.h"
 #include "app/progress/SettingData.h"
 #include "app/progress/Variant.h"
@@ -66,6 +67,11 @@ public:
     bool SetKanjiAsPinned(int index, bool isPinned);
     // The same at a full address.
     bool SetKanjiCleared(int grade, int content, int lesson, int index, bool value);
+    // The same as one operation with `alongside` (today's review of the answer): its writes and a
+    // note of the flag in one transaction of the preferences store, then the save. A stop before
+    // the save leaves the note, and the next start sets the flag from it: neither is lost. False
+    // when the transaction was refused (nothing changed) or the save failed (the note stays).
+    bool SetKanjiCleared(int grade, int content, int lesson, int index, bool value, const GradeProgress::AlongsideWrites& alongside);
     bool SetKanjiPinned(int grade, int content, int lesson, int index, bool value);
     // Stores try `id` (0-based) of a kanji of the current content as written; false when there is
     // no such kanji or the count was not stored.
@@ -124,6 +130,9 @@ private:
     std::optional<GradeProgress::Grade> ReadProgressFile(const std::string& path);
     void KeepAside(const std::string& path, const std::string& reason);
     void FinishPendingDeletes();
+    // Sets the flags noted by clears whose save a stop cut off, and saves them.
+    void FinishPendingClears();
+    static std::string PendingClearsKey(int grade);
     static std::string DeletePendingKey(int grade, int content);
 
     int _gradeId = 0;
@@ -139,6 +148,9 @@ private:
     std::map<std::string, int> _heldTryCounts;
     // Set when the tree in memory is the one the progress file held at this run's start.
     bool _progressFileRead = false;
+    // Set once the noted clears are in the tree: from then on a save also drops the note (the
+    // whole tree is written, with every flag as it is now).
+    bool _pendingClearsApplied = false;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Managers

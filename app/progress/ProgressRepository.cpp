@@ -3,6 +3,7 @@
 #include "app/progress/Exam.h"
 #include "app/progress/PlayData.h"
 #include "engine/log/Log.h"
+#include "engine/storage/PreferencesStore.h"
 
 namespace Tarvesk::Omblen::Stelvane::GradeProgress {
 
@@ -81,26 +82,37 @@ bool ProgressRepository::RecordAnswerPicture(const KanjiAddress& at, int slot, P
     return images && images->SaveTexture(std::move(picture), at.grade, at.content, at.lesson, at.kanji, slot);
 }
 
-bool ProgressRepository::RecordTries(const KanjiAddress& at, int tries) {
+bool ProgressRepository::RecordTries(const KanjiAddress& at, int tries, const AlongsideWrites& alongside) {
     Kanji* kanji = _tree.KanjiAt(at.grade, at.content, at.lesson, at.kanji);
-    return kanji && kanji->SetProgress(at.grade, at.content, at.lesson, at.kanji, tries);
+    if (!kanji) return false;
+    if (alongside.empty()) return kanji->SetProgress(at.grade, at.content, at.lesson, at.kanji, tries);
+    auto& store = Engine::PreferencesStore::Default();
+    if (!store.InTransaction([&] { return alongside.Write() && kanji->SetProgress(at.grade, at.content, at.lesson, at.kanji, tries); })) {
+        Engine::Log::Error("The tries of kanji [{0}][{1}][{2}][{3}] were not stored, nor what goes with them", at.grade,
+                           at.content, at.lesson, at.kanji);
+        kanji->LoadTotalClear(at.grade, at.content, at.lesson, at.kanji);
+        return false;
+    }
+    alongside.Stored();
+    return true;
 }
 
-bool ProgressRepository::SetCleared(const KanjiAddress& at, bool cleared) {
-    return _tree.SetKanjiCleared(at.grade, at.content, at.lesson, at.kanji, cleared);
+bool ProgressRepository::SetCleared(const KanjiAddress& at, bool cleared, const AlongsideWrites& alongside) {
+    return _tree.SetKanjiCleared(at.grade, at.content, at.lesson, at.kanji, cleared, alongside);
 }
 
 bool ProgressRepository::SetPinned(const KanjiAddress& at, bool pinned) {
     return _tree.SetKanjiPinned(at.grade, at.content, at.lesson, at.kanji, pinned);
 }
 
-bool ProgressRepository::RecordAnswer(int grade, int content, int test, int problem, bool right) {
+bool ProgressRepository::RecordAnswer(int grade, int content, int test, int problem, bool right,
+                                      const AlongsideWrites& alongside) {
     Exam* exam = TestAt(grade, content, test);
     if (!exam || problem < 0 || problem >= ExamScore::PROBLEM_COUNT) {
         Engine::Log::Error("There is no problem {0} of test {1} of grade {2}, content {3} to record", problem, test, grade, content);
         return false;
     }
-    exam->SetScoreProgress(problem, right);
+    exam->SetScoreProgress(problem, right, alongside);
     return true;
 }
 

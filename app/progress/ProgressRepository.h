@@ -7,6 +7,8 @@
 //   an answer   = the check's picture of the kanji (and its try count, by the caller's rule);
 //   a clear / a pin = the flag and one save of the progress file;
 //   a delete    = the preferences in one transaction, the file, then the pictures.
+// An answer's tries, clear or test answer can carry writes of a record kept beside the progress
+// (today's review of that answer, AlongsideWrites): they are one operation with it.
 // It also says whether its stores are real (StoresAreReal): an answer of "no tries" from a
 // store that is not the child's must never lead to removing the child's pictures.
 //
@@ -16,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/progress/AlongsideWrites.h"
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/KanjiAddress.h"
 
@@ -71,12 +74,16 @@ public:
     bool TakeBackPass(const KanjiAddress& at, int pass);
     // The check's picture of the kanji in its slot.
     bool RecordAnswerPicture(const KanjiAddress& at, int slot, Picture picture);
-    // Stores `tries` as the kanji's try count (a check's wrong answers).
-    bool RecordTries(const KanjiAddress& at, int tries);
-    bool SetCleared(const KanjiAddress& at, bool cleared);
+    // Stores `tries` as the kanji's try count (a check's wrong answers), in one transaction with
+    // `alongside`.
+    bool RecordTries(const KanjiAddress& at, int tries, const AlongsideWrites& alongside = {});
+    // With `alongside`: both in one transaction, then the progress file (a stop before its save
+    // is made good at the next start).
+    bool SetCleared(const KanjiAddress& at, bool cleared, const AlongsideWrites& alongside = {});
     bool SetPinned(const KanjiAddress& at, bool pinned);
-    // Problem `problem` of the current attempt of a test answered.
-    bool RecordAnswer(int grade, int content, int test, int problem, bool right);
+    // Problem `problem` of the current attempt of a test answered, in one transaction with
+    // `alongside`.
+    bool RecordAnswer(int grade, int content, int test, int problem, bool right, const AlongsideWrites& alongside = {});
     // Clears one content's progress (0–2: flags, try counts, dates, pictures; 3–4: test records).
     bool DeleteContent(int grade, int content);
 

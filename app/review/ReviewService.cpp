@@ -1,5 +1,7 @@
 #include "app/review/ReviewService.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "app/content/KanjiData.h"
@@ -42,22 +44,36 @@ ReviewStore* ReviewService::Store() {
     return loaded.store.get();
 }
 
-void ReviewService::RecordAnswer(const std::string& kanji, ItemKind kind, const JudgedAnswer& answer) {
-    ReviewStore* store = Store();
-    if (!store) {
-        Engine::Log::Warning("The answer for {0} is not reviewed: the grade's kanji are not loaded yet", kanji);
-        return;
-    }
-    const Rating rating = AnswerRating::Of(answer);
-    if (store->Record({kanji, kind}, ReviewClock::Now(), static_cast<int>(rating)))
-        Engine::Log::Info("Review of {0} ({1}) rated {2}", kanji, ReviewItem::KindName(kind), static_cast<int>(rating));
+namespace {
+
+// The reviews with the change, or alone without one; `done` is logged once they are stored.
+bool RecordWith(const std::vector<ReviewStore::Rated>& reviews, const ReviewService::ProgressChange& change,
+                const std::string& done) {
+    const std::string& kanji = reviews.front().first.kanji;
+    ReviewStore* store = ReviewService::Store();
+    std::optional<GradeProgress::AlongsideWrites> review;
+    if (store) review = store->Alongside(reviews, ReviewClock::Now());
+    else Engine::Log::Warning("The answer for {0} is not reviewed: the grade's kanji are not loaded yet", kanji);
+    if (review && !review->empty() && !done.empty())
+        review->stored = [commit = review->stored, done] {
+            commit();
+            Engine::Log::Info("{0}", done);
+        };
+    if (change) return change(review.value_or(GradeProgress::AlongsideWrites{}));
+    return store && store->StoreAlone(review, kanji);
 }
 
-void ReviewService::Enter(const std::string& kanji) {
-    ReviewStore* store = Store();
-    if (!store) return;
-    for (ItemKind kind : {ItemKind::Writing, ItemKind::Reading})
-        store->Record({kanji, kind}, ReviewClock::Now(), ReviewRow::ENTERED);
+}  // namespace
+
+bool ReviewService::RecordAnswer(const std::string& kanji, ItemKind kind, const JudgedAnswer& answer, const ProgressChange& change) {
+    const int rating = static_cast<int>(AnswerRating::Of(answer));
+    return RecordWith({{{kanji, kind}, rating}}, change,
+                      fmt::format("Review of {0} ({1}) rated {2}", kanji, ReviewItem::KindName(kind), rating));
+}
+
+bool ReviewService::Enter(const std::string& kanji, const ProgressChange& change) {
+    return RecordWith({{{kanji, ItemKind::Writing}, ReviewRow::ENTERED}, {{kanji, ItemKind::Reading}, ReviewRow::ENTERED}},
+                      change, {});
 }
 
 void ReviewService::Forget() { Current() = Loaded{}; }

@@ -6,6 +6,7 @@
 // content loader's check records.
 //
 // What it never does: judge an answer (the games hand in what the child did) or touch a view.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,17 @@ class ReviewService {
 public:
     // The grade's log; null before the content loader has its records.
     static ReviewStore* Store();
-    // Records a judged answer of the item (logged when it could not be stored).
-    static void RecordAnswer(const std::string& kanji, ItemKind kind, const JudgedAnswer& answer);
-    // The kanji's writing and reading enter the queue as new items (nothing for known ones).
-    static void Enter(const std::string& kanji);
+    // The progress change that goes with a review (an operation of the progress repository),
+    // given the review's writes to make with it; false when it was not stored.
+    using ProgressChange = std::function<bool(const GradeProgress::AlongsideWrites&)>;
+    // Records a judged answer of the item as one operation with `change`, when given (a review
+    // that cannot be made leaves the change to stand alone, logged). False when the change, or
+    // without one the review, was not stored.
+    static bool RecordAnswer(const std::string& kanji, ItemKind kind, const JudgedAnswer& answer,
+                             const ProgressChange& change = {});
+    // The kanji's writing and reading enter the queue as new items (nothing for known ones), as
+    // one operation with `change` (the drill's clear).
+    static bool Enter(const std::string& kanji, const ProgressChange& change = {});
     // Drops what was loaded, so that the next use reads the log again (a restart, a test).
     static void Forget();
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/log/Log.h"
 #include "engine/storage/PreferencesStore.h"
@@ -45,27 +46,53 @@ int ReviewStore::Load(std::int64_t now) {
     return skipped;
 }
 
-bool ReviewStore::Record(const ReviewItem& item, std::int64_t now, int rating, const std::function<bool()>& alsoWrite) {
-    if (rating == ReviewRow::ENTERED && _book.Knows(item)) return true;
-    const ReviewRow row = _book.RowFor(item, now, rating);
-    ReviewBook next = _book;
-    std::string why;
-    if (!next.Apply(row, now, why)) {
-        Engine::Log::Error("A review of {0} was not recorded: {1}", item.kanji, why);
+std::optional<GradeProgress::AlongsideWrites> ReviewStore::Alongside(const std::vector<Rated>& reviews, std::int64_t now) {
+    // The rows and the book as it is after them, shared by the writes and their commit.
+    struct Prepared {
+        std::vector<std::pair<ReviewItem, ReviewRow>> rows;
+        ReviewBook next;
+    };
+    auto prepared = std::make_shared<Prepared>(Prepared{{}, _book});
+    for (const auto& [item, rating] : reviews) {
+        if (rating == ReviewRow::ENTERED && prepared->next.Knows(item)) continue;
+        const ReviewRow row = prepared->next.RowFor(item, now, rating);
+        std::string why;
+        if (!prepared->next.Apply(row, now, why)) {
+            Engine::Log::Error("A review of {0} was not recorded: {1}", item.kanji, why);
+            return std::nullopt;
+        }
+        prepared->rows.emplace_back(item, row);
+    }
+    if (prepared->rows.empty()) return GradeProgress::AlongsideWrites{};
+    return GradeProgress::AlongsideWrites{
+        [this, prepared] {
+            int n = RowCount();
+            for (const auto& [item, row] : prepared->rows) {
+                if (!_preferences.SetString(Key(fmt::format("Log.{0}", n)), row.ToText()) ||
+                    !_preferences.SetString(StateKey(item), StateText(prepared->next.StateOf(item))))
+                    return false;
+                ++n;
+            }
+            return _preferences.SetInt(Key("Log.Count"), n);
+        },
+        [this, prepared] {
+            _book = std::move(prepared->next);
+            ++_version;
+        }};
+}
+
+bool ReviewStore::Record(const ReviewItem& item, std::int64_t now, int rating) {
+    return StoreAlone(Alongside({{item, rating}}, now), item.kanji);
+}
+
+bool ReviewStore::StoreAlone(const std::optional<GradeProgress::AlongsideWrites>& review, const std::string& kanji) {
+    if (!review) return false;
+    if (review->empty()) return true;
+    if (!_preferences.InTransaction([&] { return review->Write(); })) {
+        Engine::Log::Error("A review of {0} was not stored; the review log is as it was", kanji);
         return false;
     }
-    const int n = RowCount();
-    const bool stored = _preferences.InTransaction([&] {
-        return _preferences.SetString(Key(fmt::format("Log.{0}", n)), row.ToText()) &&
-               _preferences.SetInt(Key("Log.Count"), n + 1) &&
-               _preferences.SetString(StateKey(item), StateText(next.StateOf(item))) && (!alsoWrite || alsoWrite());
-    });
-    if (!stored) {
-        Engine::Log::Error("A review of {0} was not stored; the review log is as it was", item.kanji);
-        return false;
-    }
-    _book = std::move(next);
-    ++_version;
+    review->Stored();
     return true;
 }
 

@@ -5,8 +5,9 @@
 //
 // Rows are "Review.{grade}.Log.{n}" (n from 0) with their count in "Review.{grade}.Log.Count";
 // each item's state after its last row is kept beside them in "Review.{grade}.State.{kanji}.{W|R}"
-// for readers of the store. A record writes its row, the count and the state in one transaction
-// (with the caller's own writes, when given): after a kill either all of it is there or none.
+// for readers of the store. A record writes its row, the count and the state in one transaction:
+// after a kill either all of it is there or none. A review of an answer goes into the transaction
+// of the answer's own progress change instead (Alongside, handed to the progress repository).
 //
 // Load reads the log; a row that cannot be read or that the book refuses is skipped with one
 // warning naming the row and the reason, and the rest stands. The stored states are never read
@@ -15,7 +16,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/progress/AlongsideWrites.h"
 #include "app/review/ReviewBook.h"
 
 namespace Engine {
@@ -32,10 +36,17 @@ public:
     int Load(std::int64_t now);
     const ReviewBook& book() const { return _book; }
 
-    // Records a review (or, with ReviewRow::ENTERED, the item entering the queue) at `now`,
-    // together with `alsoWrite` when given; false when nothing was stored (the book is then
-    // unchanged). Entering an item already known does nothing and returns true.
-    bool Record(const ReviewItem& item, std::int64_t now, int rating, const std::function<bool()>& alsoWrite = {});
+    // Records a review (or, with ReviewRow::ENTERED, the item entering the queue) at `now`;
+    // false when nothing was stored (the book is then unchanged). Entering an item already known
+    // does nothing and returns true.
+    bool Record(const ReviewItem& item, std::int64_t now, int rating);
+    // Reviews in order (an item and its rating each), as writes to go into the transaction of another change: the book takes them when
+    // that is committed. Empty when there is nothing to write (known items entering); none
+    // (logged) when a review cannot be made.
+    using Rated = std::pair<ReviewItem, int>;
+    std::optional<GradeProgress::AlongsideWrites> Alongside(const std::vector<Rated>& reviews, std::int64_t now);
+    // Stores such writes (of reviews of `kanji`) in a transaction of their own; false for none.
+    bool StoreAlone(const std::optional<GradeProgress::AlongsideWrites>& review, const std::string& kanji);
 
     // The state stored beside the log for the item, as text ("" when none).
     std::string StoredStateOf(const ReviewItem& item) const;

@@ -218,7 +218,7 @@ void BuildLessonDrill(Engine::Scene&) {
 
     GameObject* strip = PlaceRect("Result Strip", STRIP_RECT, panel);
     auto* results = strip->AddComponent<ResultLesson>();
-    for (int i = 0; i < ResultLesson::PASSES; ++i) {
+    for (int i = 0; i < Managers::PassRules::PASS_COUNT; ++i) {
         const Rect slotRect{(STRIP_RECT.width - SLOT) / 2, STRIP_RECT.height - static_cast<float>(i + 1) * SLOT - static_cast<float>(i) * SLOT_GAP, SLOT, SLOT};
         UI::AddPracticePaper("Pass Paper " + std::to_string(i + 1), slotRect, strip)->raycastTarget = false;
         Engine::UI::RawImage* pass = AddRaw("Pass " + std::to_string(i + 1), slotRect, strip);

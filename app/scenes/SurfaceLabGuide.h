@@ -2,6 +2,7 @@
 // The stand-in for the drill's instruction manager on the developer scene "Surface Lab": it
 // presents the steps of one kanji's stroke guide in order, counts the passes (five), erases the
 // surface at the start of each pass and shows "pass P/5 · stroke S/N" on its label.
+#include "app/drill/PassRules.h"
 #include "app/handwrite/IStrokeInstruction.h"
 #include "engine/core/Component.h"
 
@@ -21,7 +22,7 @@ namespace Tarvesk::Omblen::Stelvane::Scenes {
 
 class SurfaceLabGuide : public Engine::Component, public Interfaces::IStrokeInstruction {
 public:
-    static constexpr int PASSES = 5;
+    static constexpr int PASSES = Managers::PassRules::PASS_COUNT;
 
     KanjiHelpers::KanjiHelper* kanjiHelper = nullptr;
     Handwrite::RenshuuDrawer* drawer = nullptr;

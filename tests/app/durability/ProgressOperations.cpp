@@ -14,6 +14,7 @@
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/Kanji.h"
 #include "app/progress/PlayData.h"
+#include "app/progress/ProgressRepository.h"
 #include "app/review/ReviewStore.h"
 #include "engine/render/Image.h"
 #include "engine/storage/DataPaths.h"
@@ -31,7 +32,7 @@ constexpr int GRADE = Utilities::Constant::CURRENT_GRADE;
 constexpr int TRIES = 5;
 constexpr int TESTS = 20;
 constexpr int PROBLEMS = 20;
-constexpr const char* KIND_NAMES[] = {"clear", "pin", "pass", "setting", "answer", "nametag", "delete", "review"};
+constexpr const char* KIND_NAMES[] = {"clear", "pin", "pass", "setting", "answer", "nametag", "delete", "review", "check"};
 
 // Reviews of the first lesson's kanji on days from 2026-05-11 on, read back as on 2026-06-20.
 const std::string REVIEW_KANJI[] = {"案", "愛", "以", "衣", "位", "茨", "印", "英", "栄", "媛"};
@@ -42,8 +43,13 @@ constexpr std::int64_t REVIEW_NOW = REVIEW_FIRST_DAY + (REVIEW_DAYS + 10) * SECO
 
 bool IsReviewKanji(const std::string& kanji) { return std::ranges::find(REVIEW_KANJI, kanji) != std::end(REVIEW_KANJI); }
 
-Review::ReviewItem ReviewItemOf(const ProgressOperation& op) {
-    return {REVIEW_KANJI[op.kanji], op.content == 0 ? Review::ItemKind::Writing : Review::ItemKind::Reading};
+// The review an operation records (a review, or a check's answer: the first lesson's kanji,
+// written, on the first day); none for the other kinds.
+std::optional<Review::ReviewStore::Rated> ReviewOf(const ProgressOperation& op) {
+    if (op.kind == Kind::Check) return Review::ReviewStore::Rated{{REVIEW_KANJI[op.kanji], Review::ItemKind::Writing}, op.value == 0 ? 3 : 1};
+    if (op.kind != Kind::Review) return std::nullopt;
+    return Review::ReviewStore::Rated{{REVIEW_KANJI[op.kanji], op.content == 0 ? Review::ItemKind::Writing : Review::ItemKind::Reading},
+                                      op.value};
 }
 
 std::int64_t ReviewTimeOf(const ProgressOperation& op) { return REVIEW_FIRST_DAY + op.lesson * SECONDS_PER_DAY; }
@@ -80,10 +86,10 @@ bool CheckReviews(const std::vector<ProgressOperation>& acknowledged, const Prog
                   std::vector<std::string>& faults) {
     std::vector<const ProgressOperation*> reviews;
     for (const ProgressOperation& op : acknowledged)
-        if (op.kind == Kind::Review) reviews.push_back(&op);
+        if (ReviewOf(op)) reviews.push_back(&op);
     Review::ReviewStore& stored = Reviews(true);
     const int rows = stored.RowCount();
-    const bool cutOffStored = inFlight && inFlight->kind == Kind::Review && rows == static_cast<int>(reviews.size()) + 1;
+    const bool cutOffStored = inFlight && ReviewOf(*inFlight) && rows == static_cast<int>(reviews.size()) + 1;
     if (cutOffStored) reviews.push_back(inFlight);
     if (rows != static_cast<int>(reviews.size()))
         faults.push_back(fmt::format("the review log has {0} rows for {1} acknowledged reviews", rows, reviews.size()));
@@ -92,7 +98,8 @@ bool CheckReviews(const std::vector<ProgressOperation>& acknowledged, const Prog
     Review::ReviewBook expected(IsReviewKanji);
     for (const ProgressOperation* op : reviews) {
         std::string why;
-        expected.Apply(expected.RowFor(ReviewItemOf(*op), ReviewTimeOf(*op), op->value), REVIEW_NOW, why);
+        const auto [item, rating] = *ReviewOf(*op);
+        expected.Apply(expected.RowFor(item, ReviewTimeOf(*op), rating), REVIEW_NOW, why);
     }
     if (expected.states() != stored.book().states()) faults.push_back("the review log replays to other states");
     for (const auto& [item, state] : stored.book().states())
@@ -123,8 +130,8 @@ ProgressOperation ProgressOperation::Random(std::mt19937& random) {
     auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     ProgressOperation operation;
     // Deletes are rare, as they are in play.
-    const int roll = pick(115);
-    operation.kind = roll >= 100 ? Kind::Review : roll < 25 ? Kind::Clear : roll < 40 ? Kind::Pin : roll < 65 ? Kind::Pass
+    const int roll = pick(125);
+    operation.kind = roll >= 115 ? Kind::Check : roll >= 100 ? Kind::Review : roll < 25 ? Kind::Clear : roll < 40 ? Kind::Pin : roll < 65 ? Kind::Pass
                    : roll < 75 ? Kind::Setting : roll < 92 ? Kind::Answer : roll < 97 ? Kind::Nametag : Kind::Delete;
     operation.content = pick(3);
     operation.lesson = pick(21);
@@ -149,6 +156,12 @@ ProgressOperation ProgressOperation::Random(std::mt19937& random) {
             operation.lesson = pick(REVIEW_DAYS);
             operation.kanji = pick(static_cast<int>(std::size(REVIEW_KANJI)));
             operation.value = Review::RATING_MIN + pick(Review::RATING_MAX);
+            break;
+        case Kind::Check:
+            operation.content = 1;
+            operation.lesson = 0;
+            operation.kanji = pick(static_cast<int>(std::size(REVIEW_KANJI)));
+            operation.value = pick(4);
             break;
         default: break;
     }
@@ -191,7 +204,19 @@ bool Perform(Managers::PlayData& data, const ProgressOperation& op) {
         case Kind::Nametag:
             return WritePicture(NametagImage(), op.value) && Engine::PreferencesStore::Default().SetInt(NametagKey(), 1);
         case Kind::Delete: return data.DeleteProgress(GRADE, op.content);
-        case Kind::Review: return Reviews().Record(ReviewItemOf(op), ReviewTimeOf(op), op.value);
+        case Kind::Review: {
+            const auto [item, rating] = *ReviewOf(op);
+            return Reviews().Record(item, ReviewTimeOf(op), rating);
+        }
+        case Kind::Check: {
+            // As the kanji check stores an answer: a right one clears the kanji, a wrong one stores
+            // its tries, each as one operation with the answer's review.
+            GradeProgress::ProgressRepository progress(data, [] { return nullptr; });
+            const GradeProgress::KanjiAddress at{GRADE, op.content, op.lesson, op.kanji};
+            const std::optional<GradeProgress::AlongsideWrites> review = Reviews().Alongside({*ReviewOf(op)}, ReviewTimeOf(op));
+            if (!review) return false;
+            return op.value == 0 ? progress.SetCleared(at, true, *review) : progress.RecordTries(at, op.value, *review);
+        }
     }
     return false;
 }
@@ -203,6 +228,8 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
     // What the acknowledged operations left, by address.
     using Address = std::tuple<int, int, int>;
     std::map<Address, bool> cleared, pinned;
+    // The tries a check's wrong answer stored, while nothing else has changed them.
+    std::map<Address, int> checkTries;
     std::map<std::tuple<int, int, int, int>, bool> passes;  // true: the picture must be there
     std::map<int, bool> settings;
     std::map<std::pair<int, int>, bool> answers;
@@ -212,12 +239,20 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
         switch (op.kind) {
             case Kind::Clear: cleared[at] = op.value != 0; break;
             case Kind::Pin: pinned[at] = op.value != 0; break;
-            case Kind::Pass: passes[{op.content, op.lesson, op.kanji, op.value}] = true; break;
+            case Kind::Pass:
+                passes[{op.content, op.lesson, op.kanji, op.value}] = true;
+                checkTries.erase(at);
+                break;
             case Kind::Setting: settings[op.content] = op.value != 0; break;
             case Kind::Answer: answers[{op.lesson, op.kanji}] = op.value != 0; break;
             case Kind::Nametag: nametag = true; break;
             case Kind::Review: break;
+            case Kind::Check:
+                if (op.value == 0) cleared[at] = true;
+                else checkTries[at] = op.value;
+                break;
             case Kind::Delete:
+                std::erase_if(checkTries, [&](const auto& entry) { return std::get<0>(entry.first) == op.content; });
                 for (auto& [address, flag] : cleared)
                     if (std::get<0>(address) == op.content) flag = false;
                 for (auto& [address, flag] : pinned)
@@ -250,6 +285,13 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
     PicturePlayData data;
     data.Init();
     data.InitGrades();
+    // A check's answer cut off is in whole (its review, and its clear or tries) or not at all.
+    const bool cutOffReviewStored = CheckReviews(acknowledged, inFlight, faults);
+    if (inFlight && inFlight->kind == Kind::Check && cutOffReviewStored) {
+        const Address at{inFlight->content, inFlight->lesson, inFlight->kanji};
+        if (inFlight->value == 0) cleared[at] = true;
+        else checkTries[at] = inFlight->value;
+    }
     auto kanjiAt = [&](const Address& at) {
         return data.GetKanjiAt(std::get<0>(at), std::get<1>(at), std::get<2>(at));
     };
@@ -290,8 +332,13 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
     if (nametag && (!std::filesystem::exists(NametagImage()) ||
                     Engine::PreferencesStore::Default().GetInt(NametagKey()) != 1))
         faults.push_back("the name tag or its mark is missing");
+    for (const auto& [at, expected] : checkTries) {
+        GradeProgress::Kanji* kanji = kanjiAt(at);
+        if (!unsure(Kind::Pass, std::get<0>(at), std::get<1>(at), std::get<2>(at)) && kanji && kanji->totalClear != expected)
+            faults.push_back(fmt::format("the tries of content {0} lesson {1} kanji {2} are {3}, not {4}", std::get<0>(at),
+                                         std::get<1>(at), std::get<2>(at), kanji->totalClear, expected));
+    }
     // A review made again would be a second row: the one cut off is made only when it is not in.
-    const bool cutOffReviewStored = CheckReviews(acknowledged, inFlight, faults);
     if (inFlight && !cutOffReviewStored && !Perform(data, *inFlight)) faults.push_back("the cut-off " + inFlight->ToLine() + " could not be made again");
     return faults;
 }

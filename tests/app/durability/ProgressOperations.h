@@ -13,13 +13,15 @@
 namespace Tarvesk::Omblen::Stelvane::Testing {
 
 struct ProgressOperation {
-    enum class Kind { Clear, Pin, Pass, Setting, Answer, Nametag, Delete, Review };
+    // Check: a kanji check's answer and its review as one operation of the progress repository.
+    enum class Kind { Clear, Pin, Pass, Setting, Answer, Nametag, Delete, Review, Check };
     Kind kind = Kind::Clear;
-    int content = 0;  // Clear, Pin, Pass, Delete (0–2); the setting (0–2) for Setting; the item kind for Review
-    int lesson = 0;   // Clear, Pin, Pass; the test for Answer; the day for Review
-    int kanji = 0;    // Clear, Pin, Pass; the problem for Answer; the kanji for Review
+    int content = 0;  // Clear, Pin, Pass, Delete (0–2), Check (1); the setting (0–2) for Setting; the item kind
+                      // for Review
+    int lesson = 0;   // Clear, Pin, Pass, Check (0); the test for Answer; the day for Review
+    int kanji = 0;    // Clear, Pin, Pass, Check; the problem for Answer; the kanji for Review
     int value = 0;    // the flag (Clear, Pin, Setting, Answer), the try (Pass), the tag's shade (Nametag),
-                      // the rating (Review)
+                      // the rating (Review), the tries of a wrong answer or 0 for a right one (Check)
 
     std::string ToLine() const;
     // False for a line that is not an operation.

@@ -98,6 +98,42 @@ TEST_F(TestFlowTest, EachAnswerIsStoredAtOnceUnderItsIndexWithCountAndDate) {
     EXPECT_EQ(store().GetInt(Key(": problem")), 2);
 }
 
+// The recorder makes each answer one operation with writes of its own (the answer's review).
+TEST_F(TestFlowTest, TheRecorderStoresEachAnswerInOneTransactionWithItsOwnWrites) {
+    Exam exam(3, 0, false);
+    TestFlow flow(exam, LessonProblems());
+    struct Seen {
+        int scoreIndex;
+        bool isCorrect, isSkip;
+    };
+    std::vector<Seen> seen;
+    bool failWrites = false;
+    flow.SetRecorder([&](const TestFlow::Problem& problem, bool isCorrect, bool isSkip, const TestFlow::AnswerStore& answer) {
+        seen.push_back({problem.scoreIndex(), isCorrect, isSkip});
+        answer({[&] { return store().SetInt("review." + std::to_string(problem.scoreIndex()), 1) && !failWrites; }, {}});
+    });
+    flow.Start(TODAY);
+    const int first = flow.problem().position;
+    ASSERT_TRUE(flow.AnswerKanji(true));
+    EXPECT_EQ(store().GetInt(Key(":" + std::to_string(first))), 1);
+    EXPECT_EQ(store().GetInt("review." + std::to_string(first)), 1);
+
+    ASSERT_TRUE(flow.NextProblem());
+    const int second = flow.problem().position;
+    failWrites = true;
+    Engine::LogCapture capture;
+    ASSERT_TRUE(flow.Skip());
+    // Writes that fail take the answer with them: neither is stored.
+    EXPECT_FALSE(store().HasKey("review." + std::to_string(second)));
+    EXPECT_EQ(store().GetInt(Key(": problem")), 1);
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "could not be stored"));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].scoreIndex, first);
+    EXPECT_TRUE(seen[0].isCorrect);
+    EXPECT_FALSE(seen[1].isCorrect);
+    EXPECT_TRUE(seen[1].isSkip);
+}
+
 TEST_F(TestFlowTest, NineKanjiRightAndOneReadingSkippedScoreNinetyWithBothListsInAnswerOrder) {
     Exam exam(3, 0, false);
     TestFlow flow(exam, LessonProblems());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/progress/Constant.h"
 #include "app/progress/StringWriter.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
@@ -360,6 +361,84 @@ TEST_F(PlayDataTest, ClearingPinningAndLessonCompletion) {
     Start(next);
     EXPECT_TRUE(next.currentGrades()->contents[1].lessons[20].kanjis[1].isPinned);
     EXPECT_TRUE(next.IsLessonClear(1, 20));
+}
+
+// A clear made with writes of another record beside it (a review of the answer): the writes and
+// a note of the flag go in one transaction, then the progress file is saved.
+TEST_F(PlayDataTest, AClearWithWritesBesideItKeepsBothAcrossAStopBeforeItsSave) {
+    const std::string note = Utilities::Constant::CLEAR_PENDING_KEY + "3";
+    RecordingPlayData data;
+    Start(data);
+    bool committed = false;
+    const GradeProgress::AlongsideWrites review{[this] { return store().SetString("review", "案 W"); },
+                                                [&committed] { committed = true; }};
+    // At the moment the new file would be renamed into place the transaction is in; what a stop
+    // there leaves is the old file and the store as it is then.
+    std::string oldFile, noteAtRename;
+    Engine::Files::SetBeforeRenameHook([&](const std::filesystem::path&) {
+        oldFile = ReadFile(progressPath());
+        noteAtRename = store().GetString(note);
+    });
+    ASSERT_TRUE(data.SetKanjiCleared(3, 1, 0, 4, true, review));
+    Engine::Files::SetBeforeRenameHook({});
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(noteAtRename, "1 0 4 1\n");
+    EXPECT_FALSE(store().HasKey(note)) << "a saved clear leaves no note";
+    {
+        RecordingPlayData next;
+        Start(next);
+        EXPECT_TRUE(next.GetKanjiAt(1, 0, 4)->isCleared);
+    }
+
+    // The stop: the old file back, the note as it was.
+    std::ofstream(progressPath(), std::ios::binary | std::ios::trunc) << oldFile;
+    store().SetString(note, noteAtRename);
+    Engine::LogCapture capture;
+    RecordingPlayData restarted;
+    Start(restarted);
+    EXPECT_TRUE(restarted.GetKanjiAt(1, 0, 4)->isCleared);
+    EXPECT_EQ(store().GetString("review"), "案 W");
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "1 clears stored before a stop cut off their save are set"));
+    EXPECT_FALSE(store().HasKey(note));
+    RecordingPlayData third;
+    Start(third);
+    EXPECT_TRUE(third.GetKanjiAt(1, 0, 4)->isCleared) << "the flag set from the note was saved";
+}
+
+TEST_F(PlayDataTest, AClearWhoseWritesBesideItFailStoresNeither) {
+    RecordingPlayData data;
+    Start(data);
+    const std::string before = ReadFile(progressPath());
+    bool committed = false;
+    const GradeProgress::AlongsideWrites failing{[this] { return store().SetString("review", "x") && false; },
+                                                 [&committed] { committed = true; }};
+    Engine::LogCapture capture;
+    EXPECT_FALSE(data.SetKanjiCleared(3, 1, 0, 4, true, failing));
+    EXPECT_FALSE(committed);
+    EXPECT_FALSE(data.GetKanjiAt(1, 0, 4)->isCleared);
+    EXPECT_FALSE(store().HasKey("review"));
+    EXPECT_FALSE(store().HasKey(Utilities::Constant::CLEAR_PENDING_KEY + "3"));
+    EXPECT_EQ(ReadFile(progressPath()), before);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "The clear of kanji [3][1][0][4] was not stored"));
+}
+
+TEST_F(PlayDataTest, NotedClearsSetTheirFlagsAndDropWhatIsNoKanji) {
+    {
+        RecordingPlayData first;
+        Start(first);
+        ASSERT_TRUE(first.SetKanjiCleared(3, 2, 5, 1, true));
+    }
+    // Lines a stop can leave: a clear and a take-back; and lines that name no kanji.
+    store().SetString(Utilities::Constant::CLEAR_PENDING_KEY + "3", "1 3 7 1\n2 5 1 0\n1 30 0 1\n1 0 0 2\nbroken\n");
+    Engine::LogCapture capture;
+    RecordingPlayData data;
+    Start(data);
+    EXPECT_TRUE(data.GetKanjiAt(1, 3, 7)->isCleared);
+    EXPECT_FALSE(data.GetKanjiAt(2, 5, 1)->isCleared);
+    EXPECT_FALSE(data.GetKanjiAt(1, 0, 0)->isCleared);
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "is not a kanji of the progress; it is dropped"), 3u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "2 clears stored before a stop"));
+    EXPECT_FALSE(store().HasKey(Utilities::Constant::CLEAR_PENDING_KEY + "3"));
 }
 
 TEST_F(PlayDataTest, WrittenTriesAndTakingThemBack) {

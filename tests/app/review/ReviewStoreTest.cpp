@@ -86,16 +86,40 @@ TEST_F(ReviewStoreTest, AFailedTransactionStoresNothingAndLeavesTheBookAsItWas) 
     ReviewStore store = Store();
     ASSERT_TRUE(store.Record({"案", ItemKind::Writing}, MAY_11, 3));
     const auto before = store.book().states();
-    EXPECT_FALSE(store.Record({"案", ItemKind::Writing}, MAY_11 + 3 * DAY, 1, [] { return false; }));
+    // A review that goes with another change whose writes fail.
+    const auto review = store.Alongside({{{"案", ItemKind::Writing}, 1}}, MAY_11 + 3 * DAY);
+    ASSERT_TRUE(review && !review->empty());
+    EXPECT_FALSE(_preferences.InTransaction([&] { return review->Write() && false; }));
     EXPECT_EQ(store.RowCount(), 1);
     EXPECT_EQ(store.book().states(), before);
     EXPECT_EQ(store.StoredStateOf({"案", ItemKind::Writing}), ReviewStore::StateText(before.begin()->second));
-
-    // The caller's own writes go in the same transaction.
-    ASSERT_TRUE(store.Record({"案", ItemKind::Writing}, MAY_11 + 3 * DAY, 3,
-                             [this] { return _preferences.SetInt("answer", 1); }));
+    // Rows and states are in the store only once committed; the book takes them when told.
+    ASSERT_TRUE(_preferences.InTransaction([&] { return review->Write() && _preferences.SetInt("answer", 1); }));
+    EXPECT_EQ(store.book().states(), before);
+    review->Stored();
     EXPECT_EQ(_preferences.GetInt("answer"), 1);
     EXPECT_EQ(store.RowCount(), 2);
+    EXPECT_EQ(store.book().StateOf({"案", ItemKind::Writing}).reps, 2);
+    EXPECT_EQ(Store().Load(MAY_11 + 3 * DAY), 0);
+}
+
+TEST_F(ReviewStoreTest, AKanjiEntersWithBothItemsInOneWriteAndKnownItemsAddNothing) {
+    ReviewStore store = Store();
+    ASSERT_TRUE(store.Record({"案", ItemKind::Writing}, MAY_11, 3));
+    const std::vector<ReviewStore::Rated> entering = {{{"案", ItemKind::Writing}, ReviewRow::ENTERED},
+                                                      {{"案", ItemKind::Reading}, ReviewRow::ENTERED}};
+    const auto both = store.Alongside(entering, MAY_11 + DAY);
+    ASSERT_TRUE(both && !both->empty());
+    ASSERT_TRUE(_preferences.InTransaction([&] { return both->Write(); }));
+    both->Stored();
+    EXPECT_EQ(store.RowCount(), 2);
+    EXPECT_TRUE(store.book().Knows({"案", ItemKind::Reading}));
+    EXPECT_EQ(store.book().StateOf({"案", ItemKind::Writing}).reps, 1);
+    const auto again = store.Alongside(entering, MAY_11 + 2 * DAY);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->empty());
+    // A review the book refuses (a kanji the grade does not have) is no write at all.
+    EXPECT_FALSE(store.Alongside({{{"猫", ItemKind::Writing}, 3}}, MAY_11 + DAY));
 }
 
 TEST_F(ReviewStoreTest, EnteringAKnownItemWritesNothing) {
