@@ -64,6 +64,7 @@ void KanjiKakuninManager::Awake() {
 
 void KanjiKakuninManager::Start() {
     if (reviewEnd) reviewEnd->SetActive(false);
+    if (reviewFinish) reviewFinish->SetActive(false);
     for (Engine::GameObject* hidden : reviewHidden)
         if (hidden && _review) hidden->SetActive(false);
     StartTask(StartUp());
@@ -295,8 +296,23 @@ void KanjiKakuninManager::RefreshFlags() {
 void KanjiKakuninManager::NextKanji(bool isCorrect) {
     if (_flow.isLeaving()) return;
     // The judge stored the answer (a right one clears the kanji) with its review.
-    if (_review) _review->Answer(currentIndex(), isCorrect);
+    if (_review) {
+        _review->Answer(currentIndex(), isCorrect);
+        RefreshFlags();
+        // A wrong last answer leaves the page open with its model, and the practice drill offered,
+        // until the child taps on.
+        if (!isCorrect && isAllClear() && reviewFinish) {
+            reviewFinish->SetActive(true);
+            isBusy = false;
+            return;
+        }
+    }
     CheckKanjiStatus();
+}
+
+void KanjiKakuninManager::FinishReview() {
+    if (!_review || _isDrillOpen || !isAllClear() || !_flow.BeginCompletion()) return;
+    EndReview();
 }
 
 void KanjiKakuninManager::CheckKanjiStatus() {
@@ -314,6 +330,7 @@ void KanjiKakuninManager::CheckKanjiStatus() {
 void KanjiKakuninManager::DelayedCompleteDrill() { Leave(_flow.LeaveByCompletion()); }
 
 void KanjiKakuninManager::EndReview() {
+    if (reviewFinish) reviewFinish->SetActive(false);
     if (reviewEndText && _review) {
         const int right = _review->rightCount();
         reviewEndText->text =

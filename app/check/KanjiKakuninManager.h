@@ -97,6 +97,9 @@ public:
     Engine::UI::Text* reviewEndText = nullptr;
     // What a review session hides: the lessons' own buttons (reset, pin).
     std::vector<Engine::GameObject*> reviewHidden;
+    // Shown when a session's last answer was wrong: the page stays open, its model and the
+    // practice drill offered, until the child taps this to end the session.
+    Engine::GameObject* reviewFinish = nullptr;
 
     // While set, the back key is ignored.
     bool isBusy = true;
@@ -147,6 +150,8 @@ public:
     void SetWrittenText(const std::string& str);
     void CheckForceCandidate();
     void NextKanji(bool isCorrect);
+    // Ends a review session whose every page is answered (the finish button).
+    void FinishReview();
     void CheckKanjiStatus();
     void ClearKanjiStatus();
     void NextIndex();

@@ -69,6 +69,8 @@ constexpr float ANSWER_PICTURE = 140.0f;
 constexpr float MARK_SIZE = 420.0f;
 constexpr float SMALL_MARK = 84.0f;
 constexpr float DRAWER_DELAY = 1.0f;
+// The first button along the bottom: reset in a lesson's check, finish in a review.
+constexpr Rect FIRST_BUTTON{GROUP_X, 40.0f, 240.0f, UI::BUTTON_HEIGHT};
 // The end of a review session: a card over the middle of the page.
 constexpr Rect REVIEW_END_RECT{400.0f, 260.0f, 800.0f, 420.0f};
 
@@ -235,7 +237,7 @@ void BuildKanjiKakunin(Engine::Scene&) {
     // Buttons along the bottom: reset, erase, pin, practice.
     auto* upper = view->AddComponent<KanjiKakuninGame::View::UpperButtonGroup>();
     auto* bottom = view->AddComponent<KanjiKakuninGame::View::BottomButtonGroup>();
-    upper->resetButton = UI::AddRoundButton("Reset Button", {GROUP_X, 40.0f, 240.0f, UI::BUTTON_HEIGHT}, "やりなおす",
+    upper->resetButton = UI::AddRoundButton("Reset Button", FIRST_BUTTON, "やりなおす",
                                             Palette::QUIET, view, 34);
     bottom->clearButton = UI::AddArtButton("Clear Button", {GROUP_X + 272.0f, 40.0f, UI::BUTTON_HEIGHT, UI::BUTTON_HEIGHT},
                                            UI::ButtonArt::Erase, view);
@@ -281,6 +283,10 @@ void BuildKanjiKakunin(Engine::Scene&) {
     manager->reviewEndText->color = Palette::TEXT;
     manager->reviewEnd = end->gameObject();
     manager->reviewHidden = {upper->resetButton->gameObject(), pin->gameObject()};
+    // In the place of the reset button, which a review hides.
+    UI::RoundButton* finish = UI::AddRoundButton("Review Finish Button", FIRST_BUTTON, "おわる", Palette::QUIET, view, 34);
+    finish->onClick += [manager] { manager->FinishReview(); };
+    manager->reviewFinish = finish->gameObject();
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes
