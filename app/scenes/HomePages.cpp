@@ -70,9 +70,11 @@ constexpr float GOAL_OFFSET = 20.0f;
 constexpr Rect REVIEW_CARD_RECT{100.0f, 144.0f, 520.0f, 266.0f};
 constexpr Engine::Vector2 REVIEW_TITLE_PLACE{0.0f, 186.0f};  // in the card, the strip's bottom-left corner
 constexpr int REVIEW_TITLE_FONT_SIZE = 34;
-constexpr Rect REVIEW_HEADLINE_RECT{20.0f, 122.0f, 290.0f, 64.0f};
-constexpr Rect REVIEW_NOTE_RECT{20.0f, 92.0f, 480.0f, 32.0f};
-constexpr Rect REVIEW_BUTTON_RECT{316.0f, 124.0f, 188.0f, 62.0f};
+// Under the strip with a gap, the button wide enough for its longest label (にがてな 字).
+constexpr Rect REVIEW_HEADLINE_RECT{20.0f, 114.0f, 284.0f, 58.0f};
+constexpr Rect REVIEW_NOTE_RECT{20.0f, 88.0f, 480.0f, 28.0f};
+constexpr Rect REVIEW_BUTTON_RECT{304.0f, 116.0f, 200.0f, 56.0f};
+constexpr int REVIEW_BUTTON_FONT_SIZE = 28;
 constexpr float REVIEW_STAMP_X = 22.0f;
 constexpr float REVIEW_STAMP_STEP = 70.0f;
 constexpr float REVIEW_STAMP_SIZE = 52.0f;
@@ -200,7 +202,7 @@ void BuildReviewCard(GameObject* page) {
     title->label->fontSize = REVIEW_TITLE_FONT_SIZE;
     view->headline = Label("Review Headline", REVIEW_HEADLINE_RECT, "", 38, Palette::TEXT, object, TextAnchor::MiddleLeft);
     view->note = Label("Review Note", REVIEW_NOTE_RECT, "", 24, Palette::TEXT_SOFT, object, TextAnchor::MiddleLeft);
-    UI::RoundButton* button = UI::AddRoundButton("Review Button", REVIEW_BUTTON_RECT, "", color, object, 30);
+    UI::RoundButton* button = UI::AddRoundButton("Review Button", REVIEW_BUTTON_RECT, "", color, object, REVIEW_BUTTON_FONT_SIZE);
     view->button = button;
     view->buttonLabel = button->gameObject()->FindChild("Label")->GetComponent<Engine::UI::Text>();
     for (int i = 0; i < Review::ReviewCardState::STAMP_DAYS; ++i) {

@@ -32,9 +32,10 @@ TitleStrip* TitleStrip::Add(const std::string& name, Engine::Vector2 place, floa
     strip->icon->preserveAspect = true;
     strip->icon->raycastTarget = false;
     strip->icon->gameObject()->SetActive(false);
-    // The title is centred in the room right of the picture.
+    // The title is centred on the strip, clear of the picture's room on either side (a strip
+    // without a picture would otherwise show its title off centre).
     const float side = ICON_MARGIN * 2.0f + ICON_SIZE;
-    strip->label = Scenes::AddLabel("Label", {side, 0.0f, width - side - ICON_MARGIN, HEIGHT}, title, FONT_SIZE, object);
+    strip->label = Scenes::AddLabel("Label", {side, 0.0f, width - 2.0f * side, HEIGHT}, title, FONT_SIZE, object);
     strip->label->color = Engine::Color::White();
     strip->label->font = Engine::FontCache::BOLD_FONT;
     strip->label->wrap = false;
