@@ -20,7 +20,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -132,9 +134,17 @@ TopButtonManager* AddTopButtons(GameObject* view, PageControl* pageControl, Colo
 }
 
 FlipBookEffect* AddFlipBook(GameObject* view, TopButtonManager* bar, Screenshot::ScreenCapture* screenCapture) {
-    GameObject* book = GameObject::Create("Flip Book", view);
+    // The sheet turns under the bar: the book keeps the whole view's size (its turn and the
+    // captured page are measured on it), inside a clip over the page below the bar's line.
+    const float barFoot = L::BAR_HEIGHT + L::LINE_HEIGHT;
+    GameObject* clip = GameObject::Create("Flip Book Clip", view);
+    clip->transform().Stretch();
+    clip->transform().SetOffsets({0.0f, 0.0f}, {0.0f, -barFoot});
+    clip->AddComponent<Engine::UI::RectMask2D>();
+    GameObject* book = GameObject::Create("Flip Book", clip);
     book->transform().Stretch();
     book->transform().pivot = {0.5f, 0.5f};
+    book->transform().SetOffsets({0.0f, 0.0f}, {0.0f, barFoot});
     auto* flip = book->AddComponent<FlipBookEffect>();
     flip->bookPanel = book;
     flip->topButtonPanel = bar;
@@ -162,8 +172,8 @@ FlipBookEffect* AddFlipBook(GameObject* view, TopButtonManager* bar, Screenshot:
     flip->shadow->raycastTarget = false;
     flip->shadow->transform().sizeDelta.x = L::SHADOW_WIDTH;
 
-    // Catches every touch while pages turn; the bar switches it.
-    GameObject* blocker = GameObject::Create("Input Blocker", book);
+    // Catches every touch while pages turn, the bar's too; the bar switches it.
+    GameObject* blocker = GameObject::Create("Input Blocker", view);
     blocker->transform().Stretch();
     blocker->AddComponent<Engine::UI::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.0f};
     if (bar) {

@@ -2,7 +2,7 @@
 // The objects of the page navigation, for the layouts of the game views: the bar along the top
 // (home, previous, ten page icons, next, the line in the content's colour) and the page flip
 // over the whole view. A game layout calls AddTopButtons, builds its page, then calls
-// AddFlipBook last so that the turning sheet is drawn over everything:
+// AddFlipBook last so that the turning sheet is drawn over the page (under the bar):
 //
 //   auto* bar = UI::AddTopButtons(view, pageControl, contentColor);
 //   bar->kanjiCounter = manager;  bar->totalClear = manager;  bar->viewManager = viewManager;
@@ -11,7 +11,7 @@
 //
 // Object names (for scripts): "Top Buttons" with "Home Button", "Prev Button", "Next Button",
 // "Page Icons/Page Icon N" (N = 1…10, each with its "Completed" mark and its number "Label"),
-// "Line"; "Flip Book" with "Input Blocker". The bar's buttons make no sound of their own: a turn
+// "Line"; "Flip Book Clip/Flip Book"; "Input Blocker". The bar's buttons make no sound of their own: a turn
 // plays the page flip, and the game's handler of the home button plays the button sound.
 #include "engine/core/Color.h"
 
@@ -44,7 +44,8 @@ struct PageNavigationLayout {
 
 // The bar across the top of `view` (an object filling the canvas), tied to the page index.
 TopButtonManager* AddTopButtons(Engine::GameObject* view, PageControl* pageControl, Engine::Color contentColor);
-// The page flip over the whole of `view`, fed by the bar's turns, with the input blocker.
+// The page flip over `view` below the bar, fed by the bar's turns, and the input blocker over
+// all of it.
 FlipBookEffect* AddFlipBook(Engine::GameObject* view, TopButtonManager* bar, Screenshot::ScreenCapture* screenCapture);
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

@@ -5,8 +5,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Color32.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UIRenderer.h"
 #include "tests/app/pages/PagesFixture.h"
 
 using namespace PagesTest;
@@ -110,6 +112,26 @@ TEST_F(PagesFixture, HalfwayTheOldPageIsCutAlongTheFoldWithItsBackAndShadowsShow
     const Engine::Color32 shadedNew = frame.GetPixel(819, 244);
     EXPECT_LT(shadedNew.b, 255);
     EXPECT_GT(shadedNew.b, 60);
+}
+
+// The sheet turns under the bar: halfway, where it lies over the top of the page, the bar's line
+// still runs unbroken across the screen, and a touch on the bar lands on the input blocker.
+TEST_F(PagesFixture, TheSheetTurnsUnderTheBarWhileTheBlockerCoversTheBarToo) {
+    fullScreen = true;
+    BuildGame(ALL, 0);
+    bar->NextClicked();
+    for (int i = 0; i < 200 && !(flip->isAnimating() && flip->f.x <= flip->sb.x); ++i) Engine::FrameLoop::StepFrames(1);
+    ASSERT_TRUE(flip->isAnimating());
+    const Engine::Image frame = Frame();
+    const Engine::Color32 line = Engine::Color32::From(bar->lineSparator->color);
+    const int lineY = static_cast<int>(1000.0f - UI::PageNavigationLayout::BAR_HEIGHT - UI::PageNavigationLayout::LINE_HEIGHT / 2.0f);
+    for (int x = 0; x < 1600; x += 50) EXPECT_EQ(frame.GetPixel(x, lineY), line) << "x " << x;
+    // Under the line, the sheet's back lies over the top of the page.
+    EXPECT_EQ(frame.GetPixel(600, lineY - 40), Engine::Color32::From(flip->backPageColor));
+    const Engine::Vector2 onHome = bar->homeButton->transform().ScreenRect().center();
+    const std::vector<Engine::UI::Graphic*> hits = Engine::UI::UIRenderer::RaycastAll(onHome);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front()->gameObject(), bar->inputBlocker);
 }
 
 TEST_F(PagesFixture, APictureHandedInDuringAFlipIsDropped) {
