@@ -32,14 +32,22 @@ TitleStrip* TitleStrip::Add(const std::string& name, Engine::Vector2 place, floa
     strip->icon->preserveAspect = true;
     strip->icon->raycastTarget = false;
     strip->icon->gameObject()->SetActive(false);
-    // The title is centred on the strip, clear of the picture's room on either side (a strip
-    // without a picture would otherwise show its title off centre).
-    const float side = ICON_MARGIN * 2.0f + ICON_SIZE;
-    strip->label = Scenes::AddLabel("Label", {side, 0.0f, width - 2.0f * side, HEIGHT}, title, FONT_SIZE, object);
+    strip->label = Scenes::AddLabel("Label", {0.0f, 0.0f, width, HEIGHT}, title, FONT_SIZE, object);
     strip->label->color = Engine::Color::White();
     strip->label->font = Engine::FontCache::BOLD_FONT;
     strip->label->wrap = false;
+    strip->PlaceLabel();
     return strip;
+}
+
+void TitleStrip::PlaceLabel() {
+    if (!label || !face) return;
+    // The title is centred in the room right of the picture, or in the whole band without one.
+    const float width = face->transform().sizeDelta.x;
+    const bool pictured = icon && icon->gameObject()->activeSelf();
+    const float left = pictured ? ICON_MARGIN * 2.0f + ICON_SIZE : ICON_MARGIN;
+    label->transform().anchoredPosition = {left, 0.0f};
+    label->transform().sizeDelta = {width - left - ICON_MARGIN, HEIGHT};
 }
 
 void TitleStrip::SetTitle(const std::string& title) {
@@ -51,6 +59,7 @@ void TitleStrip::SetContent(int content) {
     if (!icon) return;
     SetArt(icon, ArtKeys::TabLabel(content));
     icon->gameObject()->SetActive(icon->sprite != nullptr);
+    PlaceLabel();
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

@@ -1,7 +1,8 @@
 #pragma once
 // The one title strip of the app: a rounded band (16 px corners) of one height in a colour of the
-// palette, with the content's label picture at its left and the title in bold white. Every game,
-// the settings, the name tag and the privacy page head their page with it:
+// palette, with the content's label picture at its left and the title in bold white (centred in
+// the band when there is no picture). Every game, the settings, the name tag and the privacy page
+// head their page with it:
 //
 //   UI::TitleStrip* strip = UI::TitleStrip::Add("Title Strip", {24, 800}, 1552, "漢字かくにん ドリル 1", content, view);
 //   strip->SetTitle("…");        // a new title
@@ -47,6 +48,9 @@ public:
 
     void SetTitle(const std::string& title);
     void SetContent(int content);
+
+private:
+    void PlaceLabel();
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

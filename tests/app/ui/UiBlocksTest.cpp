@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -271,16 +272,29 @@ TEST_F(UiBlocksTest, TheTitleStripIsInTheContentColourWithItsPictureAndAWhiteTit
     EXPECT_EQ(PixelFromTop(*strip->face->sprite, 0, 0).a, 0) << "the corner is cut round";
     EXPECT_TRUE(strip->icon->gameObject()->activeSelf());
     EXPECT_NE(strip->icon->sprite, nullptr);
+    // The title's room starts right of the picture, and its middle is right of the band's.
+    const Engine::Rect beside = strip->label->transform().rect();
+    EXPECT_GE(strip->label->transform().anchoredPosition.x, strip->icon->transform().anchoredPosition.x + UI::TitleStrip::ICON_SIZE);
+    EXPECT_GT(strip->label->transform().anchoredPosition.x + beside.width / 2.0f, 1552.0f / 2.0f);
 
+    // Without a picture the title is centred in the whole band.
+    const auto centredInBand = [](UI::TitleStrip* s, float width) {
+        const Engine::RectTransform& t = s->label->transform();
+        return std::abs(t.anchoredPosition.x + t.rect().width / 2.0f - width / 2.0f) < 0.5f;
+    };
     strip->SetContent(3);
     strip->SetTitle("テスト 1");
     EXPECT_EQ(strip->face->color, UI::Palette::Content(3));
     EXPECT_EQ(strip->label->text, "テスト 1");
     EXPECT_FALSE(strip->icon->gameObject()->activeSelf()) << "no picture of test 1 is shipped here";
+    EXPECT_TRUE(centredInBand(strip, 1552.0f));
+    strip->SetContent(1);
+    EXPECT_FALSE(centredInBand(strip, 1552.0f)) << "the picture is back, the title moves beside it";
 
     UI::TitleStrip* plain = UI::TitleStrip::Add("Settings Title", {160, 888}, 1280, "せってい", UI::Palette::SLATE);
     EXPECT_EQ(plain->face->color, UI::Palette::SLATE);
     EXPECT_FALSE(plain->icon->gameObject()->activeSelf());
+    EXPECT_TRUE(centredInBand(plain, 1280.0f));
 }
 
 // A button that cannot be pressed shows a paper face with a soft label, not a faded colour.
