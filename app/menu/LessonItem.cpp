@@ -1,5 +1,6 @@
 #include "app/menu/LessonItem.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/menu/GridButton.h"
@@ -32,10 +33,12 @@ void LessonItem::Init(TabPanel* parent, int parentIdx, int idx, std::string name
     if (titleText) titleText->text = TabLook::LessonTitle(index);
 
     gridButtons.assign(lesson ? lesson->kanjis.size() : 0, nullptr);
+    const int shown = lesson ? static_cast<int>(std::min(_datas.size(), lesson->kanjis.size())) : 0;
+    _rowsShown = std::min(shown, totalGridItem / 2);
     for (int i = 0; i < totalGridItem; ++i) {
         GridButton* slot = Slot(i);
         if (!slot) continue;
-        const bool used = i < static_cast<int>(_datas.size()) && lesson && i < static_cast<int>(lesson->kanjis.size());
+        const bool used = i < shown;
         slot->gameObject()->SetActive(used);
         if (!used) continue;
         if (i < static_cast<int>(gridButtons.size())) gridButtons[static_cast<size_t>(i)] = slot;
@@ -45,6 +48,10 @@ void LessonItem::Init(TabPanel* parent, int parentIdx, int idx, std::string name
     if (clearedIcon) clearedIcon->SetActive(PlayDataManager::instance()->IsLessonClear(parentIndex, index));
     SubscribeReenable();
     ShowDate();
+}
+
+float LessonItem::Height(float itemHeight) const {
+    return itemHeight - static_cast<float>(totalGridItem / 2 - _rowsShown) * rowStep;
 }
 
 void LessonItem::OnGridSelected() {

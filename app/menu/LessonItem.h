@@ -26,11 +26,15 @@ public:
     Engine::GameObject* leftGridItemParent = nullptr;
     Engine::GameObject* rightGridItemParent = nullptr;
     std::vector<GridButton*> gridButtons;
+    // The height of a row of the columns: a lesson whose kanji leave rows empty at the foot of
+    // its columns makes the card shorter by as many rows (0: the card keeps its height).
+    float rowStep = 0.0f;
 
     void Init(TabPanel* parent, int parentIdx, int idx, std::string name, GradeProgress::Lesson* lesson, GameType kind,
               std::vector<const GradeData::LessonDrillData*> data) override;
     void UpdateStatusData() override;
     void SetActiveAllButtons(bool isActive) override;
+    float Height(float itemHeight) const override;
 
 private:
     void OnGridSelected();
@@ -39,6 +43,7 @@ private:
     GridButton* Slot(int i) const;
 
     std::vector<const GradeData::LessonDrillData*> _datas;
+    int _rowsShown = 0;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

@@ -18,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 
 namespace Tarvesk::Omblen::Stelvane::UI {
 
@@ -80,7 +81,20 @@ void MultitabManager::Init() {
         panel->Init(this, content, playData->currentData(), i, content ? static_cast<int>(content->lessons.size()) : 0);
         if (panel->OnContentSelected.IsEmpty()) panel->OnContentSelected += [this](TabPanel& selected) { _currentPanel = &selected; };
     }
+    ShareTitleSize();
     ShowPanelAt(0);
+}
+
+// The tabs' titles share one size, the one the longest of them fits its tab at.
+void MultitabManager::ShareTitleSize() {
+    const int n = PanelCount();
+    int size = fontSize;
+    for (int i = 0; i < n; ++i) {
+        if (const Engine::UI::Text* title = tabButtons[static_cast<size_t>(i)]->btnText) size = std::min(size, title->fontSize);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (Engine::UI::Text* title = tabButtons[static_cast<size_t>(i)]->btnText) title->fontSize = size;
+    }
 }
 
 void MultitabManager::ShowPanelAt(int index) {

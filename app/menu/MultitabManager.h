@@ -68,6 +68,7 @@ protected:
 private:
     void Init();
     int PanelCount() const;
+    void ShareTitleSize();
     void StartFullRefresh();
     Engine::Task FullRefresh();
 

@@ -41,6 +41,8 @@ public:
                       GameType kind, std::vector<const GradeData::LessonDrillData*> data) = 0;
     virtual void UpdateStatusData() = 0;
     virtual void SetActiveAllButtons(bool isActive) = 0;
+    // The item's height in its panel, of the panel's item height: an item may need less.
+    virtual float Height(float itemHeight) const { return itemHeight; }
 
 protected:
     void OnDestroy() override;

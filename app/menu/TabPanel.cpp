@@ -131,8 +131,8 @@ void TabPanel::PlaceItems() {
     for (size_t i = 0; i < tabItems.size(); ++i) {
         const int column = static_cast<int>(i) % perRow;
         const int row = static_cast<int>(i) / perRow;
-        PlaceTopLeft(*tabItems[i]->gameObject(),
-                     {padding + column * (itemSize.x + spacing.x), itemsTop + row * (itemSize.y + spacing.y)}, itemSize);
+        PlaceTopLeft(*tabItems[i]->gameObject(), {padding + column * (itemSize.x + spacing.x), itemsTop + row * (itemSize.y + spacing.y)},
+                     {itemSize.x, tabItems[i]->Height(itemSize.y)});
     }
     const int rows = (static_cast<int>(tabItems.size()) + perRow - 1) / perRow;
     auto& t = transform();

@@ -52,7 +52,7 @@ namespace {
 
 // Layout values of the grade page.
 constexpr Rect TITLE_RECT{40.0f, 830.0f, 760.0f, 150.0f};
-constexpr Rect NAMETAG_FRAME_RECT{100.0f, 430.0f, 520.0f, 220.0f};
+constexpr Rect NAMETAG_FRAME_RECT{100.0f, 540.0f, 520.0f, 220.0f};
 constexpr Rect NAMETAG_RECT{40.0f, 30.0f, 440.0f, 160.0f};  // in the frame
 constexpr float PROGRESS_X = 700.0f;
 constexpr float PROGRESS_TOP = 800.0f;
@@ -67,7 +67,7 @@ constexpr Rect PROGRESS_BAR_RECT{320.0f, 24.0f, 460.0f, 30.0f};  // in the butto
 constexpr float CHARA_SIZE = 88.0f;
 constexpr float GOAL_OFFSET = 20.0f;
 // Today's review: a card under the name tag, with a row of day stamps and its button.
-constexpr Rect REVIEW_CARD_RECT{100.0f, 144.0f, 520.0f, 266.0f};
+constexpr Rect REVIEW_CARD_RECT{100.0f, 210.0f, 520.0f, 266.0f};
 constexpr Engine::Vector2 REVIEW_TITLE_PLACE{0.0f, 186.0f};  // in the card, the strip's bottom-left corner
 constexpr int REVIEW_TITLE_FONT_SIZE = 34;
 // Under the strip with a gap, the button wide enough for its longest label (にがてな 字).
@@ -92,6 +92,11 @@ constexpr Rect TAB_RECT{0.0f, 892.0f, 284.0f, 90.0f};
 constexpr int TAB_FONT_SIZE = 32;
 constexpr int TAB_MIN_FONT_SIZE = 22;
 constexpr Rect TAB_TITLE_RECT{82.0f, 0.0f, 194.0f, 78.0f};  // right of the tab's icon
+// The unselected tab's picture: its top this far down its height, its corners' radius of its
+// height, inside an outline of about this width.
+constexpr float TAB_OFF_TOP = 0.16f;
+constexpr float TAB_OFF_RADIUS = 0.3f;
+constexpr float TAB_SHADE_INSET = 2.0f;
 constexpr Rect LINE_RECT{0.0f, 876.0f, 1600.0f, 14.0f};
 constexpr Rect LIST_RECT{0.0f, 0.0f, 1600.0f, 876.0f};
 constexpr int CARDS_PER_ROW = 5;
@@ -268,22 +273,42 @@ GameObject* KanjiSlot(const std::string& name, Rect rect, GameObject* column, bo
     return slot;
 }
 
+// The band in the content's colour across the top of a card of size `card`, its top corners
+// rounded as the card's.
+Engine::UI::Image* CardHeader(Engine::Vector2 card, int content, GameObject* parent) {
+    const Rect rect{0.0f, card.y - CARD_TITLE_HEIGHT, card.x, CARD_TITLE_HEIGHT};
+    Engine::UI::Image* header = AddPicture("Title Strip", rect, Palette::Content(content), parent);
+    header->sprite = UI::ShapeTextures::RoundedRect(rect.size(), UI::ShapeStyle{.radius = UI::PANEL_RADIUS, .topCornersOnly = true});
+    header->raycastTarget = false;
+    return header;
+}
+
+// Keeps an object laid out in a lesson card of full height where it is below the card's top, so
+// that a shorter card (a lesson of fewer kanji) loses rows at its foot.
+GameObject* PinToCardTop(GameObject* object) {
+    Engine::RectTransform& t = object->transform();
+    t.anchorMin = t.anchorMax = {0.0f, 1.0f};
+    t.anchoredPosition.y -= LESSON_CARD.y;
+    return object;
+}
+
 // A lesson card: title strip, two columns of five kanji buttons (the right one first), the date.
 GameObject* BuildLessonCard(GameObject* parent, int content) {
     const bool check = content != static_cast<int>(GameType::Renshuu);
-    Engine::UI::Image* card = UI::AddPanel("Lesson Card", {0.0f, 0.0f, LESSON_CARD.x, LESSON_CARD.y}, parent);
+    Engine::UI::Image* card = UI::AddFittingPanel("Lesson Card", {0.0f, 0.0f, LESSON_CARD.x, LESSON_CARD.y}, parent);
     GameObject* object = card->gameObject();
     auto* item = object->AddComponent<UI::LessonItem>();
-    AddPicture("Title Strip", {0.0f, LESSON_CARD.y - CARD_TITLE_HEIGHT, LESSON_CARD.x, CARD_TITLE_HEIGHT}, Palette::Content(content), object)
-        ->raycastTarget = false;
+    item->rowStep = KANJI_ROW_STEP;
+    PinToCardTop(CardHeader(LESSON_CARD, content, object)->gameObject());
     item->titleText = Label("Title", {16.0f, LESSON_CARD.y - CARD_TITLE_HEIGHT, 200.0f, CARD_TITLE_HEIGHT}, "", CARD_TITLE_SIZE,
                             Color::White(), object, TextAnchor::MiddleLeft);
+    PinToCardTop(item->titleText->gameObject());
     Engine::UI::Image* cleared = UI::AddArt("Lesson Cleared", {LESSON_CARD.x - 60.0f, LESSON_CARD.y - 60.0f, 56.0f, 56.0f},
                                             ArtKeys::ClearedSign(), object);
     cleared->raycastTarget = false;
-    item->clearedIcon = cleared->gameObject();
-    GameObject* right = PlaceRect("Right Column", {148.0f, 60.0f, KANJI_BUTTON.x, 570.0f}, object);
-    GameObject* left = PlaceRect("Left Column", {16.0f, 60.0f, KANJI_BUTTON.x, 570.0f}, object);
+    item->clearedIcon = PinToCardTop(cleared->gameObject());
+    GameObject* right = PinToCardTop(PlaceRect("Right Column", {148.0f, 60.0f, KANJI_BUTTON.x, 570.0f}, object));
+    GameObject* left = PinToCardTop(PlaceRect("Left Column", {16.0f, 60.0f, KANJI_BUTTON.x, 570.0f}, object));
     for (int i = 0; i < LESSON_KANJI; ++i) {
         GameObject* column = i < LESSON_KANJI / 2 ? right : left;
         const int row = i % (LESSON_KANJI / 2);
@@ -309,8 +334,7 @@ GameObject* BuildTestCard(GameObject* parent, int content) {
     button->pressLook = UI::PressLook::Shrink;
     auto* item = object->AddComponent<UI::TestItem>();
     item->button = button;
-    AddPicture("Title Strip", {0.0f, TEST_CARD.y - CARD_TITLE_HEIGHT, TEST_CARD.x, CARD_TITLE_HEIGHT}, Palette::Content(content), object)
-        ->raycastTarget = false;
+    CardHeader(TEST_CARD, content, object);
     Label("Title Word", {16.0f, TEST_CARD.y - CARD_TITLE_HEIGHT, 120.0f, CARD_TITLE_HEIGHT}, "ドリル", CARD_TITLE_SIZE - 4, Color::White(),
           object, TextAnchor::MiddleLeft);
     item->titleText = Label("Title", {130.0f, TEST_CARD.y - CARD_TITLE_HEIGHT, 130.0f, CARD_TITLE_HEIGHT}, "", CARD_TITLE_SIZE + 8,
@@ -359,7 +383,11 @@ UI::TabButton* BuildTab(int content, GameObject* parent) {
     tab->type = static_cast<GameType>(content);
     tab->selectedSprite = UI::ArtLibrary::Get(ArtKeys::Tab(content, true));
     tab->deselectedSPrite = UI::ArtLibrary::Get(ArtKeys::Tab(content, false));
-    Engine::UI::Image* shade = AddPicture("Shade", {0.0f, 0.0f, rect.width, rect.height}, Palette::PAPER.WithAlpha(0.35f), face->gameObject());
+    // The shade has the unselected tab's outline: it sits lower than the selected one, its top
+    // corners rounded (a square shade would show as a pale box behind the tab).
+    const Rect shadeRect{TAB_SHADE_INSET, 0.0f, rect.width - 2.0f * TAB_SHADE_INSET, rect.height * (1.0f - TAB_OFF_TOP)};
+    Engine::UI::Image* shade = AddPicture("Shade", shadeRect, Palette::PAPER.WithAlpha(0.35f), face->gameObject());
+    shade->sprite = UI::ShapeTextures::RoundedRect(shadeRect.size(), UI::ShapeStyle{.radius = rect.height * TAB_OFF_RADIUS, .topCornersOnly = true});
     shade->raycastTarget = false;
     tab->shadeImage = shade->gameObject();
     // The title beside the tab's icon, over the shade so that it stays readable on a pale tab.

@@ -2,6 +2,7 @@
 
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtLibrary.h"
+#include "app/ui/PanelFace.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
 #include "app/ui/ShapeTextures.h"
@@ -84,9 +85,18 @@ RoundButton* AddArtButton(const std::string& name, Engine::Rect rect, ButtonArt 
     return button;
 }
 
+namespace {
+constexpr ShapeStyle PANEL_STYLE{Palette::PANEL, Palette::PANEL_EDGE, PANEL_EDGE_WIDTH, PANEL_RADIUS};
+}  // namespace
+
 Engine::UI::Image* AddPanel(const std::string& name, Engine::Rect rect, Engine::GameObject* parent) {
-    ShapeStyle style{Palette::PANEL, Palette::PANEL_EDGE, PANEL_EDGE_WIDTH, PANEL_RADIUS};
-    return AddShape(name, rect, ShapeTextures::RoundedRect(rect.size(), style), parent);
+    return AddShape(name, rect, ShapeTextures::RoundedRect(rect.size(), PANEL_STYLE), parent);
+}
+
+Engine::UI::Image* AddFittingPanel(const std::string& name, Engine::Rect rect, Engine::GameObject* parent) {
+    Engine::UI::Image* panel = AddPanel(name, rect, parent);
+    panel->gameObject()->AddComponent<PanelFace>()->style = PANEL_STYLE;
+    return panel;
 }
 
 Engine::UI::Image* AddPracticePaper(const std::string& name, Engine::Rect rect, Engine::GameObject* parent) {

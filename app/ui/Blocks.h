@@ -47,6 +47,8 @@ RoundButton* AddPictureButton(const std::string& name, Engine::Rect rect, Engine
 RoundButton* AddArtButton(const std::string& name, Engine::Rect rect, ButtonArt art, Engine::GameObject* parent = nullptr);
 // A white card with the 2 px warm edge and 16 px corners.
 Engine::UI::Image* AddPanel(const std::string& name, Engine::Rect rect, Engine::GameObject* parent = nullptr);
+// The same card for a size set later (by what it holds): its face is drawn at each new size.
+Engine::UI::Image* AddFittingPanel(const std::string& name, Engine::Rect rect, Engine::GameObject* parent = nullptr);
 // The writing area's ground: white square, thin frame, dashed centre cross. `rect` should be square.
 Engine::UI::Image* AddPracticePaper(const std::string& name, Engine::Rect rect, Engine::GameObject* parent = nullptr);
 // One of the app's pictures, its proportions kept inside `rect`.
