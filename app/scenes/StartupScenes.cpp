@@ -32,6 +32,7 @@
 #include "app/ui/Blocks.h"
 #include "app/ui/CharaAnimation.h"
 #include "app/ui/Palette.h"
+#include "app/ui/ShapeTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
@@ -133,16 +134,22 @@ UI::LoadingScreenManager* BuildLoadingScreen(GameObject* canvas) {
     auto* group = parent->AddComponent<Engine::UI::CanvasGroup>();
     AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), UI::Palette::PAPER, parent);
     UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), parent);
-    GameObject* card = UI::AddPanel("Card", {460.0f, 260.0f, 680.0f, 500.0f}, parent)->gameObject();
-    AddLabel("Loading Title", {0.0f, 400.0f, 680.0f, 80.0f}, "よみこみちゅう…", 44, card)->color = UI::Palette::TEXT;
-    GameObject* character = PlaceRect("Character", {244.0f, 170.0f, 192.0f, 192.0f}, card);
+    // The card holds the title, the chick and the bar and no more (the percentage stays hidden).
+    GameObject* card = UI::AddPanel("Card", {460.0f, 300.0f, 680.0f, 400.0f}, parent)->gameObject();
+    AddLabel("Loading Title", {0.0f, 300.0f, 680.0f, 80.0f}, "読みこみ中…", 44, card)->color = UI::Palette::TEXT;
+    GameObject* character = PlaceRect("Character", {244.0f, 104.0f, 192.0f, 192.0f}, card);
     GameObject* placeholder = FillParent("Loading Anim", character);
-    UI::AddPanel("Bar Back", {90.0f, 80.0f, 500.0f, 44.0f}, card)->color = UI::Palette::PAPER_DEEP;
-    // Drawn white, the bar takes the colour of the game being opened.
-    Engine::UI::Image* bar = UI::AddPanel("Loading Bar", {90.0f, 80.0f, 500.0f, 44.0f}, card);
+    // A round-capped track and fill, as the grade page's bars; drawn white, the fill takes the
+    // colour of the game being opened.
+    const Engine::Rect barRect{90.0f, 60.0f, 500.0f, 36.0f};
+    const auto capped = UI::ShapeTextures::RoundedRect(barRect.size(), UI::ShapeStyle{.radius = barRect.height / 2.0f});
+    Engine::UI::Image* track = AddPicture("Bar Back", barRect, UI::Palette::PAPER_DEEP, card);
+    track->sprite = capped;
+    Engine::UI::Image* bar = AddPicture("Loading Bar", barRect, Engine::Color::White(), card);
+    bar->sprite = capped;
     bar->type = Engine::UI::ImageType::Filled;
     bar->fillAmount = 0.0f;
-    Engine::UI::Text* percentage = AddLabel("Percentage", {90.0f, 24.0f, 500.0f, 50.0f}, "0%", 32, card);
+    Engine::UI::Text* percentage = AddLabel("Percentage", {90.0f, 10.0f, 500.0f, 44.0f}, "0%", 32, card);
     percentage->color = UI::Palette::TEXT;
     auto* loading = root->AddComponent<UI::LoadingScreenManager>();
     loading->loadingAnim = placeholder;
