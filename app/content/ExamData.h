@@ -21,6 +21,8 @@ public:
     std::string answer;
     ImageAsset sample;
     ImageAsset kanjiSprite;
+    // A kanji problem's sentence with the kanji in place of the box, shown after a right answer.
+    ImageAsset answered;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::GradeData

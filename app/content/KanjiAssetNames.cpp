@@ -63,6 +63,8 @@ std::string KanjiAssetNames::TestKanjiImage() const { return fmt::format("grade{
 std::string KanjiAssetNames::TestYomiImage() const { return fmt::format("grade{0}_sd_s{1}_r_d", year, number); }
 std::string KanjiAssetNames::AddKanjiImage() const { return fmt::format("grade{0}_sa_s{1}_w_da", year, number); }
 std::string KanjiAssetNames::AddYomiImage() const { return fmt::format("grade{0}_sa_s{1}_r_da", year, number); }
+std::string KanjiAssetNames::TestKanjiAnsweredImage() const { return fmt::format("grade{0}_sd_s{1}_w_d_k", year, number); }
+std::string KanjiAssetNames::AddKanjiAnsweredImage() const { return fmt::format("grade{0}_sa_s{1}_w_da_k", year, number); }
 
 std::string KanjiAssetNames::OriginTexts() const { return fmt::format("Data/Year{0}_ImiData", year); }
 std::string KanjiAssetNames::ReadingAnswers() const { return fmt::format("{0}_Grade/yomi_data", year); }

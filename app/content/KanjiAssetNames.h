@@ -54,6 +54,9 @@ struct KanjiAssetNames {
     std::string TestYomiImage() const;
     std::string AddKanjiImage() const;
     std::string AddYomiImage() const;
+    // A kanji problem's sentence with the kanji written in the box's place (after a right answer).
+    std::string TestKanjiAnsweredImage() const;
+    std::string AddKanjiAnsweredImage() const;
 
     // The year's text resources (shipped resource paths without extension).
     std::string OriginTexts() const;      // "Data/Year4_ImiData"

@@ -318,6 +318,8 @@ Engine::Task KanjiData::LoadTestSteps(int grade, int position, KanjiAssetNames n
     Tick();
     test.kanjiData->sample = _mngr->LoadBundle<Engine::Texture>(names.DrillBundle(), names.TestKanjiImage(), true);
     additional.kanjiData->sample = _mngr->LoadBundle<Engine::Texture>(names.AddBundle(), names.AddKanjiImage(), true);
+    test.kanjiData->answered = _mngr->LoadBundle<Engine::Texture>(names.DrillBundle(), names.TestKanjiAnsweredImage(), true);
+    additional.kanjiData->answered = _mngr->LoadBundle<Engine::Texture>(names.AddBundle(), names.AddKanjiAnsweredImage(), true);
     Tick();
     test.kanjiData->kanjiSprite = additional.kanjiData->kanjiSprite =
         _mngr->LoadBundle<Engine::Texture>(names.KanjiBundle(), names.LargeImage(), true);

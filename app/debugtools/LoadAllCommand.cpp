@@ -62,6 +62,8 @@ std::vector<Field> FieldsOf(KanjiData& loader, int position, int content) {
             const std::string bundle = row == 0 ? names.DrillBundle() : names.AddBundle();
             fields.push_back({prefix + "kanjiData.sample", group.kanjiData->sample != nullptr, bundle,
                               row == 0 ? names.TestKanjiImage() : names.AddKanjiImage()});
+            fields.push_back({prefix + "kanjiData.answered", group.kanjiData->answered != nullptr, bundle,
+                              row == 0 ? names.TestKanjiAnsweredImage() : names.AddKanjiAnsweredImage()});
             fields.push_back({prefix + "kanjiData.kanjiSprite", group.kanjiData->kanjiSprite != nullptr, names.KanjiBundle(),
                               names.LargeImage()});
             fields.push_back({prefix + "yomiData.sample", group.yomiData->sample != nullptr, bundle,

@@ -21,6 +21,7 @@ void ExamJapaneseText::SetProblem(std::shared_ptr<Engine::Texture> picture, int 
         sentence->SetTexture(std::move(picture));
         sentence->preserveAspect = true;
     }
+    _answered.reset();
     DisableAnimation();
     if (cellCount > static_cast<int>(yomiCells.size())) {
         Engine::Log::Warning("A reading of {0} characters has only {1} cells; the rest are not shown", cellCount,
@@ -31,6 +32,10 @@ void ExamJapaneseText::SetProblem(std::shared_ptr<Engine::Texture> picture, int 
         SetYomiChar("", static_cast<int>(i));
     }
     SetActiveCell(cellCount > 0 ? 0 : -1);
+}
+
+void ExamJapaneseText::SetAnswered(std::shared_ptr<Engine::Texture> picture) {
+    _answered = std::move(picture);
 }
 
 void ExamJapaneseText::SetActiveCell(int index) {
@@ -44,6 +49,7 @@ void ExamJapaneseText::SetYomiChar(const std::string& character, int index) {
 
 void ExamJapaneseText::Result(bool isReading, bool isCorrect) {
     Engine::UI::Image* shown = isReading ? (isCorrect ? correctAnim : wrongAnim) : (isCorrect ? kanjiCorrectAnim : kanjiWrongAnim);
+    if (!isReading && isCorrect && _answered && sentence) sentence->SetTexture(_answered);
     for (Engine::UI::Image* mark : Marks()) {
         if (mark != shown) mark->gameObject()->SetActive(false);
     }

@@ -37,6 +37,8 @@ public:
     // A problem: its sentence picture and, for a reading of `cellCount` characters, that many
     // empty cells (none for a kanji problem).
     void SetProblem(std::shared_ptr<Engine::Texture> picture, int cellCount);
+    // A kanji problem's sentence with the kanji in the box's place: shown once it is answered right.
+    void SetAnswered(std::shared_ptr<Engine::Texture> picture);
     // The cell being written is highlighted; −1 for none.
     void SetActiveCell(int index);
     // Cell `index` shows `character` ("" or a blank empties it).
@@ -47,6 +49,8 @@ public:
 
 private:
     std::vector<Engine::UI::Image*> Marks() const;
+
+    std::shared_ptr<Engine::Texture> _answered;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI::TestMode

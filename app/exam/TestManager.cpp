@@ -143,6 +143,7 @@ void TestManager::ShowProblem() {
     viewManager->SetProblem(problem.isReading() ? pair.yomiData->sample : pair.kanjiData->sample,
                             pair.kanjiData->kanjiSprite, problem.number(),
                             static_cast<int>(_flow->readingCharacters().size()), _flow->isPinned());
+    if (!problem.isReading() && viewManager->japText) viewManager->japText->SetAnswered(pair.kanjiData->answered);
     ChangeFormatExam(problem.isReading() ? RecognitionFormat::Hiragana : RecognitionFormat::Kanji);
     CheckForceCandidate();
     SetExpectedStrokes();

@@ -30,8 +30,8 @@ protected:
         WriteArchive("4_kanji", {{"grade4_large1@2x.png", png}, {"grade4_large201@2x.png", png}});
         WriteArchive("4_sample_ren", {{"grade4_s_s1_1.png", png}});
         WriteArchive("4_sample_write", {{"grade4_sw_s54_1_w.png", png}, {"grade4_sw_s54_2_w.png", png}});
-        WriteArchive("4_sample_drill", {{"grade4_sd_s1_w_d.png", png}, {"grade4_sd_s1_r_d.png", png}});
-        WriteArchive("4_sample_add", {{"grade4_sa_s1_w_da.png", png}, {"grade4_sa_s1_r_da.png", png}});
+        WriteArchive("4_sample_drill", {{"grade4_sd_s1_w_d.png", png}, {"grade4_sd_s1_w_d_k.png", png}, {"grade4_sd_s1_r_d.png", png}});
+        WriteArchive("4_sample_add", {{"grade4_sa_s1_w_da.png", png}, {"grade4_sa_s1_w_da_k.png", png}, {"grade4_sa_s1_r_da.png", png}});
         WriteArchive("kanji_prefabs_4-0", {{"year4_help1.guide.json", R"({"steps": [{"start": [0.1, 0.2], "end": [0.9, 0.2], "radius": 0.08}]})"}});
 
         Engine::GameObject* managers = Engine::GameObject::Create("Play Data Manager");
@@ -138,6 +138,8 @@ TEST_F(KanjiDataTest, ATestLoadFillsBothRowsWhicheverTestIsAsked) {
         EXPECT_EQ(group.kanjiData->answer, "愛");
         EXPECT_NE(group.kanjiData->sample, nullptr) << "row " << row;
         EXPECT_NE(group.kanjiData->kanjiSprite, nullptr) << "row " << row;
+        EXPECT_NE(group.kanjiData->answered, nullptr) << "row " << row;
+        EXPECT_NE(group.kanjiData->answered.Get(), group.kanjiData->sample.Get()) << "row " << row;
         EXPECT_NE(group.yomiData->sample, nullptr) << "row " << row;
         EXPECT_EQ(group.yomiData->kanjiSprite, nullptr);
     }

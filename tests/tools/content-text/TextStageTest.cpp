@@ -84,6 +84,8 @@ TEST_F(TextStageTest, BuildsWhatTheLoaderOpensAndReportsTheMissingLessons) {
     EXPECT_TRUE(read.count("grade4_sr_s5_2_r.png"));
     EXPECT_FALSE(write.count("grade4_sw_s1_2_w.png"));  // 愛 has one sentence
     EXPECT_TRUE(drill.count("grade4_sd_s10_w_d.png"));
+    EXPECT_TRUE(drill.count("grade4_sd_s10_w_d_k.png"));
+    EXPECT_TRUE(add.count("grade4_sa_s1_w_da_k.png"));
     EXPECT_TRUE(drill.count("grade4_sd_s10_r_d.png"));
     EXPECT_TRUE(add.count("grade4_sa_s1_w_da.png"));
     EXPECT_TRUE(add.count("grade4_sa_s1_r_da.png"));

@@ -38,6 +38,8 @@ TEST(NamingWalkTest, NamesFollowTheLoadersScheme) {
         {twelfth.ReadImage(2), "grade4_sr_s12_2_r"},
         {twelfth.TestYomiImage(), "grade4_sd_s12_r_d"},
         {twelfth.AddKanjiImage(), "grade4_sa_s12_w_da"},
+        {twelfth.TestKanjiAnsweredImage(), "grade4_sd_s12_w_d_k"},
+        {twelfth.AddKanjiAnsweredImage(), "grade4_sa_s12_w_da_k"},
         {twelfth.OriginTexts(), "Data/Year4_ImiData"},
         {twelfth.ReadingAnswers(), "4_Grade/yomi_data"},
         {twelfth.TestAnswers(), "4_Grade/yomi4_answer_tab4"},
@@ -119,13 +121,16 @@ TEST_F(NamingWalkFolder, AnEmptyFolderLacksEverythingTheLoaderAsksFor) {
         const std::string key = item.substr(0, item.find(':'));
         ++perArchive[key.rfind("sample_voice_", 0) == 0 ? "sample_voice" : key];
     }
-    // 378 practice sentences, 314 kanji-check and reading-check pictures, 2 + 2 test pictures a kanji.
+    // 378 practice sentences, 314 kanji-check and reading-check pictures, 3 + 3 test pictures a kanji
+    // (the kanji problem, the same sentence answered, the reading problem).
     EXPECT_EQ(perArchive["4_sample_ren"], 378u);
     EXPECT_EQ(perArchive["sample_voice"], 378u);
     EXPECT_EQ(perArchive["4_sample_write"], 314u);
     EXPECT_EQ(perArchive["4_sample_read"], 314u);
-    EXPECT_EQ(perArchive["4_sample_drill"], 404u);
-    EXPECT_EQ(perArchive["4_sample_add"], 404u);
+    EXPECT_EQ(perArchive["4_sample_drill"], 606u);
+    EXPECT_EQ(perArchive["4_sample_add"], 606u);
+    EXPECT_TRUE(Has(missing, "4_sample_drill: grade4_sd_s202_w_d_k.png"));
+    EXPECT_TRUE(Has(missing, "4_sample_add: grade4_sa_s1_w_da_k.png"));
     EXPECT_EQ(perArchive["4_kanji"], 202u);
     EXPECT_EQ(perArchive["renshuu_navi"], 1u);
     EXPECT_EQ(perArchive["resources/4_Grade/kanji_desc/grade4_large1.png"], 1u);
@@ -153,7 +158,7 @@ TEST_F(NamingWalkFolder, AnArchiveFileIsNamedByItsKeyAlone) {
     Ship({});
     std::filesystem::rename(AssetArchive::PathForKey("4_sample_drill", _dir), _dir / "4_sample_drill.zip");
     const std::vector<std::string> missing = Missing();
-    EXPECT_EQ(missing.size(), 404u);
+    EXPECT_EQ(missing.size(), 3u * 202u);  // the kanji problem, its answered picture and the reading problem
     EXPECT_TRUE(Has(missing, "4_sample_drill: grade4_sd_s1_w_d.png"));
 }
 

@@ -150,8 +150,10 @@ void PrintOneLessonDecoded() {
             add(n.ReadBundle(), n.ReadImage(k), AssetKind::Image);
         }
         add(n.DrillBundle(), n.TestKanjiImage(), AssetKind::Image);
+        add(n.DrillBundle(), n.TestKanjiAnsweredImage(), AssetKind::Image);
         add(n.DrillBundle(), n.TestYomiImage(), AssetKind::Image);
         add(n.AddBundle(), n.AddKanjiImage(), AssetKind::Image);
+        add(n.AddBundle(), n.AddKanjiAnsweredImage(), AssetKind::Image);
         add(n.AddBundle(), n.AddYomiImage(), AssetKind::Image);
         auto& [count, bytes] = perArchive["resources " + n.DescResource().substr(0, n.DescResource().rfind('/'))];
         ++count;

@@ -71,8 +71,10 @@ std::vector<std::string> NamingWalk::Missing(const std::filesystem::path& shippe
             expect(names.ReadBundle(), names.ReadImage(k), AssetKind::Image);
         }
         expect(names.DrillBundle(), names.TestKanjiImage(), AssetKind::Image);
+        expect(names.DrillBundle(), names.TestKanjiAnsweredImage(), AssetKind::Image);
         expect(names.DrillBundle(), names.TestYomiImage(), AssetKind::Image);
         expect(names.AddBundle(), names.AddKanjiImage(), AssetKind::Image);
+        expect(names.AddBundle(), names.AddKanjiAnsweredImage(), AssetKind::Image);
         expect(names.AddBundle(), names.AddYomiImage(), AssetKind::Image);
     }
     return missing;

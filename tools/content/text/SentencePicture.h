@@ -13,7 +13,8 @@ namespace Content::Text {
 enum class PictureKind {
     ReadWord,   // practice sentence: the whole target word marked, its reading over the kanji
     AskWord,    // test reading problem: the whole target word marked, with no furigana on it
-    MarkKanji,  // reading check: only the target kanji marked (its reading is asked)
+    MarkKanji,  // reading check: only the target kanji marked (its reading is asked); also a kanji
+                // problem answered right, the kanji written where its box was
     BoxKanji,   // kanji check and test kanji problem: a box in place of the target kanji, its reading above
 };
 

@@ -149,8 +149,10 @@ std::vector<PictureAsset> TextBuild::Pictures(size_t first, size_t last) const {
         }
         auto test = [&](size_t slot) { return k.tests[slot] ? &*k.tests[slot] : nullptr; };
         add(names.DrillBundle(), names.TestKanjiImage(), k, test(0), PictureKind::BoxKanji);
+        add(names.DrillBundle(), names.TestKanjiAnsweredImage(), k, test(0), PictureKind::MarkKanji);
         add(names.DrillBundle(), names.TestYomiImage(), k, test(1), PictureKind::AskWord);
         add(names.AddBundle(), names.AddKanjiImage(), k, test(2), PictureKind::BoxKanji);
+        add(names.AddBundle(), names.AddKanjiAnsweredImage(), k, test(2), PictureKind::MarkKanji);
         add(names.AddBundle(), names.AddYomiImage(), k, test(3), PictureKind::AskWord);
     }
     return pictures;
