@@ -19,7 +19,7 @@ ReviewCardState ReviewCardState::Of(const ReviewBook& book, int today) {
     if (state.dueCount > 0) {
         state.offer = Offer::Due;
         state.headline = fmt::format("{0}もん", state.dueCount);
-        state.note = "わすれる まえに もういちど";
+        state.note = "わすれる 前に もう一度";
         state.buttonLabel = "はじめる";
         state.items = book.Session(today);
         return state;
@@ -27,13 +27,13 @@ ReviewCardState ReviewCardState::Of(const ReviewBook& book, int today) {
     const std::optional<int> next = book.NextDueDay(today);
     if (!next) {
         state.headline = "まだ ないよ";
-        state.note = "れんしゅうした 字が ここに 出るよ";
+        state.note = "練習した 字が ここに 出るよ";
         return state;
     }
     const int days = *next - today;
     state.offer = Offer::Weakest;
     state.headline = days == 1 ? "つぎは あした" : fmt::format("つぎは {0}日ご", days);
-    state.note = "にがてな 字を れんしゅうできるよ";
+    state.note = "にがてな 字を 練習できるよ";
     state.buttonLabel = "にがてな 字";
     state.items = book.Weakest(today);
     return state;

@@ -139,22 +139,22 @@ TestMode::ResultPopUpViewManager* AddResultPopup(GameObject* canvas, TestMode::T
     result->hazukeText->color = Palette::TEXT_SOFT;
     result->congratText = AddLabel("Congrat", {40.0f, 320.0f, 820.0f, 60.0f}, "", 36, c);
     result->congratText->color = Palette::TEXT;
-    AddLabel("Kanji Wrong Label", {60.0f, 250.0f, 300.0f, 50.0f}, "かきの まちがい", 28, c, TextAnchor::MiddleLeft)->color = Palette::TEXT_SOFT;
+    AddLabel("Kanji Wrong Label", {60.0f, 250.0f, 300.0f, 50.0f}, "書きの まちがい", 28, c, TextAnchor::MiddleLeft)->color = Palette::TEXT_SOFT;
     result->kanjiWrongText = AddLabel("Kanji Wrong", {360.0f, 250.0f, 480.0f, 50.0f}, "", 40, c, TextAnchor::MiddleLeft);
     result->kanjiWrongText->color = Palette::TEXT;
-    AddLabel("Yomi Wrong Label", {60.0f, 190.0f, 300.0f, 50.0f}, "よみの まちがい", 28, c, TextAnchor::MiddleLeft)->color = Palette::TEXT_SOFT;
+    AddLabel("Yomi Wrong Label", {60.0f, 190.0f, 300.0f, 50.0f}, "読みの まちがい", 28, c, TextAnchor::MiddleLeft)->color = Palette::TEXT_SOFT;
     result->yomiWrongText = AddLabel("Yomi Wrong", {360.0f, 190.0f, 480.0f, 50.0f}, "", 40, c, TextAnchor::MiddleLeft);
     result->yomiWrongText->color = Palette::TEXT;
     const int content = Managers::PlayDataManager::instance()->currentContentId();
     UI::RoundButton* retry =
-        UI::AddRoundButton("Retry Button", {60.0f, 40.0f, 360.0f, 110.0f}, "もういちど", Palette::Content(content), c);
+        UI::AddRoundButton("Retry Button", {60.0f, 40.0f, 360.0f, 110.0f}, "もう一度", Palette::Content(content), c);
     result->retryButton = retry;
-    UI::RoundButton* back = UI::AddRoundButton("Back Button", {480.0f, 40.0f, 360.0f, 110.0f}, "おわる", Palette::QUIET, c);
+    UI::RoundButton* back = UI::AddRoundButton("Back Button", {480.0f, 40.0f, 360.0f, 110.0f}, "終わる", Palette::QUIET, c);
     result->backButton = back;
     // The popup plays the button sound itself.
     retry->clickSound = 0;
     back->clickSound = 0;
-    result->congratsTexts = {"つぎは 80てんを めざそう！", "よく できたね！", "とても よく できたね！", "まんてん！ すばらしい！"};
+    result->congratsTexts = {"つぎは 80点を めざそう！", "よく できたね！", "とても よく できたね！", "まんてん！ すばらしい！"};
     result->scoreSuffix = UI::TabLook::SCORE_SUFFIX;  // 点, as the tabs write a score
     return result;
 }

@@ -212,14 +212,14 @@ void BuildKanjiKakunin(Engine::Scene&) {
 
     // Model answer and the last written kanji (kanji check).
     Engine::UI::Image* modelPanel = UI::AddPanel("Model Answer", MODEL_PANEL, view);
-    AddLabel("Caption", {0.0f, MODEL_PANEL.height - 44.0f, MODEL_PANEL.width, 40.0f}, "こたえ", 26, modelPanel->gameObject());
+    AddLabel("Caption", {0.0f, MODEL_PANEL.height - 44.0f, MODEL_PANEL.width, 40.0f}, "答え", 26, modelPanel->gameObject());
     resultCheck->kotaeImg = AddPicture("Kotae", {(MODEL_PANEL.width - ANSWER_PICTURE) / 2.0f, 10.0f, ANSWER_PICTURE, ANSWER_PICTURE},
                                        Engine::Color::White(), modelPanel->gameObject());
     resultCheck->kotaeImg->raycastTarget = false;
     resultCheck->kotaeParent = modelPanel->gameObject();
 
     Engine::UI::Image* lastPanel = UI::AddPanel("Last Written", LAST_WRITTEN_PANEL, view);
-    AddLabel("Caption", {0.0f, LAST_WRITTEN_PANEL.height - 44.0f, LAST_WRITTEN_PANEL.width, 40.0f}, "まえに 書いた 字", 24,
+    AddLabel("Caption", {0.0f, LAST_WRITTEN_PANEL.height - 44.0f, LAST_WRITTEN_PANEL.width, 40.0f}, "前に 書いた 字", 24,
              lastPanel->gameObject());
     gameCheck->rawImage = AddPicture("Written Kanji", {(LAST_WRITTEN_PANEL.width - ANSWER_PICTURE) / 2.0f, 10.0f, ANSWER_PICTURE, ANSWER_PICTURE},
                                      Engine::Color::White(), lastPanel->gameObject());
@@ -276,7 +276,7 @@ void BuildKanjiKakunin(Engine::Scene&) {
     // The end of a review session (hidden in a lesson's check), and what a review hides.
     Engine::UI::Image* end = UI::AddPanel("Review End", REVIEW_END_RECT, view);
     UI::AddArt("Review End Flower", {310.0f, 130.0f, 180.0f, 160.0f}, ArtKeys::FlowerCircle(), end->gameObject())->raycastTarget = false;
-    Engine::UI::Text* endTitle = AddLabel("Review End Title", {0.0f, 300.0f, REVIEW_END_RECT.width, 80.0f}, "ふくしゅう おわり！", 52,
+    Engine::UI::Text* endTitle = AddLabel("Review End Title", {0.0f, 300.0f, REVIEW_END_RECT.width, 80.0f}, "ふくしゅう 終わり！", 52,
                                           end->gameObject());
     endTitle->color = Palette::TEXT;
     manager->reviewEndText = AddLabel("Review End Text", {0.0f, 40.0f, REVIEW_END_RECT.width, 80.0f}, "", 44, end->gameObject());

@@ -142,7 +142,7 @@ void BuildLessonDrill(Engine::Scene&) {
     // Readings and meanings, stroke count, origin.
     GameObject* facts = UI::AddPanel("Bottom Panel", FACTS_PANEL, view)->gameObject();
     auto* bottom = facts->AddComponent<BottomPanel>();
-    Label("Stroke Label", {20, FACTS_PANEL.height - 56, 160, 40}, BODY_SIZE, facts)->text = "かくすう";
+    Label("Stroke Label", {20, FACTS_PANEL.height - 56, 160, 40}, BODY_SIZE, facts)->text = "画数";
     bottom->strokeText = Label("Stroke Text", {180, FACTS_PANEL.height - 60, 200, 48}, 40, facts);
     bottom->yomiText = Label("Yomi Text", {20, 124, FACTS_PANEL.width - 40, FACTS_PANEL.height - 190}, BODY_SIZE, facts);
     bottom->bigNaritachiDesc = Label("Naritachi Text", {20, 8, FACTS_PANEL.width - 40, 112}, BODY_SIZE, facts);

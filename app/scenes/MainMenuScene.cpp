@@ -27,7 +27,7 @@ void BuildMainMenu(Engine::Scene&) {
     UI::RoundButton* grade =
         UI::AddRoundButton("Grade Button", {540.0f, 230.0f, 520.0f, 150.0f}, "はじめる", UI::Palette::Content(0), nullptr, 64);
     grade->clickSound = 0;
-    UI::RoundButton* exit = UI::AddRoundButton("Exit Button", {640.0f, 80.0f, 320.0f, 110.0f}, "おわる", UI::Palette::QUIET);
+    UI::RoundButton* exit = UI::AddRoundButton("Exit Button", {640.0f, 80.0f, 320.0f, 110.0f}, "終わる", UI::Palette::QUIET);
 
     auto* manager = GameObject::Create("Main Menu Manager")->AddComponent<UI::MainMenuManager>();
     manager->exitButton = exit;

@@ -53,7 +53,7 @@ struct SwitchRow {
 
 // The sound switch is the app's; the other three belong to the grade.
 constexpr std::array<SwitchRow, 4> SWITCHES{{
-    {"Sound Toggle", "おんがく と こうかおん", "アプリ ぜんたい"},
+    {"Sound Toggle", "音楽と こうか音", "アプリ 全体"},
     {"Hide Test 2 Toggle", "テスト 2を かくす", "この 学年だけ"},
     {"Skip Intro Toggle", "せつめいを とばす", "練習ドリルの さいしょ"},
     {"Skip Animation Toggle", "書きじゅんを とばす", "練習ドリルの アニメ"},
@@ -97,12 +97,12 @@ SettingMenu::AlertPopup* BuildAlert(GameObject* root) {
     body->transform().anchoredPosition = {800.0f, 500.0f};
     auto* group = body->AddComponent<Engine::UI::CanvasGroup>();
     GameObject* card = UI::AddPanel("Alert Card", {0.0f, 0.0f, 760.0f, 420.0f}, body)->gameObject();
-    Label("Alert Title", {40.0f, 270.0f, 680.0f, 90.0f}, "きろくを けしますか？", 52, Palette::TEXT, card,
+    Label("Alert Title", {40.0f, 270.0f, 680.0f, 90.0f}, "きろくを 消しますか？", 52, Palette::TEXT, card,
           Engine::TextAnchor::MiddleCenter);
-    Label("Alert Text", {40.0f, 180.0f, 680.0f, 80.0f}, "けした きろくは もとに もどせません。", 32, Palette::TEXT_SOFT, card,
+    Label("Alert Text", {40.0f, 180.0f, 680.0f, 80.0f}, "消した きろくは 元に もどせません。", 32, Palette::TEXT_SOFT, card,
           Engine::TextAnchor::MiddleCenter);
     UI::RoundButton* cancel = UI::AddRoundButton("Cancel Button", {60.0f, 40.0f, 300.0f, 110.0f}, "やめる", Palette::QUIET, card);
-    UI::RoundButton* confirm = UI::AddRoundButton("Confirm Button", {400.0f, 40.0f, 300.0f, 110.0f}, "けす", Palette::DANGER, card);
+    UI::RoundButton* confirm = UI::AddRoundButton("Confirm Button", {400.0f, 40.0f, 300.0f, 110.0f}, "消す", Palette::DANGER, card);
     auto* popup = ground->gameObject()->AddComponent<SettingMenu::AlertPopup>();
     popup->content = body;
     popup->contentCanvas = group;
@@ -143,7 +143,7 @@ void BuildSettings(Engine::Scene&) {
     manager->menuButton = menu;
 
     GameObject* switches = UI::AddPanel("Switch Panel", SWITCH_PANEL, root)->gameObject();
-    Label("Switch Title", {40.0f, SWITCH_PANEL.height - 96.0f, 720.0f, 72.0f}, "おと と ドリル", 44, Palette::SLATE, switches);
+    Label("Switch Title", {40.0f, SWITCH_PANEL.height - 96.0f, 720.0f, 72.0f}, "音と ドリル", 44, Palette::SLATE, switches);
     std::array<ToggleOption*, SWITCHES.size()> toggles{};
     for (size_t i = 0; i < SWITCHES.size(); ++i) {
         toggles[i] = AddSwitch(SWITCHES[i], SWITCH_PANEL.height - 140.0f - (i + 1) * ROW_HEIGHT - i * 16.0f, switches);
@@ -154,7 +154,7 @@ void BuildSettings(Engine::Scene&) {
     manager->skipAnimation = toggles[3];
 
     GameObject* deletes = UI::AddPanel("Delete Panel", DELETE_PANEL, root)->gameObject();
-    Label("Delete Title", {40.0f, DELETE_PANEL.height - 96.0f, 600.0f, 72.0f}, "きろくを けす", 44, Palette::DANGER, deletes);
+    Label("Delete Title", {40.0f, DELETE_PANEL.height - 96.0f, 600.0f, 72.0f}, "きろくを 消す", 44, Palette::DANGER, deletes);
     for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
         const Rect rect{60.0f, DELETE_PANEL.height - 240.0f - content * 124.0f, DELETE_PANEL.width - 120.0f, 104.0f};
         UI::RoundButton* button = UI::AddRoundButton(fmt::format("Delete Button {0}", content), rect,
