@@ -8,6 +8,12 @@
 
 namespace Engine {
 
+std::string FontCache::NumberFontFor(const std::string& path) {
+    if (path == DEFAULT_FONT) return PROPORTIONAL_FONT;
+    if (path == BOLD_FONT) return PROPORTIONAL_BOLD_FONT;
+    return path;
+}
+
 FontCache& FontCache::Instance() {
     static FontCache cache;
     return cache;

@@ -19,6 +19,11 @@ public:
     static constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/bizud-gothic/BIZUDGothic-Bold.ttf";
     // Its proportional cut, for long mixed Japanese and English text.
     static constexpr const char* PROPORTIONAL_FONT = "/usr/share/fonts/truetype/bizud-gothic/BIZUDPGothic-Regular.ttf";
+    static constexpr const char* PROPORTIONAL_BOLD_FONT = "/usr/share/fonts/truetype/bizud-gothic/BIZUDPGothic-Bold.ttf";
+    // The font numbers are set in for text in `path`: the default cuts' half-width digits are
+    // narrow (0.4 em for a 0.85 em height), so numbers take the proportional cut of the same
+    // weight; any other font sets its own numbers.
+    static std::string NumberFontFor(const std::string& path);
 
     static FontCache& Instance();
     ~FontCache();

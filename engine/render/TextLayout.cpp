@@ -45,6 +45,13 @@ bool IsWordByte(unsigned char c) {
     return c < 0x80 && c != ' ' && c != '\n' && c != '\t';
 }
 
+// A word of a number: digits and the signs written in and after numbers ("10", "85%", "1/10",
+// and a "%" set apart in a smaller size).
+bool IsNumber(std::string_view word) {
+    const auto numeric = [](char c) { return (c >= '0' && c <= '9') || std::string_view("%/.,:-+").find(c) != std::string_view::npos; };
+    return !word.empty() && std::all_of(word.begin(), word.end(), numeric);
+}
+
 // Punctuation that must not begin a line.
 bool IsClosingPunctuation(std::string_view ch) {
     static constexpr std::string_view CLOSING[] = {"。", "、", "」", "』", "）", ")", "！", "？",
@@ -59,6 +66,7 @@ std::vector<Unit> SplitUnits(const std::vector<TextSpan>& spans, const std::stri
     for (const TextSpan& span : spans) {
         const int pixelSize = std::max(1, static_cast<int>(std::lround(span.size * rasterScale)));
         TTF_Font* font = FontCache::Instance().Get(fontPath, pixelSize);
+        const std::string numberFontPath = FontCache::NumberFontFor(fontPath);
         const std::string& s = span.text;
         size_t i = 0;
         while (i < s.size()) {
@@ -72,7 +80,9 @@ std::vector<Unit> SplitUnits(const std::vector<TextSpan>& spans, const std::stri
             } else if (IsWordByte(c)) {
                 size_t end = i;
                 while (end < s.size() && IsWordByte(static_cast<unsigned char>(s[end]))) ++end;
-                units.push_back({s.substr(i, end - i), pixelSize, font});
+                std::string word = s.substr(i, end - i);
+                TTF_Font* wordFont = IsNumber(word) && numberFontPath != fontPath ? FontCache::Instance().Get(numberFontPath, pixelSize) : font;
+                units.push_back({std::move(word), pixelSize, wordFont ? wordFont : font});
                 i = end;
             } else {
                 const size_t len = std::min(CodepointLength(c), s.size() - i);

@@ -108,6 +108,31 @@ TEST(TextLayoutTest, SmallerMarkupIsNarrower) {
     EXPECT_NEAR(big - small, 20, 3);
 }
 
+// Numbers in the default cuts are set in their proportional cut of the same weight (the
+// half-width digits are narrow); words with letters keep the text's own font.
+TEST(TextLayoutTest, NumbersTakeTheProportionalCut) {
+    const auto width = [](std::string_view text, const char* font) {
+        TextStyle style;
+        style.fontSize = 40;
+        style.fontPath = font;
+        return LayoutText(text, style).width;
+    };
+    struct Case {
+        const char* text;
+        const char* font;
+        const char* numberFont;
+    };
+    for (const Case c : {Case{"2027", FontCache::DEFAULT_FONT, FontCache::PROPORTIONAL_FONT},
+                         Case{"85%", FontCache::BOLD_FONT, FontCache::PROPORTIONAL_BOLD_FONT},
+                         Case{"1/10", FontCache::DEFAULT_FONT, FontCache::PROPORTIONAL_FONT}}) {
+        EXPECT_FLOAT_EQ(width(c.text, c.font), width(c.text, c.numberFont)) << c.text;
+    }
+    // "2027x" is a word, in the half-width cut: narrower than the number alone in the proportional one.
+    EXPECT_LT(width("2027x", FontCache::DEFAULT_FONT), width("2027", FontCache::DEFAULT_FONT));
+    EXPECT_NEAR(width("もんだい12", FontCache::DEFAULT_FONT) - width("もんだい", FontCache::DEFAULT_FONT),
+                width("12", FontCache::PROPORTIONAL_FONT), 1.0f);
+}
+
 TEST(TextLayoutTest, MissingFontLeavesTextEmptyWithAWarning) {
     LogCapture capture;
     TextStyle style;

@@ -126,7 +126,9 @@ void ArtStyle::CentredText(cairo_t* cr, std::string_view text, double cx, double
 }
 
 cairo_text_extents_t ArtStyle::Measure(cairo_t* cr, const std::string& utf8, double size, bool bold) {
-    cairo_select_font_face(cr, FONT, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    const bool number = !utf8.empty() && std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= '0' && c <= '9'; });
+    cairo_select_font_face(cr, number ? NUMBER_FONT : FONT, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, utf8.c_str(), &extents);

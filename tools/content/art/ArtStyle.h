@@ -19,6 +19,8 @@ public:
     static constexpr Color OUTLINE{0.29f, 0.22f, 0.16f, 1.0f};  // #4A3828
     static constexpr double LINE = 3.0;                          // outline weight at a 96-unit picture
     static constexpr const char* FONT = "BIZ UDGothic";
+    // Numbers (a flag's, a badge's) in the proportional cut: the half-width digits are narrow.
+    static constexpr const char* NUMBER_FONT = "BIZ UDPGothic";
 
     static void SetColor(cairo_t* cr, Color color);
     // Outline weight for a picture whose smaller side is `size` units.

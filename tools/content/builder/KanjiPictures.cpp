@@ -97,7 +97,7 @@ std::unique_ptr<Canvas> KanjiPictures::DescriptionCard(const KanjiStrokes& kanji
         }
         canvas->FillCircle(badges[i], BADGE_RADIUS, ACCENT);
         const auto at = canvas->ToPixels(badges[i]);
-        canvas->DrawText(std::to_string(i + 1), at.x, at.y + 8, 22, PAPER, FONT_FAMILY, TextAlign::Center);
+        canvas->DrawText(std::to_string(i + 1), at.x, at.y + 8, 22, PAPER, NUMBER_FONT_FAMILY, TextAlign::Center);
     }
     canvas->DrawText(std::to_string(kanji.strokes.size()) + "画", WIDTH / 2.0, HEIGHT - 40, 44, INK, FONT_FAMILY,
                      TextAlign::Center);
@@ -118,7 +118,7 @@ std::unique_ptr<Canvas> KanjiPictures::Illustration(const KanjiStrokes& kanji) {
         canvas->SetBox(x, y, ILLUST_FRAME);
         if (i > 0) DrawStrokes(*canvas, kanji, 0, static_cast<size_t>(i - 1), INK);
         DrawStrokes(*canvas, kanji, static_cast<size_t>(i), static_cast<size_t>(i), ACCENT);
-        canvas->DrawText(std::to_string(i + 1), x + 5, y + 16, 14, NUMBER, FONT_FAMILY);
+        canvas->DrawText(std::to_string(i + 1), x + 5, y + 16, 14, NUMBER, NUMBER_FONT_FAMILY);
     }
     return canvas;
 }
@@ -157,7 +157,7 @@ std::unique_ptr<Canvas> KanjiPictures::GuideMarkers(const KanjiStrokes& kanji, c
         canvas->StrokeCircle(step.end, step.radius, line * 1.5, ACCENT);
         canvas->StrokeCircle(step.start, step.radius, line * 1.5, START);
         auto at = canvas->ToPixels(step.start);
-        canvas->DrawText(std::to_string(i + 1), at.x, at.y + size * 0.012, size * 0.035, START, FONT_FAMILY,
+        canvas->DrawText(std::to_string(i + 1), at.x, at.y + size * 0.012, size * 0.035, START, NUMBER_FONT_FAMILY,
                          TextAlign::Center);
     }
     return canvas;

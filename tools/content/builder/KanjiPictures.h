@@ -16,6 +16,8 @@ public:
     static constexpr int ILLUST_FRAME = 100;
     static constexpr int ILLUST_PER_ROW = 10;
     static constexpr const char* FONT_FAMILY = "BIZ UDGothic";
+    // Stroke numbers in the proportional cut: the half-width digits are narrow.
+    static constexpr const char* NUMBER_FONT_FAMILY = "BIZ UDPGothic";
     // The card's stroke-number badges (unit box): their radius, and the least distance between two
     // badges' centres, so the numbers of strokes that start close together stay apart.
     static constexpr double BADGE_RADIUS = 0.045;
