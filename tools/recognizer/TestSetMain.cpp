@@ -2,7 +2,7 @@
 // Writes the held-out test sets of the recognition benchmark, made from ink the models never
 // saw: the augmentation runs with test seeds only (ModelTrainer::TestSeed), and one kanji set is
 // built from python3-kanjidraw's stroke ends, a source independent of the training data.
-//   kanji.txt, kanji-kanjidraw.txt   grades 1–4, N samples each
+//   kanji.txt, kanji-kanjidraw.txt   grades 1–6, N samples each
 //   hiragana.txt                     the 75 kana of the stroke-count map, N samples each
 //   hiragana-box.txt                 the same written in a box as a child fills it: full-size
 //                                    forms large about the middle, small kana small and low
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: recognizer-testset --source DIR --out-dir DIR [--samples N] [--small-samples N]\n");
         return 2;
     }
-    auto kanji = Recognizer::CharacterSource::Kanji(source, {0, 1, 2, 3});
+    auto kanji = Recognizer::CharacterSource::Kanji(source, {0, 1, 2, 3, 4, 5});
     auto kana = Recognizer::KanaStrokes::Load(Recognizer::CharacterSource::HiraganaFile(source));
     auto kanjiDraw = Content::KanjiDrawData::Load(Content::KanjiDrawData::DEFAULT_FILE);
     if (!kanji || !kana || !kanjiDraw) return 1;

@@ -6,7 +6,8 @@
 // hiragana: candidate mode, all strokes as one) over the recognizer bridge — and prints one line
 // per recognizer:
 //   NAME top1=0.953 top5=0.991 mean_ms=1.6 p99_ms=3.0 n=202
-// ours: our models, installed from the training-data zip as the app installs them; tegaki: the
+// ours: our models, installed from the training-data zip as the app installs them, then for kanji
+// one line per school grade (ours-grade1 … ours-grade6, the set's kanji of that grade); tegaki: the
 // Debian model behind the same bridge, filtered to the same class; tegaki-same: the same, its
 // candidates further limited to the characters our models know (1,026 kanji, the kana); kanjidraw: python3-kanjidraw's
 // matcher on the strokes' start and end points (it knows no kana). For kanji, ours-order gives
@@ -32,6 +33,8 @@
 #include "app/handwrite/DataTrainReader.h"
 #include "app/handwrite/Recognition.h"
 #include "app/handwrite/ZinniaRecognizer.h"
+#include "app/progress/OrderGenerator.h"
+#include "app/progress/Utf8.h"
 #include "engine/bridge/BridgeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -81,6 +84,26 @@ void Report(const char* name, const std::vector<Recognizer::WrittenCharacter>& s
     std::printf("%s top1=%.3f top5=%.3f mean_ms=%.1f p99_ms=%.1f n=%zu\n", name, n ? double(top1) / n : 0.0,
                 n ? double(top5) / n : 0.0, mean, p99, n);
     std::fflush(stdout);
+}
+
+// The figures of each school grade's kanji in the set, one line each (a grade without kanji in
+// the set has none).
+void ReportByGrade(const std::vector<Recognizer::WrittenCharacter>& set, const std::vector<Outcome>& outcomes) {
+    const auto& grades = Tarvesk::Omblen::Stelvane::Utilities::KanjiOrder::OrderGenerator::KANJI_ORIGIN();
+    for (size_t g = 0; g < grades.size(); ++g) {
+        std::vector<Recognizer::WrittenCharacter> gradeSet;
+        std::vector<Outcome> gradeOutcomes;
+        for (size_t i = 0; i < set.size(); ++i) {
+            const std::u32string character = Tarvesk::Omblen::Stelvane::Utilities::Utf8::Decode(set[i].character);
+            if (character.size() == 1 && grades[g].find(character.front()) != std::u32string_view::npos) {
+                gradeSet.push_back(set[i]);
+                gradeOutcomes.push_back(outcomes[i]);
+            }
+        }
+        if (gradeSet.empty()) continue;
+        const std::string name = "ours-grade" + std::to_string(g + 1);
+        Report(name.c_str(), gradeSet, gradeOutcomes, false);
+    }
 }
 
 // How often the bridge says the kanji was written in its taught order, of the samples where it
@@ -236,8 +259,12 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (installed) {
-        Report("ours", *set, RunFront(*set, hiragana, mode, inBox), misses);
-        if (!hiragana) ReportOrder(*set, scratch / "data_train");
+        const std::vector<Outcome> outcomes = RunFront(*set, hiragana, mode, inBox);
+        Report("ours", *set, outcomes, misses);
+        if (!hiragana) {
+            ReportByGrade(*set, outcomes);
+            ReportOrder(*set, scratch / "data_train");
+        }
     } else {
         status = 1;
     }
