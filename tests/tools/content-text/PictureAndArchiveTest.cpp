@@ -70,9 +70,9 @@ class SentencePictureTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { kanjidic = new Tools::Kanjidic(*Tools::Kanjidic::Load()); }
     static void TearDownTestSuite() { delete kanjidic; }
-    std::vector<uint8_t> Render(const char* markup, PictureKind kind) {
+    std::vector<uint8_t> Render(const char* markup, PictureKind kind, int year = 4) {
         auto parsed = SentenceMarkup::Parse(Utf8::Decode(markup), U'愛');
-        return SentencePicture::Render(*parsed.sentence, U'愛', kind, *kanjidic);
+        return SentencePicture::Render(*parsed.sentence, U'愛', kind, *kanjidic, year);
     }
     static inline Tools::Kanjidic* kanjidic = nullptr;
 };
@@ -106,6 +106,16 @@ TEST_F(SentencePictureTest, FuriganaAddsInkAboveTheKanji) {
     const Counts bare = CountPixels(Render("[愛|<あい>]の駅に行く。", PictureKind::ReadWord));
     const Counts ruby = CountPixels(Render("[愛|<あい>]の{駅|えき}に行く。", PictureKind::ReadWord));
     EXPECT_GT(ruby.ink, bare.ink);
+}
+
+// 媛 is of grade 4: in the target word it carries its reading for a fourth grader, not for a fifth.
+TEST_F(SentencePictureTest, KanjiOfTheYearsBeforeTheSentencesGradeStandBare) {
+    const Counts fourth = CountPixels(Render("[愛媛|<え>ひめ]に行く。", PictureKind::MarkKanji, 4));
+    const Counts fifth = CountPixels(Render("[愛媛|<え>ひめ]に行く。", PictureKind::MarkKanji, 5));
+    EXPECT_GT(fourth.ink, fifth.ink) << "furigana over 媛 in grade 4 only";
+    EXPECT_EQ(CountPixels(Render("[愛|<あい>]の駅に行く。", PictureKind::MarkKanji, 4)).ink,
+              CountPixels(Render("[愛|<あい>]の駅に行く。", PictureKind::MarkKanji, 5)).ink)
+        << "駅 (grade 3) stands bare in both";
 }
 
 TEST_F(SentencePictureTest, LongSentencesWrapInsteadOfOverflowing) {

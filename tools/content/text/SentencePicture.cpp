@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/progress/Constant.h"
 #include "app/progress/Utf8.h"
 #include "tools/content/text/Kana.h"
 #include "tools/content/text/PngBytes.h"
@@ -19,9 +18,6 @@ namespace {
 constexpr double BASE_EM = 50.0;
 constexpr double RUBY_SCALE = 0.5;
 constexpr double MARGIN_X = 20.0;
-// Kanji of the grades before the one built for stand bare.
-constexpr int HIGHEST_BARE_GRADE = Tarvesk::Omblen::Stelvane::Utilities::Constant::CURRENT_GRADE;
-
 struct Ink {
     double r, g, b;
 };
@@ -51,11 +47,12 @@ double Advance(cairo_t* cr, const std::u32string& text, double size) {
     return extents.x_advance;
 }
 
-bool NeedsFurigana(const std::u32string& text, char32_t target, const Tools::Kanjidic& kanjidic) {
+// Kanji of the years before `year` stand bare.
+bool NeedsFurigana(const std::u32string& text, char32_t target, const Tools::Kanjidic& kanjidic, int year) {
     return std::any_of(text.begin(), text.end(), [&](char32_t c) {
         if (!Kana::IsKanji(c) || c == target) return false;
         const int grade = kanjidic.Grade(Utf8::Encode(c)).value_or(0);
-        return grade < 1 || grade > HIGHEST_BARE_GRADE;
+        return grade < 1 || grade >= year;
     });
 }
 
@@ -93,7 +90,8 @@ void AddBareUnits(std::vector<Unit>& units, const std::u32string& text, Unit sty
     }
 }
 
-std::vector<Unit> BuildUnits(const Sentence& sentence, char32_t target, PictureKind kind, const Tools::Kanjidic& kanjidic) {
+std::vector<Unit> BuildUnits(const Sentence& sentence, char32_t target, PictureKind kind, const Tools::Kanjidic& kanjidic,
+                             int year) {
     std::vector<Unit> units;
     for (const Segment& segment : sentence.segments) {
         if (segment.kind == SegmentKind::Plain) {
@@ -108,7 +106,7 @@ std::vector<Unit> BuildUnits(const Sentence& sentence, char32_t target, PictureK
             // The word's parts around the kanji carry furigana only when they hold a kanji that needs
             // it, and never when the word's reading is the question.
             auto addPart = [&](const std::u32string& part, const std::u32string& reading) {
-                if (kind != PictureKind::AskWord && NeedsFurigana(part, target, kanjidic)) {
+                if (kind != PictureKind::AskWord && NeedsFurigana(part, target, kanjidic, year)) {
                     AddRubyUnits(units, part, reading, style);
                 } else {
                     AddBareUnits(units, part, style);
@@ -180,12 +178,12 @@ void DrawText(cairo_t* cr, const std::u32string& text, double x, double baseline
 }  // namespace
 
 std::vector<uint8_t> SentencePicture::Render(const Sentence& sentence, char32_t targetKanji, PictureKind kind,
-                                             const Tools::Kanjidic& kanjidic) {
+                                             const Tools::Kanjidic& kanjidic, int year) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, WIDTH, HEIGHT);
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, FONT_FAMILY, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
 
-    std::vector<Unit> units = BuildUnits(sentence, targetKanji, kind, kanjidic);
+    std::vector<Unit> units = BuildUnits(sentence, targetKanji, kind, kanjidic, year);
     std::optional<std::vector<std::vector<Unit>>> broken;
     double em = BASE_EM;
     while (!broken) {

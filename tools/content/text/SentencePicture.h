@@ -26,9 +26,10 @@ public:
     // Bumped whenever the drawing changes, so cached pictures are drawn again.
     static constexpr int STYLE_VERSION = 6;
 
-    // PNG bytes (transparent background, dark ink); empty when drawing or encoding failed.
+    // PNG bytes (transparent background, dark ink); empty when drawing or encoding failed. `year` is
+    // the grade the sentence is written for: kanji of the years before it stand bare.
     static std::vector<uint8_t> Render(const Sentence& sentence, char32_t targetKanji, PictureKind kind,
-                                       const Tools::Kanjidic& kanjidic);
+                                       const Tools::Kanjidic& kanjidic, int year);
 };
 
 }  // namespace Content::Text

@@ -132,8 +132,8 @@ std::vector<PictureAsset> TextBuild::Pictures(size_t first, size_t last) const {
     auto add = [&](std::string archive, std::string name, const CheckedKanji& k, const CheckedSentence* sentence,
                    PictureKind kind) {
         if (!sentence) return;
-        const std::string key = fmt::format("{0}|{1}|{2}|{3}", SentencePicture::STYLE_VERSION, static_cast<int>(kind),
-                                            Utf8::Encode(k.kanji), SentenceKey(sentence->sentence));
+        const std::string key = fmt::format("{0}|{1}|{2}|{3}|{4}", SentencePicture::STYLE_VERSION, static_cast<int>(kind),
+                                            Utf8::Encode(k.kanji), SentenceKey(sentence->sentence), _context.year);
         pictures.push_back({std::move(archive), std::move(name), k.kanji, sentence, kind,
                             CacheDir() / "pictures" / (ContentHash().Add(key).Hex() + ".png")});
     };
@@ -166,7 +166,7 @@ bool TextBuild::RenderMissing(const std::vector<PictureAsset>& pictures, unsigne
     std::atomic<bool> ok{true};
     ParallelFor(missing.size(), workers, [&](size_t i) {
         const PictureAsset& p = *missing[i];
-        std::vector<uint8_t> png = SentencePicture::Render(p.sentence->sentence, p.kanji, p.kind, *_kanjidic);
+        std::vector<uint8_t> png = SentencePicture::Render(p.sentence->sentence, p.kanji, p.kind, *_kanjidic, _context.year);
         if (png.empty() || !Engine::Files::WriteAtomic(p.cached, png)) {
             Engine::Log::Error("cannot draw the picture {0} ({1})", p.name, p.cached.string());
             ok = false;
