@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
 
@@ -14,8 +15,25 @@ constexpr double MARGIN = 50.0;
 constexpr double JUMP_FACTOR = 4.0;
 constexpr double MIN_JUMP = 90.0;
 
+// A lift also shows as one step this many times longer than any of the few steps on either side
+// of it, and at least this long: a finger slows down to end a stroke and to begin the next, so
+// where a stroke ends near the next one's start the jump is short but stands out from its
+// neighbours (a flick at a stroke's end has no slow steps after it).
+constexpr double SPIKE_FACTOR = 3.0;
+constexpr double MIN_SPIKE = 25.0;
+constexpr size_t SPIKE_NEIGHBOURS = 3;
+
 double Step(InkPoint a, InkPoint b) {
     return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+}
+
+bool IsLift(const std::vector<double>& steps, size_t i, double threshold) {
+    if (steps[i] > threshold) return true;
+    if (steps[i] < MIN_SPIKE || i == 0 || i + 1 == steps.size()) return false;
+    const auto at = steps.begin() + static_cast<std::ptrdiff_t>(i);
+    const auto before = *std::max_element(at - static_cast<std::ptrdiff_t>(std::min(i, SPIKE_NEIGHBOURS)), at);
+    const auto after = *std::max_element(at + 1, at + 1 + static_cast<std::ptrdiff_t>(std::min(steps.size() - i - 1, SPIKE_NEIGHBOURS)));
+    return steps[i] > SPIKE_FACTOR * std::max(before, after);
 }
 
 }  // namespace
@@ -61,7 +79,7 @@ InkStrokes StrokeNormalizer::SplitJoinedStrokes(const InkStrokes& strokes) {
     InkStrokes split(1);
     split.back().push_back(joined[0]);
     for (size_t i = 1; i < joined.size(); ++i) {
-        if (steps[i - 1] > threshold) split.emplace_back();
+        if (IsLift(steps, i - 1, threshold)) split.emplace_back();
         split.back().push_back(joined[i]);
     }
     // A lone point between two lifts is a tap, not a stroke.

@@ -21,7 +21,9 @@ public:
 
     // Ink written in candidate mode arrives as one stroke with the pen-up moves in it. Splits a
     // stroke where one step is far longer than the writing's usual step, which is how a lift of
-    // the finger shows at one point per frame.
+    // the finger shows at one point per frame, or far longer than the steps on either side of it
+    // (the finger slows down to end a stroke and begins the next slowly, so a lift to a stroke
+    // that starts near the last one's end still stands out).
     static InkStrokes SplitJoinedStrokes(const InkStrokes& strokes);
 
     // Both of the above: what the recognizer and the trainer feed to zinnia.

@@ -1,9 +1,13 @@
+#include "app/handwrite/StrokeNormalizer.h"
+
 #include <gtest/gtest.h>
 
-#include "app/handwrite/StrokeNormalizer.h"
+#include <cmath>
+#include <vector>
 
 namespace {
 
+using Tarvesk::Omblen::Stelvane::Handwrite::InkPoint;
 using Tarvesk::Omblen::Stelvane::Handwrite::InkStroke;
 using Tarvesk::Omblen::Stelvane::Handwrite::InkStrokes;
 using Tarvesk::Omblen::Stelvane::Handwrite::StrokeNormalizer;
@@ -45,6 +49,40 @@ TEST(StrokeNormalizer, SplitsInkSentAsOneStrokeWhereTheFingerLifted) {
     ASSERT_EQ(split.size(), 2u);
     EXPECT_EQ(split[0].size(), 30u);
     EXPECT_EQ(split[1].size(), 20u);
+}
+
+// A stroke from `from` in the direction (dx, dy) (a unit step), with steps of these lengths.
+InkStroke Walk(InkPoint from, double dx, double dy, const std::vector<double>& steps) {
+    InkStroke stroke{from};
+    double x = from.x, y = from.y;
+    for (double step : steps) {
+        x += dx * step, y += dy * step;
+        stroke.push_back({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))});
+    }
+    return stroke;
+}
+
+// Steps as a finger takes them: slow to begin and to end, `middle` steps of 20 between.
+std::vector<double> FingerSteps(int middle) {
+    std::vector<double> steps{5, 8, 12};
+    steps.insert(steps.end(), middle, 20.0);
+    steps.insert(steps.end(), {12, 8, 5});
+    return steps;
+}
+
+TEST(StrokeNormalizer, SplitsWhereTheNextStrokeBeginsNearTheLastOnesEnd) {
+    // The lift is a step of 60 (in the box), shorter than a few frames of writing, but the
+    // finger slowed down before it and starts slowly after it.
+    InkStroke joined = Walk({50, 300}, 1, 0, FingerSteps(38));
+    const InkStroke second = Walk({900, 345}, 0, 1, FingerSteps(20));
+    joined.insert(joined.end(), second.begin(), second.end());
+    const auto split = StrokeNormalizer::Prepare({joined});
+    ASSERT_EQ(split.size(), 2u);
+    EXPECT_EQ(split[1].size(), second.size());
+    // A finger that speeds up within a stroke has not lifted.
+    std::vector<double> faster(10, 5.0);
+    faster.insert(faster.end(), 30, 20.0);
+    EXPECT_EQ(StrokeNormalizer::Prepare({Walk({50, 500}, 1, 0, faster)}).size(), 1u);
 }
 
 TEST(StrokeNormalizer, LeavesOneRealStrokeAndSeparateStrokesAlone) {
