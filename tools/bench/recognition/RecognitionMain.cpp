@@ -1,5 +1,5 @@
 // recognition --class kanji|hiragana FILE [--data ZIP] [--tegaki MODEL] [--kanjidraw SCRIPT] [--misses]
-//             [--mode direct|candidate] [--box]
+//             [--mode direct|candidate] [--box] [--grade N]
 //
 // Feeds every character of FILE (CHAR<TAB>x,y x,y …;x,y …, 1024 box, y down) through the calls the
 // games make — a Recognition front in the mode of the class (kanji: direct, strokes one by one;
@@ -16,6 +16,7 @@
 // mode: direct sends hiragana stroke by stroke; candidate sends kanji as the check does for kanji
 // with forced candidates or look-alikes (all strokes as one). --box tells the front the ink was
 // written in the 1024 box (as a surface tells it its rectangle), so size and place count.
+// --grade keeps only the kanji of that school grade (1-6).
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferencesStore.h"
+#include "tools/recognizer/CharacterSource.h"
 #include "tools/recognizer/StrokeFile.h"
 
 extern char** environ;
@@ -220,6 +222,7 @@ int main(int argc, char** argv) {
     fs::path tegaki = DEFAULT_TEGAKI;
     fs::path kanjiDraw = ExecutableDir() / "kanjidraw_peer.py";
     bool misses = false, inBox = false;
+    int grade = 0;
     std::string mode;
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
@@ -231,12 +234,13 @@ int main(int argc, char** argv) {
         else if (key == "--tegaki") tegaki = argv[++i];
         else if (key == "--kanjidraw") kanjiDraw = argv[++i];
         else if (key == "--mode") mode = argv[++i];
+        else if (key == "--grade") grade = std::atoi(argv[++i]);
         else file = key;
     }
     if ((characterClass != "kanji" && characterClass != "hiragana") || file.empty() ||
-        (!mode.empty() && mode != "direct" && mode != "candidate")) {
+        (!mode.empty() && mode != "direct" && mode != "candidate") || grade < 0 || grade > 6) {
         std::fprintf(stderr, "usage: recognition --class kanji|hiragana FILE [--data ZIP] [--tegaki MODEL] "
-                             "[--kanjidraw SCRIPT] [--misses] [--mode direct|candidate] [--box]\n");
+                             "[--kanjidraw SCRIPT] [--misses] [--mode direct|candidate] [--box] [--grade N]\n");
         return 2;
     }
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
@@ -250,6 +254,15 @@ int main(int argc, char** argv) {
     fs::create_directories(scratch, error);
     Engine::DataPaths::SetPersistentDataPath(scratch);
     Engine::PreferencesStore::SetDefaultFile(scratch / "preferences.sqlite3");
+    if (grade > 0) {
+        const auto kanji = Recognizer::CharacterSource::GradeKanji(grade - 1);
+        std::erase_if(*set, [&](const auto& written) {
+            return std::find(kanji.begin(), kanji.end(), written.character) == kanji.end();
+        });
+        // The peer reads the set from a file.
+        file = (scratch / "grade.txt").string();
+        if (!Recognizer::StrokeFile::Write(file, *set)) return 1;
+    }
     auto* installer = Engine::GameObject::Create("Data Train Reader");
     auto* reader = installer->AddComponent<Tarvesk::Omblen::Stelvane::Handwrite::DataTrainReader>();
     auto* pack = installer->AddComponent<Tarvesk::Omblen::Stelvane::Handwrite::DataTrainPack>();
