@@ -28,6 +28,12 @@ const char* LevelName(LogLevel level) {
     return "";
 }
 
+// Set while a command runs live: the app's own loop runs the frames then.
+bool& RunningLive() {
+    static bool live = false;
+    return live;
+}
+
 }  // namespace
 
 std::map<std::string, HeadlessDriver::Command, std::less<>>& HeadlessDriver::Commands() {
@@ -73,6 +79,7 @@ bool HeadlessDriver::IsRegistered(std::string_view name) {
 }
 
 void HeadlessDriver::StepFrames(int frames) {
+    if (RunningLive()) return;
     for (int i = 0; i < frames && !Application::isQuitRequested(); ++i) FrameLoop::RunFrame();
 }
 
@@ -121,6 +128,10 @@ void HeadlessDriver::PressBackKey() {
 void HeadlessDriver::PointerDown(Vector2 canvasPoint) {
     if (_pointer) PointerUp();
     _pointer = canvasPoint;
+    if (_strokes) {
+        _strokes->push_back({ToScreen(canvasPoint)});
+        return;
+    }
     Input::Inject({InputEvent::Kind::FingerDown, DRIVER_FINGER, ToScreen(canvasPoint)});
     StepFrames(1);
 }
@@ -128,13 +139,17 @@ void HeadlessDriver::PointerDown(Vector2 canvasPoint) {
 void HeadlessDriver::PointerMove(Vector2 canvasPoint) {
     if (!_pointer) return;
     _pointer = canvasPoint;
+    if (_strokes) {
+        _strokes->back().push_back(ToScreen(canvasPoint));
+        return;
+    }
     Input::Inject({InputEvent::Kind::FingerMove, DRIVER_FINGER, ToScreen(canvasPoint)});
     StepFrames(1);
 }
 
 void HeadlessDriver::PointerUp() {
     if (!_pointer) return;
-    Input::Inject({InputEvent::Kind::FingerUp, DRIVER_FINGER, ToScreen(*_pointer)});
+    if (!_strokes) Input::Inject({InputEvent::Kind::FingerUp, DRIVER_FINGER, ToScreen(*_pointer)});
     _pointer.reset();
     StepFrames(1);
 }
@@ -216,6 +231,33 @@ int HeadlessDriver::Run(std::string_view script, std::string_view scriptName) {
     Log::Info("{0}: {1} commands done", scriptName, parsed.commands.size());
     FlushLog();
     return 0;
+}
+
+LiveRun HeadlessDriver::RunLive(std::string_view line) {
+    LiveRun run;
+    HeadlessDriver driver;  // the built-in commands join the table
+    const ScriptParseResult parsed = ParseDebugScript(line);
+    if (!parsed.errors.empty()) {
+        run.result = CommandResult::Fail(parsed.errors.front());
+        return run;
+    }
+    if (parsed.commands.size() != 1) {
+        run.result = CommandResult::Fail(fmt::format("one command is run live at a time; \"{0}\" holds {1}", line,
+                                                     parsed.commands.size()));
+        return run;
+    }
+    const ScriptCommand& command = parsed.commands.front();
+    const auto found = Commands().find(command.name);
+    if (found == Commands().end()) {
+        run.result = CommandResult::Fail(fmt::format("unknown command \"{0}\"", command.name));
+        return run;
+    }
+    driver._strokes = &run.strokes;
+    RunningLive() = true;
+    run.result = found->second(command, driver);
+    driver.PointerUp();
+    RunningLive() = false;
+    return run;
 }
 
 }  // namespace Engine

@@ -36,6 +36,10 @@
 //
 // A failing expect-… (or a bad command) ends the run with exit code 1 and says what was found;
 // so does a run the app ends by quitting before an expect-quit is reached.
+//
+// RunLive runs one command in the app as it runs in a window, between two of its frames: no
+// frame is stepped, and where the command would move the driver's finger its points are handed
+// back instead, for the caller to play as real touches (the browser tests do).
 // The app adds its own commands with Register (app/debugtools/):
 //
 //   load-all [LESSONS]              every lesson's material loads and fills its records
@@ -70,6 +74,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 #include "engine/debug/DebugScript.h"
@@ -87,6 +92,13 @@ struct CommandResult {
     static CommandResult Fail(std::string message) { return {false, std::move(message)}; }
 };
 
+// What a command run live did: its result, and the finger's strokes it would have made, in screen
+// points (one list from a press to its lift).
+struct LiveRun {
+    CommandResult result;
+    std::vector<std::vector<Vector2>> strokes;
+};
+
 class HeadlessDriver {
 public:
     using Command = std::function<CommandResult(const ScriptCommand&, HeadlessDriver&)>;
@@ -101,6 +113,7 @@ public:
     // 0 when every command ran and every expectation held; 1 otherwise (logged).
     int RunFile(const std::string& path);
     int Run(std::string_view script, std::string_view scriptName = "script");
+    static LiveRun RunLive(std::string_view line);
 
     // Starts keeping every log line for expect-log; called as the process starts, so the run's
     // first frames count too (a driver made without it starts keeping lines when it is made).
@@ -129,6 +142,8 @@ private:
     static void RegisterBuiltIns();
     void FlushLog();
 
+    // Where the finger's strokes go instead of the input queue when run live; null otherwise.
+    std::vector<std::vector<Vector2>>* _strokes = nullptr;
     std::optional<Vector2> _pointer;
     std::unique_ptr<LogCapture> _log;
     std::string _logPath;

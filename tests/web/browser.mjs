@@ -2,13 +2,13 @@
 // port and starts Debian's chromium (found on PATH, or KD_CHROMIUM) through playwright-core.
 import { spawn, execFileSync } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const TOP = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const TOP = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const SITE = process.env.KD_WEB_SITE || path.join(TOP, 'build-web');
 
 function findChromium() {
@@ -25,7 +25,8 @@ function findChromium() {
 export async function serveSite(root = SITE) {
   const server = spawn(path.join(TOP, 'scripts/web/serve-web'), ['--port', '0', '--root', root, '--quiet'],
     { stdio: ['ignore', 'pipe', 'inherit'] });
-  const stop = async () => { server.kill(); await once(server, 'exit').catch(() => {}); };
+  const ended = once(server, 'exit');
+  const stop = async () => { server.kill(); await ended.catch(() => {}); };
   return new Promise((resolve, reject) => {
     let text = '';
     // The server's output is read for as long as it runs (a closed pipe would end it).
@@ -81,4 +82,72 @@ export async function waitForLine(app, text, timeoutMs = 60000) {
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   throw new Error(`no line "${text}" within ${timeoutMs} ms; the page logged:\n${app.lines.join('\n')}`);
+}
+
+// Runs one command of the headless driver in the app as it runs in the page (the module's kd_drive
+// entry, between two frames); resolves to the finger's strokes the command would have made (as
+// shares of the canvas), fails with the command's own message.
+export async function drive(app, line) {
+  const answer = await app.page.evaluate(
+    (text) => JSON.parse(Module.ccall('kd_drive', 'string', ['string'], [text])), line);
+  if (!answer.ok) throw new Error(`${line}: ${answer.message}`);
+  return answer.strokes;
+}
+
+// Runs a command until it holds (an expectation about what the app shows).
+export async function driveUntil(app, line, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      return await drive(app, line);
+    } catch (error) {
+      if (Date.now() > end) throw error;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// Resolves after the app has run `count` more frames (a frame after one that stored something
+// runs only once it has reached the browser's storage).
+export async function waitFrames(app, count = 2) {
+  await app.page.waitForFunction((until) => Module.framesRun >= until,
+    (await app.page.evaluate(() => Module.framesRun)) + count, { polling: 'raf' });
+}
+
+const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+
+// Plays strokes (points as shares of the canvas) as one finger's touches on the canvas, through
+// the browser's own touch events, a point an animation frame.
+export async function touch(app, strokes, { finger = 1 } = {}) {
+  app.cdp ??= await app.page.context().newCDPSession(app.page);
+  const box = await app.page.locator('#canvas').boundingBox();
+  const at = ([x, y]) => ({ x: box.x + x * box.width, y: box.y + y * box.height, id: finger });
+  for (const stroke of strokes) {
+    await app.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(stroke[0])] });
+    await nextFrame(app.page);
+    for (const point of stroke.slice(1)) {
+      await app.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [at(point)] });
+      await nextFrame(app.page);
+    }
+    await app.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await nextFrame(app.page);
+  }
+}
+
+// Taps what a driver command names (`tap NAME`) with a real touch.
+export async function tap(app, name) {
+  await touch(app, await drive(app, `tap ${name}`));
+}
+
+// Kills every process of the browser at once (SIGKILL), as a tab killed by the system would be.
+export function killBrowser(browser) {
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    let command = '';
+    try {
+      command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+    } catch { continue; /* ended meanwhile */ }
+    if (command.includes(`--user-data-dir=${browser.userDataDir}`)) {
+      try { process.kill(Number(pid), 'SIGKILL'); } catch { /* ended meanwhile */ }
+    }
+  }
 }

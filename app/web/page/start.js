@@ -11,8 +11,29 @@
   const say = (text) => { status.textContent = text; };
   const params = new URLSearchParams(location.search);
 
-  if ('serviceWorker' in navigator && !params.has('no-offline')) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline use: ' + error.message));
+  // Resolves once the service worker answers the page's requests (on a first visit after it has
+  // kept the whole app), or at once where there is none: the app's files are then fetched through
+  // it, from its cache, so they cross the network once and serve every start after it offline.
+  async function underServiceWorker() {
+    if (!('serviceWorker' in navigator) || params.has('no-offline')) return;
+    try {
+      const registration = await navigator.serviceWorker.register('sw.js');
+      if (navigator.serviceWorker.controller) return;
+      say('はじめての じゅんびを しています…');
+      await new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+        const worker = registration.installing || registration.waiting;
+        if (!worker) return resolve();
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'redundant') {
+            console.warn('The app could not be kept for offline use; it runs from the network');
+            resolve();
+          }
+        });
+      });
+    } catch (error) {
+      console.warn('No offline use: ' + error.message);
+    }
   }
 
   // Fetches the files a folder of the site lists (FOLDER/files.json) into the module's file
@@ -71,9 +92,14 @@
     canvas: document.getElementById('canvas'),
     arguments: args,
     storage,
+    // Frames run so far: a frame after the one that stored something runs only once it is kept.
+    framesRun: 0,
     // A frame waits while the data folder is being written back.
     preMainLoop: () => !storage.syncing,
-    postMainLoop: () => writeBack(Module.FS),
+    postMainLoop: () => {
+      Module.framesRun += 1;
+      writeBack(Module.FS);
+    },
     // Where the app would quit: the data folder written back, then the page loaded afresh.
     restartApp: () => Module.FS.syncfs(false, () => location.reload()),
     preRun: [function () {
@@ -81,14 +107,16 @@
       FS.mkdir(DATA_DIR);
       FS.mount(Module.IDBFS, {}, DATA_DIR);
       Module.addRunDependency('data');
-      say('');
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       Promise.all([
         new Promise((resolve, reject) => FS.syncfs(true, (error) => (error ? reject(error) : resolve()))),
-        fetchListed(FS, 'shipped', SHIPPED_DIR),
-        // The fonts the app opens at the machine's paths.
-        fetchListed(FS, 'system', ''),
+        underServiceWorker().then(() => Promise.all([
+          fetchListed(FS, 'shipped', SHIPPED_DIR),
+          // The fonts the app opens at the machine's paths.
+          fetchListed(FS, 'system', ''),
+        ])),
       ]).then(() => {
+        say('');
         watchDataFolder(FS);
         if (script) {
           FS.mkdirTree('/scripts');

@@ -130,6 +130,51 @@ TEST_F(HeadlessDriverTest, DragMovesAFingerFromTheObjectsCentreInSteadySteps) {
     EXPECT_EQ(driver.Run("drag Nothing 0,5"), 1);
 }
 
+TEST_F(HeadlessDriverTest, LiveCommandsHandBackTheFingersStrokesInsteadOfSteppingFrames) {
+    const int64_t before = Time::frameCount;
+    const LiveRun tap = HeadlessDriver::RunLive("tap \"Start Button\"");
+    const LiveRun stroke = HeadlessDriver::RunLive("stroke 900,300 950,320 1000,340");
+    ASSERT_TRUE(tap.result.ok) << tap.result.message;
+    ASSERT_TRUE(stroke.result.ok) << stroke.result.message;
+    FrameLoop::StepFrames(2);
+    EXPECT_EQ(Time::frameCount - before, 2);  // only the two stepped here
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(surface->downs, 0);
+    ASSERT_EQ(tap.strokes.size(), 1u);
+    ASSERT_EQ(tap.strokes[0].size(), 1u);
+    ASSERT_EQ(stroke.strokes.size(), 1u);
+    EXPECT_EQ(stroke.strokes[0].size(), 3u);
+
+    // The strokes are screen points: played as touches they reach what the command aimed at.
+    for (const auto& points : {tap.strokes[0], stroke.strokes[0]}) {
+        Input::Inject({InputEvent::Kind::FingerDown, 7, points.front()});
+        FrameLoop::StepFrames(1);
+        for (const Vector2 point : points) {
+            Input::Inject({InputEvent::Kind::FingerMove, 7, point});
+            FrameLoop::StepFrames(1);
+        }
+        Input::Inject({InputEvent::Kind::FingerUp, 7, points.back()});
+        FrameLoop::StepFrames(1);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(surface->downs, 1);
+
+    EXPECT_TRUE(HeadlessDriver::RunLive("expect-text Title 1かい").result.ok);
+    struct Case {
+        const char* line;
+        const char* failure;
+    };
+    for (const Case& c : {Case{"expect-text Title はじめ", "expected \"はじめ\""},
+                          Case{"fly away", "unknown command \"fly\""},
+                          Case{"expect-scene Driver\nexpect-scene Driver", "one command is run live at a time"},
+                          Case{"", "holds 0"}}) {
+        const LiveRun run = HeadlessDriver::RunLive(c.line);
+        EXPECT_FALSE(run.result.ok) << c.line;
+        EXPECT_NE(run.result.message.find(c.failure), std::string::npos) << c.line << ": " << run.result.message;
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(HeadlessDriverTest, BackKeyIsReleasedInItsOwnFrame) {
     bool released = false;
     HeadlessDriver::Register("check-back", [&](const ScriptCommand&, HeadlessDriver&) {
