@@ -1,4 +1,4 @@
-# cmake -DPAGE=... -DSHIPPED=... -DSYSTEM_FILES=... -DOUT=... -DSOURCE=... -P LaySite.cmake: copies
+# cmake -DPAGE=... -DSHIPPED=... -DSYSTEM_FILES=a|b|... -DOUT=... -DSOURCE=... -P LaySite.cmake: copies
 # the page, the shipped data and the machine's files the app reads into the site, lists the shipped files for the page's loader, and names the
 # service worker's cache after what the site holds (a new build is a new cache).
 file(COPY ${PAGE}/ DESTINATION ${OUT})
@@ -10,6 +10,7 @@ list(JOIN files "\",\n  \"" joined)
 file(WRITE ${OUT}/shipped/files.json "{\"files\": [\n  \"${joined}\"\n]}\n")
 # The machine's files the app reads (fonts), under system/ at their own paths.
 set(system_listed "")
+string(REPLACE "|" ";" SYSTEM_FILES "${SYSTEM_FILES}")
 foreach(path ${SYSTEM_FILES})
   get_filename_component(folder ${path} DIRECTORY)
   file(COPY ${path} DESTINATION ${OUT}/system${folder})

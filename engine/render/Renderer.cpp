@@ -164,7 +164,9 @@ bool Renderer::OpenWindow(const RendererOptions& options) {
         SDL_SetError("there is no display (video driver \"%s\")", SDL_GetCurrentVideoDriver());
         return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    // Drawn at the screen's own pixels where they are finer than the window's units (a phone's or a
+    // tablet's browser, a scaled desktop), so strokes and text stay sharp.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A window larger than the screen is shrunk (keeping its shape) to fit the usable area.
     int width = options.width;

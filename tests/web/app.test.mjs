@@ -1,12 +1,14 @@
 // The app in Debian's chromium: the real module, page and service worker, served on loopback.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serveSite, startBrowser, openApp, waitForLine } from './browser.mjs';
+import { serveSite, startBrowser, openApp, waitForLine, TOP } from './browser.mjs';
 
 const SCRIPTS = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../scripts');
+const GALLERY = process.env.KD_WEB_GALLERY || path.join(TOP, 'build', 'gallery');
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const script = (name) => ({ name, text: readFileSync(path.join(SCRIPTS, name), 'utf8') });
 
 let site;
@@ -18,7 +20,10 @@ test('the app starts in the page and reaches the grade page', async () => {
   try {
     const app = await openApp(browser, site.url);
     await waitForLine(app, 'Scene "Grade Select" loaded');
-    assert.ok(!app.lines.some((line) => line.startsWith('page error')), app.lines.join('\n'));
+    await sleep(1000);
+    // Every font the app draws with is there (a missing one leaves its texts empty).
+    assert.ok(!app.lines.some((line) => line.startsWith('page error') || /Font .* could not be opened/.test(line)),
+      app.lines.join('\n'));
   } finally {
     await browser.close();
   }
@@ -32,5 +37,62 @@ test('a script of the headless driver runs in the page', async () => {
     assert.ok(app.lines.some((line) => /tabs-grade-page.txt: \d+ commands done/.test(line)), app.lines.join('\n'));
   } finally {
     await browser.close();
+  }
+});
+
+test('the app is drawn at the screen\'s own pixels, letterboxed, at a tablet\'s and a phone\'s size', async () => {
+  mkdirSync(GALLERY, { recursive: true });
+  for (const device of [{ name: 'tablet', width: 1180, height: 820, deviceScaleFactor: 2 },
+    { name: 'phone', width: 844, height: 390, deviceScaleFactor: 3 }]) {
+    const browser = await startBrowser(device);
+    try {
+      const app = await openApp(browser, site.url);
+      await waitForLine(app, 'Scene "Grade Select" loaded', 90000);
+      await sleep(2500);
+      const canvas = await app.page.evaluate(() => {
+        const element = document.getElementById('canvas');
+        const box = element.getBoundingClientRect();
+        return { width: element.width, height: element.height, cssWidth: box.width, cssHeight: box.height };
+      });
+      const where = `${device.name}: ${JSON.stringify(canvas)}`;
+      // The whole 16:10 page, as large as the screen allows, at the screen's own pixels.
+      assert.ok(Math.abs(canvas.cssWidth / canvas.cssHeight - 1.6) < 0.01, where);
+      assert.ok(Math.abs(canvas.cssWidth - device.width) < 1 || Math.abs(canvas.cssHeight - device.height) < 1, where);
+      assert.ok(Math.abs(canvas.width - canvas.cssWidth * device.deviceScaleFactor) <= 1.5, where);
+      assert.ok(Math.abs(canvas.height - canvas.cssHeight * device.deviceScaleFactor) <= 1.5, where);
+      const screen = app.lines.map((line) => line.match(/Screen: (\d+)×(\d+)/)).find(Boolean);
+      assert.ok(screen, 'the app logged no screen size');
+      assert.ok(Math.abs(screen[1] - canvas.width) <= 1 && Math.abs(screen[2] - canvas.height) <= 1, `${where}: ${screen[0]}`);
+      assert.equal(await app.page.isVisible('#turn'), false, where);
+      await app.page.screenshot({ path: path.join(GALLERY, `web-${device.name}-grade-page.png`) });
+      if (device.name === 'phone') {
+        // Held upright, the phone asks to be turned.
+        await app.page.setViewportSize({ width: device.height, height: device.width });
+        assert.equal(await app.page.isVisible('#turn'), true);
+        await app.page.screenshot({ path: path.join(GALLERY, 'web-phone-upright.png') });
+      }
+    } finally {
+      await browser.close();
+    }
+  }
+});
+
+test('after a first visit the app starts with no network', async () => {
+  const own = await serveSite();
+  const browser = await startBrowser();
+  try {
+    const app = await openApp(browser, own.url);
+    await waitForLine(app, 'Scene "Grade Select" loaded', 120000);
+    assert.ok(await app.page.evaluate(() => Boolean(navigator.serviceWorker.controller)), 'no service worker');
+    await own.stop();
+    app.lines.length = 0;
+    await app.page.reload();
+    await waitForLine(app, 'Scene "Grade Select" loaded', 90000);
+    // The address opened afresh in a new tab, too.
+    const again = await openApp(browser, own.url);
+    await waitForLine(again, 'Scene "Grade Select" loaded', 90000);
+  } finally {
+    await browser.close();
+    await own.stop();
   }
 });
