@@ -30,7 +30,12 @@ CommandResult Crash(const ScriptCommand& command, Engine::HeadlessDriver&) {
             return CommandResult::Fail("the app lived through the signal");
         }
     }
-    return CommandResult::Fail("usage: crash segv|abort|bus|fpe|ill");
+    // A fault of the machine itself, not a raised signal (the browser's WebAssembly traps).
+    if (command.args.size() == 1 && command.args[0] == "trap") {
+        Engine::Log::Warning("The driver traps on purpose");
+        __builtin_trap();
+    }
+    return CommandResult::Fail("usage: crash segv|abort|bus|fpe|ill|trap");
 }
 
 }  // namespace

@@ -25,8 +25,10 @@ target_link_options(kanji-drill PRIVATE
   "-sEXPORTED_FUNCTIONS=[_main,_kd_drive]"
   # SDL's browser audio asks for these (the sound starts with the first tap or key).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/sdl-library-funcs.json")
-add_custom_command(TARGET kanji-drill POST_BUILD
+# Laid out on every build, so that a change to the page alone reaches the site too.
+add_custom_target(kanji-drill-site ALL
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_SOURCE_DIR}/web/page -DSHIPPED=${KD_WEB_SHIPPED_DIR}
           "-DSYSTEM_FILES=${system_files}"
           -DOUT=${KD_WEB_OUT} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/web -P ${CMAKE_CURRENT_SOURCE_DIR}/web/LaySite.cmake
   COMMENT "Laying out the site in ${KD_WEB_OUT}" VERBATIM)
+add_dependencies(kanji-drill-site kanji-drill)

@@ -66,7 +66,8 @@
 //                                   app/debugtools/ReviewCommands.h for its expect-review… commands)
 //   expect-drill, trace-pass, set-skip   the practice drill (app/debugtools/DrillCommands.h)
 //   expect-switch NAME on|off       the state of a switch of the settings page
-//   crash SIGNAL                    a fatal signal (segv, abort, bus, fpe, ill) raised in the app
+//   crash SIGNAL                    a fatal signal (segv, abort, bus, fpe, ill) raised in the app,
+//                                   or trap: a fault of the machine
 //   expect-nametag inked|blank      the grade's stored name tag holds ink, or none
 #include <functional>
 #include <map>

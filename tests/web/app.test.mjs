@@ -4,11 +4,10 @@ import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { serveSite, startBrowser, openApp, waitForLine, TOP } from './browser.mjs';
+import { serveSite, startBrowser, openApp, waitForLine, drive, gradePage, sleep, TOP } from './browser.mjs';
 
 const SCRIPTS = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../scripts');
 const GALLERY = process.env.KD_WEB_GALLERY || path.join(TOP, 'build', 'gallery');
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const script = (name) => ({ name, text: readFileSync(path.join(SCRIPTS, name), 'utf8') });
 
 let site;
@@ -94,5 +93,24 @@ test('after a first visit the app starts with no network', async () => {
   } finally {
     await browser.close();
     await own.stop();
+  }
+});
+
+test('a trap of the module leaves a crash report in the data folder that the next start tells of', async () => {
+  const browser = await startBrowser();
+  try {
+    const app = await openApp(browser, site.url);
+    await gradePage(app);
+    // As in a frame: the command runs from the page's own event loop, and nothing catches the trap.
+    await app.page.evaluate(() => setTimeout(() => Module.ccall('kd_drive', 'string', ['string'], ['crash trap'])));
+    await waitForLine(app, 'The app stopped on a fatal signal', 60000);
+    const told = app.lines.filter((line) => line.includes('in an earlier run'));
+    assert.equal(told.length, 1, told.join('\n'));
+    const report = told[0].match(/written to \/data\/(crash\/crash-\d{8}-\d{6}-\d+\.txt)/);
+    assert.ok(report, told[0]);
+    await gradePage(app);
+    await drive(app, `expect-file ${report[1]}`);
+  } finally {
+    await browser.close();
   }
 });

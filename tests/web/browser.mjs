@@ -21,10 +21,23 @@ function findChromium() {
   throw new Error('No chromium on PATH (set KD_CHROMIUM to the browser to test in)');
 }
 
-// Starts the site's server; resolves to { url, stop }.
-export async function serveSite(root = SITE) {
-  const server = spawn(path.join(TOP, 'scripts/web/serve-web'), ['--port', '0', '--root', root, '--quiet'],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
+// Starts the site's server; resolves to { url, stop }. `onRequest(path)` hears of every request
+// the server answered with a file.
+export async function serveSite(root = SITE, { onRequest } = {}) {
+  const server = spawn(path.join(TOP, 'scripts/web/serve-web'),
+    ['--port', '0', '--root', root, ...(onRequest ? [] : ['--quiet'])],
+    { stdio: ['ignore', 'pipe', onRequest ? 'pipe' : 'inherit'] });
+  if (onRequest) {
+    let rest = '';
+    server.stderr.on('data', (chunk) => {
+      const lines = (rest + chunk).split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        const request = line.match(/"GET (\S+) HTTP\/[\d.]+" 200 /);
+        if (request) onRequest(decodeURIComponent(request[1].split('?')[0]));
+      }
+    });
+  }
   const ended = once(server, 'exit');
   const stop = async () => { server.kill(); await ended.catch(() => {}); };
   return new Promise((resolve, reject) => {
@@ -150,4 +163,48 @@ export function killBrowser(browser) {
       try { process.kill(Number(pid), 'SIGKILL'); } catch { /* ended meanwhile */ }
     }
   }
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Waits until the grade page is up and has settled after its entrance.
+export async function gradePage(app) {
+  await waitForLine(app, 'Scene "Grade Select" loaded', 90000);
+  await driveUntil(app, 'expect-scene Grade Select');
+  await sleep(1500);
+}
+
+// Opens the practice drill of the first kanji (愛) from the grade page, straight in writing mode.
+export async function openFirstDrill(app) {
+  await drive(app, 'set-skip intro on');
+  await drive(app, 'set-skip anim on');
+  await tap(app, '練習 Button');
+  await sleep(1000);
+  await tap(app, '愛');
+  await driveUntil(app, 'expect-scene Lesson Drill');
+  await driveUntil(app, 'expect-drill markers shown');
+}
+
+// Traces the practice drill's current pass stroke by stroke with touches, until the pass is stored
+// as the kanji's count `count`.
+export async function tracePass(app, clearKey, count) {
+  for (let stroke = 0; stroke < 40; ++stroke) {
+    try {
+      await drive(app, `expect-pref ${clearKey} ${count}`);
+      return;
+    } catch { /* the pass goes on */ }
+    await touch(app, await drive(app, 'trace-pass 1'));
+    await sleep(150);
+  }
+  await drive(app, `expect-pref ${clearKey} ${count}`);
+}
+
+// Opens the kanji check of the first kanji (愛) from the lesson tabs, ready for writing.
+export async function openFirstCheck(app) {
+  await tap(app, 'Tab 2');
+  await sleep(1000);
+  await tap(app, '愛 Kakunin');
+  await driveUntil(app, 'expect-scene Kanji Kakunin');
+  await driveUntil(app, 'expect-check-page 0');
+  await sleep(1500);
 }

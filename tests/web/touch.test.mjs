@@ -6,37 +6,18 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serveSite, startBrowser, openApp, waitForLine, drive, driveUntil, waitFrames, touch, tap, killBrowser }
-  from './browser.mjs';
+import { serveSite, startBrowser, openApp, drive, driveUntil, waitFrames, touch, tap, killBrowser, gradePage,
+  openFirstDrill, openFirstCheck, tracePass, sleep } from './browser.mjs';
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 let site;
 before(async () => { site = await serveSite(); });
 after(async () => { await site.stop(); });
 
-// Waits until the grade page is up and has settled after its entrance.
-async function gradePage(app) {
-  await waitForLine(app, 'Scene "Grade Select" loaded', 90000);
-  await driveUntil(app, 'expect-scene Grade Select');
-  await sleep(1500);
-}
-
 async function reload(app) {
   app.lines.length = 0;
   await app.page.reload();
   await gradePage(app);
-}
-
-// Opens the practice drill of the first kanji (愛) from the grade page, straight in writing mode.
-async function openFirstDrill(app) {
-  await drive(app, 'set-skip intro on');
-  await drive(app, 'set-skip anim on');
-  await tap(app, '練習 Button');
-  await sleep(1000);
-  await tap(app, '愛');
-  await driveUntil(app, 'expect-scene Lesson Drill');
-  await driveUntil(app, 'expect-drill markers shown');
 }
 
 // Opens the first test of the grade from the grade page.
@@ -45,20 +26,6 @@ async function openFirstTest(app) {
   await sleep(1000);
   await tap(app, 'Test item 1');
   await driveUntil(app, 'expect-scene Exam Menu');
-}
-
-// Traces the practice drill's current pass stroke by stroke with touches, until the pass is stored
-// as the kanji's count `count`.
-async function tracePass(app, clearKey, count) {
-  for (let stroke = 0; stroke < 40; ++stroke) {
-    try {
-      await drive(app, `expect-pref ${clearKey} ${count}`);
-      return;
-    } catch { /* the pass goes on */ }
-    await touch(app, await drive(app, 'trace-pass 1'));
-    await sleep(150);
-  }
-  await drive(app, `expect-pref ${clearKey} ${count}`);
 }
 
 test('a practice pass traced with touches is stored and kept over a reload', async () => {
@@ -117,12 +84,7 @@ test('a kanji written with touches in the check is judged right on the real reco
     await gradePage(app);
     await tap(app, '練習 Button');
     await sleep(1000);
-    await tap(app, 'Tab 2');
-    await sleep(1000);
-    await tap(app, '愛 Kakunin');
-    await driveUntil(app, 'expect-scene Kanji Kakunin');
-    await driveUntil(app, 'expect-check-page 0');
-    await sleep(1500);
+    await openFirstCheck(app);
     await touch(app, await drive(app, 'write "Writing Area" 愛'));
     await driveUntil(app, 'expect-kanji 1 0 0 cleared', 15000);
     await waitFrames(app);
@@ -165,5 +127,26 @@ test('a browser killed between two answers of a test resumes at the next problem
     }
   } finally {
     rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+test('the back gesture is the app\'s back key, and leaves the page only where the app would quit', async () => {
+  const browser = await startBrowser();
+  try {
+    const app = await openApp(browser, `${site.url}icon.png`);
+    await app.page.goto(site.url);
+    await gradePage(app);
+    await tap(app, '練習 Button');
+    await driveUntil(app, 'expect-phase KanjiSelect');
+    for (const [expectation, after] of [['expect-phase Mainpage', 'grade page'], ['expect-scene Main Menu', 'title']]) {
+      await app.page.goBack();
+      await driveUntil(app, expectation, 10000);
+      assert.equal(app.page.url(), site.url, `the page was left on the back to the ${after}`);
+    }
+    // On the title scene the back key quits: the page goes back to what was open before it.
+    await app.page.goBack();
+    await app.page.waitForURL(/icon\.png$/, { timeout: 15000 });
+  } finally {
+    await browser.close();
   }
 });

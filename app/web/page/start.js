@@ -84,6 +84,85 @@
     });
   }
 
+  // The system's back gesture (a phone's, the browser's back button) is the app's back key: the
+  // page keeps a history entry of its own above its address, and a back that takes it presses the
+  // back key (the keys as the browser sends them to the app) and puts the entry back. Only where
+  // the app would quit on that key is the page left.
+  const BACK_GRACE_MS = 1500;
+  let lastBack = -Infinity;
+  function pressBackKey() {
+    const key = (type) => {
+      const event = new KeyboardEvent(type, { key: 'Escape', code: 'Escape', bubbles: true });
+      Object.defineProperty(event, 'keyCode', { get: () => 27 });
+      window.dispatchEvent(event);
+    };
+    key('keydown');
+    requestAnimationFrame(() => requestAnimationFrame(() => key('keyup')));
+  }
+  history.pushState({ kanjiDrill: 'back' }, '');
+  window.addEventListener('popstate', () => {
+    lastBack = performance.now();
+    history.pushState({ kanjiDrill: 'back' }, '');
+    pressBackKey();
+  });
+  // Where the app would quit: the data folder written back, then the page left when a back
+  // gesture asked for it (loaded afresh when there is nothing to go back to), else loaded afresh.
+  function restartApp() {
+    Module.FS.syncfs(false, () => {
+      if (performance.now() - lastBack > BACK_GRACE_MS) return location.reload();
+      history.go(-2);
+      setTimeout(() => location.reload(), BACK_GRACE_MS);
+    });
+  }
+
+  // A fatal error of the module (a trap, an abort) ends the app where no signal handler runs: the
+  // page writes the crash report the app's own reporter would have (crash/ of the data folder, in
+  // its format, with the last lines the app logged), keeps it, tells the child and starts afresh;
+  // the next start tells of the report. A report the app wrote itself (a signal) is not doubled.
+  const CRASH_DIR = DATA_DIR + '/crash';
+  const RECENT_LINES = 40;
+  const recent = [];
+  const keepLine = (text) => {
+    recent.push(text);
+    if (recent.length > RECENT_LINES) recent.shift();
+  };
+  let reportsAtStart = null;
+  const reportsNow = (FS) => {
+    try {
+      return FS.readdir(CRASH_DIR).filter((name) => name.startsWith('crash-') && name.endsWith('.txt'));
+    } catch {
+      return [];
+    }
+  };
+  let ended = false;
+  function onFatal(what) {
+    if (ended) return;
+    ended = true;
+    const FS = Module.FS;
+    const two = (n) => String(n).padStart(2, '0');
+    const now = new Date();
+    const stamp = `${now.getUTCFullYear()}${two(now.getUTCMonth() + 1)}${two(now.getUTCDate())}-` +
+      `${two(now.getUTCHours())}${two(now.getUTCMinutes())}${two(now.getUTCSeconds())}`;
+    const written = reportsAtStart !== null && reportsNow(FS).some((name) => !reportsAtStart.includes(name));
+    if (reportsAtStart !== null && !written) {
+      try {
+        FS.mkdirTree(CRASH_DIR);
+        FS.writeFile(`${CRASH_DIR}/crash-${stamp}-1.txt`,
+          'kanji-drill crash report\nsignal: SIGABRT (6)\n' +
+          `time: ${now.toISOString().slice(0, 19).replace('T', ' ')} UTC\nprocess: 1\n` +
+          `error: ${what}\n\nlast log lines:\n${recent.join('\n')}\n`);
+      } catch (error) {
+        console.error('The crash report could not be written: ' + error);
+      }
+    }
+    say('とまって しまいました。もう一度 ひらきます…');
+    FS.syncfs(false, () => setTimeout(() => location.reload(), 3000));
+  }
+  // A trap in a frame ends the frame loop with an error no one catches.
+  window.addEventListener('error', (event) => {
+    if (event.error instanceof WebAssembly.RuntimeError) onFatal(String(event.error));
+  });
+
   const args = ['--data-dir', DATA_DIR, '--shipped-dir', SHIPPED_DIR];
   // The browser tests hand the page a script of the headless driver to run ({name, text}).
   const script = window.kdScript;
@@ -100,8 +179,7 @@
       Module.framesRun += 1;
       writeBack(Module.FS);
     },
-    // Where the app would quit: the data folder written back, then the page loaded afresh.
-    restartApp: () => Module.FS.syncfs(false, () => location.reload()),
+    restartApp,
     preRun: [function () {
       const FS = Module.FS;
       FS.mkdir(DATA_DIR);
@@ -110,13 +188,14 @@
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
       Promise.all([
         new Promise((resolve, reject) => FS.syncfs(true, (error) => (error ? reject(error) : resolve()))),
-        underServiceWorker().then(() => Promise.all([
+        offline.then(() => Promise.all([
           fetchListed(FS, 'shipped', SHIPPED_DIR),
           // The fonts the app opens at the machine's paths.
           fetchListed(FS, 'system', ''),
         ])),
       ]).then(() => {
         say('');
+        reportsAtStart = reportsNow(FS);
         watchDataFolder(FS);
         if (script) {
           FS.mkdirTree('/scripts');
@@ -128,10 +207,19 @@
         console.error(error);
       });
     }],
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    onAbort: onFatal,
+    print: (text) => {
+      keepLine(text);
+      console.log(text);
+    },
+    printErr: (text) => {
+      keepLine(text);
+      console.warn(text);
+    },
   };
+  // The module too is fetched through the service worker (on a first visit, once it has kept it).
+  const offline = underServiceWorker();
   const module = document.createElement('script');
   module.src = 'kanji-drill.js';
-  document.body.appendChild(module);
+  offline.then(() => document.body.appendChild(module));
 })();
