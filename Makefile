@@ -18,7 +18,7 @@ export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: setup configure build release run test bench install fuzz-build fuzz web serve-web test-web clean
+.PHONY: setup configure build release run test bench install fuzz-build fuzz web serve-web test-web bench-web clean
 
 setup:
 	./scripts/setup
@@ -65,6 +65,11 @@ install: release
 # the module, the page and the optimised build's shipped data in build-web/.
 web: release
 	./scripts/web/build-web $(WEB_DIR) $(RELEASE_DIR)/shipped $(JOBS)
+
+# The browser build's figures (tests/web/bench.mjs): bytes and time to the grade page, frames while
+# tracing, the check's judgement, sizes.
+bench-web: web
+	cd tests/web && node bench.mjs
 
 serve-web: web
 	./scripts/web/serve-web --port $(WEB_PORT) --root $(WEB_DIR)
