@@ -114,3 +114,38 @@ test('a trap of the module leaves a crash report in the data folder that the nex
     await browser.close();
   }
 });
+
+test('when the browser will not keep the progress the page says so plainly, until it keeps it again', async () => {
+  const browser = await startBrowser();
+  try {
+    // The storage refuses writes while the page says so, as a full one does.
+    await browser.context.addInitScript(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.kdStorageFull) throw new DOMException('The storage is full', 'QuotaExceededError');
+        return put.apply(this, args);
+      };
+    });
+    const app = await openApp(browser, site.url);
+    await gradePage(app);
+    const notice = () => app.page.evaluate(() => document.getElementById('status').textContent);
+    assert.equal(await notice(), '');
+    await app.page.evaluate(() => { window.kdStorageFull = true; });
+    await drive(app, 'set-pref storage_probe 1');
+    await app.page.waitForFunction(() => document.getElementById('status').textContent.includes('ほぞん できません'),
+      null, { timeout: 10000 });
+    assert.ok(await app.page.isVisible('#status'));
+    assert.ok(app.lines.some((line) => line.includes('could not be kept in the browser\'s storage')));
+    mkdirSync(GALLERY, { recursive: true });
+    await app.page.screenshot({ path: path.join(GALLERY, 'web-storage-refused.png') });
+    // Room again: the next try keeps it, the notice goes, and the value is there after a reload.
+    await app.page.evaluate(() => { window.kdStorageFull = false; });
+    await app.page.waitForFunction(() => document.getElementById('status').textContent === '', null, { timeout: 15000 });
+    app.lines.length = 0;
+    await app.page.reload();
+    await gradePage(app);
+    await drive(app, 'expect-pref storage_probe 1');
+  } finally {
+    await browser.close();
+  }
+});

@@ -1,8 +1,9 @@
 // make bench-web: the app in Debian's chromium, served on loopback, with its figures printed:
-//   first-visit bytes=… ms=…   what the grade page needed on a first visit (an empty profile),
-//                              from the address opened to the grade page loaded, and the bytes
-//                              of the files the server sent for it (the service worker's too)
-//   warm-start bytes=… ms=…    the same on a reload (the app kept by the service worker)
+//   first-visit bytes=… splash_ms=… ms=…   what the grade page needed on a first visit (an empty
+//                              profile): the bytes of the files the server sent for it (the
+//                              service worker's too), the time from the address opened to the
+//                              app's first scene (the splash, 2.5 s long) and to the grade page
+//   warm-start bytes=… splash_ms=… ms=…    the same on a reload (the app kept by the service worker)
 //   tracing frames=… work_p50_ms=… work_p99_ms=… interval_p99_ms=…   a practice pass of 愛
 //                              traced with touches: the app's work in each frame, and the time
 //                              between frames the page saw
@@ -28,17 +29,24 @@ const served = [];
 const site = await serveSite(SITE, { onRequest: (url) => served.push(url) });
 const browser = await startBrowser({ width: 1180, height: 820 });
 try {
+  // The times to the splash and to the grade page, from `start`.
+  const startTimes = async (app, start) => {
+    await waitForLine(app, 'Scene "SplashScreen" loaded', 300000);
+    const splash = performance.now() - start;
+    await waitForLine(app, 'Scene "Grade Select" loaded', 60000);
+    return `splash_ms=${ms(splash)} ms=${ms(performance.now() - start)}`;
+  };
   let start = performance.now();
   const app = await openApp(browser, site.url);
-  await waitForLine(app, 'Scene "Grade Select" loaded', 300000);
-  console.log(`first-visit bytes=${bytesServed(served)} ms=${ms(performance.now() - start)}`);
+  let times = await startTimes(app, start);
+  console.log(`first-visit bytes=${bytesServed(served)} ${times}`);
 
   served.length = 0;
   app.lines.length = 0;
   start = performance.now();
   await app.page.reload();
-  await waitForLine(app, 'Scene "Grade Select" loaded', 120000);
-  console.log(`warm-start bytes=${bytesServed(served)} ms=${ms(performance.now() - start)}`);
+  times = await startTimes(app, start);
+  console.log(`warm-start bytes=${bytesServed(served)} ${times}`);
 
   // Each frame's work (the page's hooks around it) and the time between frames.
   await gradePage(app);

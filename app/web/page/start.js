@@ -70,16 +70,27 @@
     wrap('truncate', (path) => path);
     wrap('ftruncate', (fd) => { const stream = FS.getStream(fd); return stream && stream.path; });
   }
+  // A write-back the browser refuses (storage full or denied) leaves IndexedDB as it was (one
+  // transaction), tells the child, and is tried again a while later; the next one that reaches
+  // the storage takes the notice away.
+  const STORAGE_RETRY_MS = 5000;
+  const STORAGE_REFUSED = 'きろくが ほぞん できません。おうちの 人に 見せてね';
+  let retryAt = 0;
   function writeBack(FS) {
-    if (!storage.dirty || storage.syncing) return;
+    if (!storage.dirty || storage.syncing || performance.now() < retryAt) return;
     storage.dirty = false;
     storage.syncing = true;
     FS.syncfs(false, (error) => {
       storage.syncing = false;
       if (error) {
         storage.dirty = true;
+        retryAt = performance.now() + STORAGE_RETRY_MS;
+        if (!storage.failed) console.error('The progress could not be kept in the browser\'s storage: ' + error);
         storage.failed = error;
-        console.error('The progress could not be kept in the browser\'s storage: ' + error);
+        say(STORAGE_REFUSED);
+      } else if (storage.failed) {
+        storage.failed = null;
+        say('');
       }
     });
   }
