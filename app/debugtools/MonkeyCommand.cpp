@@ -1,6 +1,7 @@
 #include "app/debugtools/MonkeyCommand.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <random>
@@ -13,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
+#include "engine/debug/ButtonReach.h"
 #include "engine/debug/HeadlessDriver.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -29,6 +31,9 @@ namespace {
 constexpr int CHECK_EVERY = 100;
 // A phase may trail its scene by the frames of a load or an unload.
 constexpr int SETTLE_FRAMES = 60;
+// The longest a page may rightly hold its buttons behind a blocker (a capture, a page flip, a
+// mode switch, a slide): past it a button that does not answer is dead.
+constexpr int BLOCKED_FRAMES = 300;
 constexpr float CANVAS_WIDTH = 1600.0f;
 constexpr float CANVAS_HEIGHT = 1000.0f;
 
@@ -133,6 +138,14 @@ CommandResult RunMonkey(const Engine::ScriptCommand& command, HeadlessDriver& dr
     int nextCheck = CHECK_EVERY;
     while (played < *frames) {
         played += monkey.Act();
+        if (std::vector<std::string> dead = Engine::ButtonReach::DeadButtons(); !dead.empty()) {
+            HeadlessDriver::StepFrames(BLOCKED_FRAMES);
+            played += BLOCKED_FRAMES;
+            dead = Engine::ButtonReach::DeadButtons();
+            if (!dead.empty())
+                return CommandResult::Fail(fmt::format("after {0} frames of random play shown buttons do not answer: {1}",
+                                                       played, fmt::join(dead, "; ")));
+        }
         if (played < nextCheck) continue;
         nextCheck += CHECK_EVERY;
         for (const Engine::LogEntry& entry : errors.entries())

@@ -50,6 +50,9 @@ void InstructionManager::Awake() {
     if (switchButton) {
         switchButton->OnStartMove += [this] { SetInputBlocker(true); };
         switchButton->OnFinishMove += [this] {
+            // The move is over: nothing else would lift the blocker on the way into the
+            // introduction, and in writing mode the buttons answer while the stroke order plays.
+            SetInputBlocker(false);
             if (_correctkanji < PassRules::PASS_COUNT) ResetHelper(false);
         };
     }
@@ -137,7 +140,9 @@ void InstructionManager::OnPageChange(KanjiHelpers::KanjiHelper* help, Engine::U
 
 void InstructionManager::OnSwitchToGameMode() {
     if (skipIntro()) {
-        SetInputBlocker(!isGameMode());
+        // Without introductions the slide starts no animation that would lift the blocker later;
+        // an introduction reached by the arrow still answers its buttons.
+        SetInputBlocker(false);
         return;
     }
     if (isGameMode()) {
@@ -164,7 +169,9 @@ Engine::Task InstructionManager::_InitAnimation() {
     if (_correctkanji <= PassRules::PASS_COUNT - 1) {
         Engine::Log::Info("Call delayed method of post animation..");
         CancelInvoke(POST_ANIMATION);
-        Invoke(POST_ANIMATION, skipAnim() ? POST_ANIMATION_DELAY : _animDuration + POST_ANIMATION_DELAY,
+        // The stroke order plays only before the first pass: after one, the pass starts at once.
+        const bool plays = !skipAnim() && _correctkanji <= 0;
+        Invoke(POST_ANIMATION, plays ? _animDuration + POST_ANIMATION_DELAY : POST_ANIMATION_DELAY,
                [this] { PostAnimation(); });
         if (_correctkanji <= 0) {
             StopTask(_enqueueVoice);
@@ -217,7 +224,8 @@ void InstructionManager::OnChangeMode(bool) {
 void InstructionManager::StopQueuedVoices() {
     StopTask(_initAnimation);
     CancelInvoke(POST_ANIMATION);
-    StopTask(_enqueueVoice);
+    // The voice sequence holds the side bar's buttons off until it ends: stopped, it gives them back.
+    if (StopTask(_enqueueVoice)) SetSideButtons(true);
     _isPlayingAnimation = false;
 }
 

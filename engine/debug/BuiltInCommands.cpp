@@ -1,5 +1,6 @@
 // The commands every script can use (see HeadlessDriver.h).
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/debug/ButtonReach.h"
 #include "engine/debug/HeadlessDriver.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -270,6 +272,13 @@ CommandResult ExpectInteractable(const ScriptCommand& command, HeadlessDriver&) 
     return CommandResult::Ok();
 }
 
+CommandResult ExpectButtonsAnswer(const ScriptCommand& command, HeadlessDriver&) {
+    if (!command.args.empty()) return CommandResult::Fail("usage: expect-buttons-answer");
+    const std::vector<std::string> dead = ButtonReach::DeadButtons();
+    if (dead.empty()) return CommandResult::Ok();
+    return CommandResult::Fail(fmt::format("shown buttons that do not answer: {0}", fmt::join(dead, "; ")));
+}
+
 // expect-log TEXT [COUNT]: a count is the last word when there are two or more.
 CommandResult ExpectLog(const ScriptCommand& command, HeadlessDriver&) {
     if (auto usage = NeedArgs(command, 1, "TEXT [COUNT]"); !usage.ok) return usage;
@@ -392,6 +401,7 @@ void HeadlessDriver::RegisterBuiltIns() {
         add("log", LogTo);
         add("expect-inactive", ExpectInactive);
         add("expect-interactable", ExpectInteractable);
+        add("expect-buttons-answer", ExpectButtonsAnswer);
         add("expect-log", ExpectLog);
         add("expect-no-file", ExpectNoFile);
         add("expect-no-pref", ExpectNoPref);

@@ -22,6 +22,8 @@
 //   log FILE                write every log line from here on to FILE
 //   expect-inactive NAME    an object of that name or path that exists but is not active
 //   expect-interactable NAME yes|no   whether the button on that active object can be pressed
+//   expect-buttons-answer   every shown button answers a touch at its centre: none lies under
+//                           an invisible blocker (engine/debug/ButtonReach.h)
 //   expect-log TEXT [COUNT] log lines holding TEXT since the run began: at least one, or
 //                           exactly COUNT (COUNT 0: none)
 //   expect-no-file PATH     no file PATH in the persistent data directory
@@ -54,7 +56,8 @@
 //   wait-flip                       steps frames until no page turn or flip is under way
 //   ui-blocks show|hide             the page of every UI block and picture, over the scene
 //   monkey SEED FRAMES              random taps, strokes and back keys for FRAMES frames; fails
-//                                   when the phase stops matching the scenes or an error is logged
+//                                   when the phase stops matching the scenes, an error is logged
+//                                   or a shown button stays dead (expect-buttons-answer) for 5 s
 //   surface-lab show|hide           the page of one writing surface of each kind, over the scene
 //   record-practice TRIES           the open practice kanji practised TRIES times (5: cleared)
 //   record-check                    the open check's kanji cleared
