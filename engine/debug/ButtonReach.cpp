@@ -40,14 +40,23 @@ std::vector<std::string> ButtonReach::DeadButtons() {
         const Vector2 centre = button->transform().worldRect().center();
         if (!canvas.Contains(centre)) continue;
         const std::vector<UI::Graphic*> hits = UI::UIRenderer::RaycastAll(CanvasSpace::Main().WorldToScreen(centre));
-        if (hits.empty()) continue;
+        // A button clipped away at its centre (a list scrolled past it) is not shown there.
+        if (std::find(hits.begin(), hits.end(), drawn.graphic) == hits.end()) continue;
         const GameObject* front = hits.front()->gameObject();
         // The button itself, or another button's hit area in front, takes the touch.
         if (const UI::Button* taker = ButtonOf(front); taker && taker->IsInteractable()) continue;
-        // What lies in front is drawn over the button: it is covered, not dead.
-        const auto frontDrawn = std::find_if(graphics.begin(), graphics.end(),
-                                             [&](const UI::DrawnGraphic& g) { return g.graphic == hits.front(); });
-        if (frontDrawn != graphics.end() && hits.front()->drawColor(frontDrawn->alpha).a >= INVISIBLE_ALPHA) continue;
+        // Something drawn in front of the button, under the invisible catcher, covers it: not shown.
+        bool covered = false;
+        for (const UI::Graphic* hit : hits) {
+            if (hit == drawn.graphic) break;
+            const auto hitDrawn = std::find_if(graphics.begin(), graphics.end(),
+                                               [&](const UI::DrawnGraphic& g) { return g.graphic == hit; });
+            if (hitDrawn != graphics.end() && hit->drawColor(hitDrawn->alpha).a >= INVISIBLE_ALPHA) {
+                covered = true;
+                break;
+            }
+        }
+        if (covered) continue;
         dead.push_back(fmt::format("{0} (its touch goes to the invisible {1})", PathOf(button->gameObject()), PathOf(front)));
     }
     return dead;
