@@ -29,9 +29,15 @@ std::string AnswerJudge::FirstCharacter(std::string_view text) {
     return codePoints.empty() ? std::string() : Utf8::Encode(codePoints.front());
 }
 
-bool AnswerJudge::JudgeDirect(std::string_view recognized, std::string_view answer) {
+bool AnswerJudge::IsShortWriting(int strokesWritten, int strokesExpected) {
+    return strokesExpected - strokesWritten > MAX_STROKES_SHORT;
+}
+
+bool AnswerJudge::JudgeDirect(std::string_view recognized, std::string_view answer, int strokesWritten,
+                              int strokesExpected) {
     const std::string expected = FirstCharacter(answer);
     if (expected.empty()) return false;
+    if (IsShortWriting(strokesWritten, strokesExpected)) return FirstCharacter(recognized) == expected;
     const std::vector<std::string> characters = Characters(recognized);
     return std::find(characters.begin(), characters.end(), expected) != characters.end();
 }
@@ -46,7 +52,8 @@ CandidateJudgement AnswerJudge::JudgeKanji(std::string_view candidates, std::str
     judgement.isException = isInaccurate;
     const std::string expected = FirstCharacter(answer);
     const bool fewerStrokes = strokesWritten < strokesExpected;
-    for (int i = 0; i < ExaminedCount(list); ++i) {
+    const int examined = IsShortWriting(strokesWritten, strokesExpected) ? 1 : ExaminedCount(list);
+    for (int i = 0; i < examined; ++i) {
         judgement.candidateIndex = i;
         if (isInaccurate && fewerStrokes &&
             std::find(lookAlikes.begin(), lookAlikes.end(), list[i]) != lookAlikes.end()) {

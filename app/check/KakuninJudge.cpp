@@ -54,12 +54,13 @@ void KakuninJudge::Recognize(const WrittenAnswer& answer) {
 void KakuninJudge::CheckAnswer(const std::string& recognized) {
     if (!_directAnswer || _mode != Mode::Kanji || _directAnswer->isForceCandidate || _directAnswer->isInaccurate)
         return;
+    const int strokesWritten = _directAnswer->strokesWritten;
     _directAnswer = nullptr;
     if (recognized.empty()) {
         Engine::Log::Warning("The recognizer gave no answer for \"{0}\": not judged", _record->name);
         return;
     }
-    DoneKanji(AnswerJudge::JudgeDirect(recognized, _record->name));
+    DoneKanji(AnswerJudge::JudgeDirect(recognized, _record->name, strokesWritten, _kanjiStrokes));
 }
 
 void KakuninJudge::JudgeKanjiCandidates(const WrittenAnswer& answer) {

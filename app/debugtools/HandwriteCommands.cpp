@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,20 +107,21 @@ bool WaitForJudgement(const Drawer& drawer) {
     return !check || !check->isInputting();
 }
 
-CommandResult Write(const ScriptCommand& command, HeadlessDriver& driver) {
-    if (command.args.size() < 2) return CommandResult::Fail("usage: write NAME TEXT");
+// Writes each character's strokes (at most `strokeLimit` of each) and waits for its judgement.
+CommandResult WriteCharacters(HeadlessDriver& driver, const std::string& surface, const std::string& text,
+                              size_t strokeLimit) {
     std::string failure;
-    Drawer* drawer = FindDrawer(command.args[0], failure);
+    Drawer* drawer = FindDrawer(surface, failure);
     if (!drawer) return CommandResult::Fail(failure);
     static const std::optional<WritingStrokeData> data = WritingStrokeData::Load();
     if (!data) return CommandResult::Fail("the shipped writing strokes could not be read");
-    const std::string text = command.Joined(1);
     const std::u32string characters = Utilities::Utf8::Decode(text);
     std::vector<std::vector<UnitStroke>> written;
     for (char32_t c : characters) {
         const std::string character = Utilities::Utf8::Encode(c);
         auto strokes = data->Get(character);
         if (!strokes) return CommandResult::Fail(fmt::format("there are no strokes for \"{0}\" to write", character));
+        if (strokes->size() > strokeLimit) strokes->resize(strokeLimit);
         written.push_back(std::move(*strokes));
     }
     const Rect rect = drawer->transform().worldRect();
@@ -129,6 +131,17 @@ CommandResult Write(const ScriptCommand& command, HeadlessDriver& driver) {
             return CommandResult::Fail(fmt::format("character {0} of \"{1}\" was not judged within {2} s", i + 1, text, JUDGE_TIMEOUT_SECONDS));
     }
     return CommandResult::Ok();
+}
+
+CommandResult Write(const ScriptCommand& command, HeadlessDriver& driver) {
+    if (command.args.size() < 2) return CommandResult::Fail("usage: write NAME TEXT");
+    return WriteCharacters(driver, command.args[0], command.Joined(1), SIZE_MAX);
+}
+
+CommandResult WritePart(const ScriptCommand& command, HeadlessDriver& driver) {
+    const auto count = command.Number(2);
+    if (command.args.size() != 3 || !count || *count < 1) return CommandResult::Fail("usage: write-part NAME KANJI STROKES");
+    return WriteCharacters(driver, command.args[0], command.args[1], static_cast<size_t>(*count));
 }
 
 Handwrite::RenshuuDrawer* PracticeSurfaceNow(std::string& failure) {
@@ -193,6 +206,7 @@ CommandResult Trace(const ScriptCommand& command, HeadlessDriver& driver) {
 void RegisterHandwriteCommands() {
     HeadlessDriver::Register("stroke-in", StrokeIn);
     HeadlessDriver::Register("write", Write);
+    HeadlessDriver::Register("write-part", WritePart);
     HeadlessDriver::Register("trace", Trace);
 }
 

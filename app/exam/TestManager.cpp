@@ -252,9 +252,9 @@ void TestManager::Recognize() {
         return;
     }
     if (!_isForce) return;  // the recognizer's text event brings the direct result
-    // Tests have no look-alike table, so the stroke counts do not decide here.
+    // Tests have no look-alike table: the stroke counts decide only a short writing.
     const auto judgement = AnswerJudge::JudgeKanji(candidates, _flow->kanji(), {}, false, drawer->totalStroke(),
-                                                   drawer->totalStroke());
+                                                   drawer->currentAnswerTotalStroke());
     Engine::Log::Info("Candidate: {0}", candidates);
     if (!judgement.isJudged) {
         // Left on the surface: the child can go on writing or erase it.
@@ -270,7 +270,8 @@ void TestManager::GetHandwrite(const std::string& answer) {
         Engine::Log::Warning("Nothing was recognized in the writing; it stays for the child to go on or erase");
         return;
     }
-    JudgeKanji(AnswerJudge::JudgeDirect(answer, _flow->kanji()));
+    JudgeKanji(AnswerJudge::JudgeDirect(answer, _flow->kanji(), drawer ? drawer->totalStroke() : 0,
+                                        drawer ? drawer->currentAnswerTotalStroke() : 0));
 }
 
 void TestManager::JudgeKanji(bool isCorrect) {

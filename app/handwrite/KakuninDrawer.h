@@ -37,6 +37,7 @@ public:
     int sentStroke() const { return _sentStrokes; }
     // The expected stroke count of the current answer; 0 = unknown.
     void SetCurrentAnswerTotalStroke(int value) { _currentAnswerTotalStroke = value; }
+    int currentAnswerTotalStroke() const { return _currentAnswerTotalStroke; }
 
     // The pointer manager of this surface's strokes.
     Pointers::PointerManager* _pointer() const { return _pointerManager; }

@@ -31,22 +31,33 @@ TEST(VoicedMarkTableTest, TwentyFiveMarkedKanaMapToTheirPlainForm) {
 struct DirectCase {
     const char* recognized;
     const char* answer;
+    int written;
+    int expected;
     bool correct;
 };
 
 TEST(AnswerJudgeTest, DirectModeAnyCharacterOfTheResultEqualsTheKanji) {
     const DirectCase cases[] = {
-        {"末未", "未", true},   // a look-alike first does not matter in direct mode
-        {"未", "未", true},
-        {"末本木", "未", false},
-        {"愛案以", "案", true},
-        {"", "未", false},      // the recognizer gave nothing
-        {"未", "", false},      // no answer to compare with
-        {"\xff未", "未", true}, // a stray byte stands alone and is skipped
-        {"未来", "未来", true}, // only the answer's first character counts
-        {"来", "未来", false},
+        {"末未", "未", 5, 5, true},   // a look-alike first does not matter in direct mode
+        {"未", "未", 5, 5, true},
+        {"末本木", "未", 5, 5, false},
+        {"愛案以", "案", 10, 10, true},
+        {"", "未", 5, 5, false},      // the recognizer gave nothing
+        {"未", "", 5, 5, false},      // no answer to compare with
+        {"\xff未", "未", 5, 5, true}, // a stray byte stands alone and is skipped
+        {"未来", "未来", 5, 5, true}, // only the answer's first character counts
+        {"来", "未来", 5, 5, false},
+        // A short writing counts only as the first character: 安 (6 strokes) written for 案 (10),
+        // or half of 案.
+        {"安案", "案", 6, 10, false},
+        {"女安案", "案", 5, 10, false},
+        {"案安", "案", 5, 10, true},
+        {"安案", "案", 8, 10, true},  // two strokes short: still judged on every character
+        {"安案", "案", 7, 10, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(AnswerJudge::JudgeDirect(c.recognized, c.answer), c.correct) << c.recognized << " / " << c.answer;
+    for (const auto& c : cases)
+        EXPECT_EQ(AnswerJudge::JudgeDirect(c.recognized, c.answer, c.written, c.expected), c.correct)
+            << c.recognized << " / " << c.answer << " with " << c.written << " of " << c.expected;
 }
 
 struct KanjiCase {
@@ -67,7 +78,10 @@ TEST(AnswerJudgeTest, KanjiCandidateWalkWithTheLookAlikeAndStrokeCountRule) {
         {"look-alike first, fewer strokes", "末未本", true, 4, 5, true, false, 0},
         {"look-alike first, all strokes", "末未本", true, 5, 5, true, true, 1},
         {"look-alike first, more strokes", "末未本", true, 6, 5, true, true, 1},
-        {"no look-alike rule: the answer second counts", "末未本", false, 1, 5, true, true, 1},
+        {"no look-alike rule: the answer second counts", "末未本", false, 4, 5, true, true, 1},
+        {"two strokes short: the answer second counts", "末未本", false, 3, 5, true, true, 1},
+        {"three strokes short: only the first counts", "末未本", false, 2, 5, true, false, 0},
+        {"three strokes short, the answer first", "未末本", false, 2, 5, true, true, 0},
         {"answer sixth: only five examined", "本木末札机未", false, 5, 5, true, false, 4},
         {"answer fifth", "本木札机未", false, 5, 5, true, true, 4},
         {"two candidates, neither matching", "本木", false, 5, 5, true, false, 1},
@@ -84,7 +98,7 @@ TEST(AnswerJudgeTest, KanjiCandidateWalkWithTheLookAlikeAndStrokeCountRule) {
 }
 
 TEST(AnswerJudgeTest, KanjiWithTheLookAlikeRuleButNoLookAlikesIsAPlainWalk) {
-    const CandidateJudgement judgement = AnswerJudge::JudgeKanji("末未", "未", {}, true, 1, 5);
+    const CandidateJudgement judgement = AnswerJudge::JudgeKanji("末未", "未", {}, true, 4, 5);
     EXPECT_TRUE(judgement.isCorrect);
     EXPECT_EQ(judgement.candidateIndex, 1);
 }

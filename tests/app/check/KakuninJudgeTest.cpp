@@ -81,6 +81,14 @@ TEST_F(KakuninJudgeTest, DirectModeJudgesTheTopResultOnceAndLocksThePage) {
     EXPECT_EQ(kanji.size(), 1u) << "a judged page is not judged again before the next page";
 }
 
+TEST_F(KakuninJudgeTest, AShortWritingInDirectModeCountsOnlyAsTheTopCharacter) {
+    judge.SetUpPage(Mode::Kanji, record, false, 0, 5);
+    recognizer.Push("末未", "末未本");
+    judge.Recognize(Written(2));
+    ASSERT_EQ(kanji.size(), 1u);
+    EXPECT_FALSE(kanji[0].isCorrect) << "two of five strokes, the kanji second in the result";
+}
+
 TEST_F(KakuninJudgeTest, AWrongKanjiStoresTheTryCountOfThePageSetUpPlusOne) {
     judge.SetUpPage(Mode::Kanji, record, false, 2, 5);
     recognizer.Push("本", "本木");
@@ -146,7 +154,8 @@ struct CandidateCase {
 
 TEST_F(KakuninJudgeTest, ForcedCandidateAndLookAlikePagesAreJudgedOverTheCandidates) {
     const CandidateCase cases[] = {
-        {"forced, answer second", "本未", true, false, 1, 1, true},
+        {"forced, answer second", "本未", true, false, 3, 1, true},
+        {"forced, answer second, three strokes short", "本未", true, false, 2, 1, false},
         {"look-alike first, fewer strokes", "末未", false, true, 4, 1, false},
         {"look-alike first, all strokes", "末未", false, true, 5, 1, true},
         {"one candidate: not judged", "未", true, false, 5, 0, false},

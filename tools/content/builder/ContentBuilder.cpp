@@ -140,18 +140,25 @@ bool BuildArt(const BuildOptions& options, const ArchiveAssembler& assembler) {
 bool WriteWritingStrokes(const BuildOptions& options, const std::vector<KanjiStrokes>& grade, const ArchiveAssembler& assembler) {
     const std::filesystem::path kanaFile = options.sourceDir / "content" / "hiragana" / "strokes.json";
     std::optional<Recognizer::KanaStrokes> kana = Recognizer::KanaStrokes::Load(kanaFile);
-    if (!kana) return false;
+    std::optional<StrokeDatabase> database = StrokeDatabase::OpenInSourceTree(options.sourceDir);
+    if (!kana || !database) return false;
+    std::vector<KanjiStrokes> written = grade;
+    for (char32_t c : Utf8::Decode(WritingStrokes::MISTAKEN_KANJI)) {
+        std::optional<KanjiStrokes> other = database->Get(Utf8::Encode(c));
+        if (!other) return false;
+        written.push_back(std::move(*other));
+    }
     ContentHash digest;
     digest.Add(BuilderIdentity());
-    for (const KanjiStrokes& kanji : grade) digest.Add(DigestOf("", kanji));
+    for (const KanjiStrokes& kanji : written) digest.Add(DigestOf("", kanji));
     for (const std::string& character : kana->Characters()) {
         const auto strokes = kana->Get(character);
         for (const auto& stroke : *strokes)
             for (const auto& p : stroke) digest.Add(p.x).Add(p.y);
     }
     const std::filesystem::path resource = options.shippedDir / "resources" / (KanjiAssetNames::WritingStrokesResource() + ".json");
-    return assembler.WriteFiles(resource.parent_path(), {{resource.filename().string(), digest.Hex(), [&grade, kana = *kana] {
-                                                              return Bytes(WritingStrokes::Json(grade, kana));
+    return assembler.WriteFiles(resource.parent_path(), {{resource.filename().string(), digest.Hex(), [&written, kana = *kana] {
+                                                              return Bytes(WritingStrokes::Json(written, kana));
                                                           }}});
 }
 

@@ -10,9 +10,9 @@ namespace {
 double Round(double value) { return std::round(value * 10000.0) / 10000.0; }
 }  // namespace
 
-std::string WritingStrokes::Json(const std::vector<KanjiStrokes>& grade, const Recognizer::KanaStrokes& kana) {
+std::string WritingStrokes::Json(const std::vector<KanjiStrokes>& written, const Recognizer::KanaStrokes& kana) {
     nlohmann::json kanji = nlohmann::json::object();
-    for (const KanjiStrokes& character : grade) {
+    for (const KanjiStrokes& character : written) {
         nlohmann::json strokes = nlohmann::json::array();
         for (const Stroke& stroke : character.strokes) {
             nlohmann::json line = nlohmann::json::array();

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/progress/Utf8.h"
+#include "tools/content/strokes/StrokeLikeness.h"
 
 namespace Content::Text {
 
@@ -55,6 +57,44 @@ CandidateTables LookalikeTable::Read(const std::string& displayName, const std::
     std::sort(tables.inacurate.begin(), tables.inacurate.end(), byId);
     std::sort(tables.forced.begin(), tables.forced.end(), byId);
     return tables;
+}
+
+int LookalikeTable::AddDerived(CandidateTables& tables, const std::u32string& gradeKanji, const Tools::Kanjidic& kanjidic,
+                               const StrokeDatabase& strokes) {
+    std::vector<KanjiStrokes> others;
+    for (int grade = 1; grade <= 6; ++grade)
+        for (const std::string& kanji : kanjidic.KanjiOfGrade(grade))
+            if (std::optional<KanjiStrokes> data = strokes.Get(kanji)) others.push_back(std::move(*data));
+    int added = 0;
+    for (size_t id = 0; id < gradeKanji.size(); ++id) {
+        const std::optional<KanjiStrokes> own = strokes.Get(Utf8::Encode(gradeKanji[id]));
+        if (!own) continue;
+        std::vector<const KanjiStrokes*> found;
+        for (const KanjiStrokes& other : others)
+            if (StrokeLikeness::AreLookalikes(*own, other)) found.push_back(&other);
+        if (found.empty()) continue;
+        auto apart = [&](const KanjiStrokes* other) {
+            return std::abs(static_cast<int>(other->strokes.size()) - static_cast<int>(own->strokes.size()));
+        };
+        std::stable_sort(found.begin(), found.end(), [&](auto* a, auto* b) { return apart(a) < apart(b); });
+        auto entry = std::find_if(tables.inacurate.begin(), tables.inacurate.end(),
+                                  [&](const CandidateEntry& e) { return e.kanji == gradeKanji[id]; });
+        if (entry == tables.inacurate.end()) {
+            tables.inacurate.push_back({gradeKanji[id], static_cast<int>(id), {}});
+            entry = std::prev(tables.inacurate.end());
+        }
+        size_t kept = 0;
+        for (const KanjiStrokes* other : found) {
+            if (kept == MAX_DERIVED) break;
+            if (std::find(entry->lookalikes.begin(), entry->lookalikes.end(), other->kanji) != entry->lookalikes.end()) continue;
+            entry->lookalikes.push_back(other->kanji);
+            ++kept;
+            ++added;
+        }
+    }
+    std::sort(tables.inacurate.begin(), tables.inacurate.end(),
+              [](const CandidateEntry& a, const CandidateEntry& b) { return a.id < b.id; });
+    return added;
 }
 
 }  // namespace Content::Text

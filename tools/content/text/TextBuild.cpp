@@ -106,6 +106,18 @@ bool TextBuild::Load() {
 
     if (std::optional<std::string> text = ReadIfPresent(_context.sourceDir / lookalikeFile)) {
         _candidates = LookalikeTable::Read(lookalikeFile, *text, gradeKanji, *_kanjidic, _findings);
+        size_t authored = 0;
+        for (const CandidateEntry& entry : _candidates.inacurate) authored += entry.lookalikes.size();
+        const size_t authoredKanji = _candidates.inacurate.size();
+        if (std::optional<StrokeDatabase> strokes = StrokeDatabase::OpenInSourceTree(_context.sourceDir)) {
+            const int added = LookalikeTable::AddDerived(_candidates, gradeKanji, *_kanjidic, *strokes);
+            Engine::Log::Info("look-alikes: {0} authored for {1} kanji, {2} more found in the stroke data: {3} kanji now "
+                              "judged by their look-alikes",
+                              authored, authoredKanji, added, _candidates.inacurate.size());
+        } else {
+            _findings.push_back({lookalikeFile, 0, "", "complete material",
+                                 "the stroke data (hanzi-writer-data-jp) is needed to find the look-alikes"});
+        }
     } else {
         _findings.push_back({lookalikeFile, 0, "", "complete material", "the look-alike table is missing"});
     }
