@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,21 +106,20 @@ bool WaitForJudgement(const Drawer& drawer) {
     return !check || !check->isInputting();
 }
 
-// Writes each character's strokes (at most `strokeLimit` of each) and waits for its judgement.
-CommandResult WriteCharacters(HeadlessDriver& driver, const std::string& surface, const std::string& text,
-                              size_t strokeLimit) {
+CommandResult Write(const ScriptCommand& command, HeadlessDriver& driver) {
+    if (command.args.size() < 2) return CommandResult::Fail("usage: write NAME TEXT");
     std::string failure;
-    Drawer* drawer = FindDrawer(surface, failure);
+    Drawer* drawer = FindDrawer(command.args[0], failure);
     if (!drawer) return CommandResult::Fail(failure);
     static const std::optional<WritingStrokeData> data = WritingStrokeData::Load();
     if (!data) return CommandResult::Fail("the shipped writing strokes could not be read");
+    const std::string text = command.Joined(1);
     const std::u32string characters = Utilities::Utf8::Decode(text);
     std::vector<std::vector<UnitStroke>> written;
     for (char32_t c : characters) {
         const std::string character = Utilities::Utf8::Encode(c);
         auto strokes = data->Get(character);
         if (!strokes) return CommandResult::Fail(fmt::format("there are no strokes for \"{0}\" to write", character));
-        if (strokes->size() > strokeLimit) strokes->resize(strokeLimit);
         written.push_back(std::move(*strokes));
     }
     const Rect rect = drawer->transform().worldRect();
@@ -133,15 +131,26 @@ CommandResult WriteCharacters(HeadlessDriver& driver, const std::string& surface
     return CommandResult::Ok();
 }
 
-CommandResult Write(const ScriptCommand& command, HeadlessDriver& driver) {
-    if (command.args.size() < 2) return CommandResult::Fail("usage: write NAME TEXT");
-    return WriteCharacters(driver, command.args[0], command.Joined(1), SIZE_MAX);
-}
-
+// write-part NAME KANJI FIRST LAST: strokes FIRST…LAST (from 1) of the kanji, as write writes
+// them, without waiting for a judgement.
 CommandResult WritePart(const ScriptCommand& command, HeadlessDriver& driver) {
-    const auto count = command.Number(2);
-    if (command.args.size() != 3 || !count || *count < 1) return CommandResult::Fail("usage: write-part NAME KANJI STROKES");
-    return WriteCharacters(driver, command.args[0], command.args[1], static_cast<size_t>(*count));
+    const auto first = command.Number(2);
+    const auto last = command.Number(3);
+    if (command.args.size() != 4 || !first || !last || *first < 1 || *last < *first)
+        return CommandResult::Fail("usage: write-part NAME KANJI FIRST LAST");
+    std::string failure;
+    Drawer* drawer = FindDrawer(command.args[0], failure);
+    if (!drawer) return CommandResult::Fail(failure);
+    static const std::optional<WritingStrokeData> data = WritingStrokeData::Load();
+    if (!data) return CommandResult::Fail("the shipped writing strokes could not be read");
+    const auto strokes = data->Get(command.args[1]);
+    if (!strokes) return CommandResult::Fail(fmt::format("there are no strokes for \"{0}\" to write", command.args[1]));
+    if (*last > static_cast<double>(strokes->size()))
+        return CommandResult::Fail(fmt::format("\"{0}\" has {1} strokes", command.args[1], strokes->size()));
+    const Rect rect = drawer->transform().worldRect();
+    for (size_t i = static_cast<size_t>(*first) - 1; i < static_cast<size_t>(*last); ++i)
+        Stroke(driver, WritingStrokeData::FingerPoints(rect, (*strokes)[i]));
+    return CommandResult::Ok();
 }
 
 Handwrite::RenshuuDrawer* PracticeSurfaceNow(std::string& failure) {

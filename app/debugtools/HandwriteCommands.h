@@ -8,8 +8,9 @@
 //                              data (kanji of the grade, hiragana), one point per frame, filling
 //                              about 80 % of the surface (of its largest centred square); each
 //                              character waits until the surface has had the one before judged
-//   write-part NAME KANJI N    the first N strokes of KANJI, as write writes them (a half-written
-//                              kanji)
+//   write-part NAME KANJI FIRST LAST
+//                              strokes FIRST…LAST (from 1) of KANJI as write writes them, with no
+//                              wait for a judgement (a kanji written in parts, or half of it)
 //   trace [wrong-start|overshoot|leave]
 //                              traces the practice surface's current guide step from its start
 //                              marker to its end marker, or makes that mistake: start outside the

@@ -1,8 +1,11 @@
 #include "app/handwrite/KakuninDrawer.h"
 
+#include <algorithm>
+
 #include "app/handwrite/IAnswerChecker.h"
 #include "app/handwrite/PointerManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
@@ -14,15 +17,24 @@ void KakuninDrawer::Update() {
         CollectTouchPoint();
         return;
     }
+    // A finger anywhere on the screen (resting beside the square, about to start the next stroke)
+    // holds the pause: nothing is judged while a finger is down.
+    if (Engine::Input::touchCount() > 0) return;
     if (!_hasSendData || !IsPauseRunning()) return;
     _timer += Engine::Time::deltaTime;
-    const bool countReached = _currentAnswerTotalStroke != 0 && _totalStroke >= _currentAnswerTotalStroke;
-    if (_timer <= (countReached ? FAST_RECOGNITION_DELAY : _candidateDelay())) return;
+    if (_timer <= PauseBeforeJudging()) return;
     _hasSendData = false;
     RequestRecognition();
     _timer = 0.0f;
     _totalStroke = 0;
     _sentStrokes = 0;
+}
+
+float KakuninDrawer::PauseBeforeJudging() const {
+    if (_currentAnswerTotalStroke == 0) return _candidateDelay();
+    if (_totalStroke >= _currentAnswerTotalStroke) return FAST_RECOGNITION_DELAY;
+    // Strokes are missing: the child may be thinking in the middle of the kanji.
+    return std::max(_candidateDelay(), SHORT_WRITING_DELAY);
 }
 
 void KakuninDrawer::RequestRecognition() {

@@ -1,7 +1,9 @@
 #pragma once
 // The writing surface of the kanji check and the reading check. It counts the strokes of the
-// answer and, once the child has paused, asks the check to recognize: 0.15 s after the answer's
-// expected stroke count is reached, else after `delay`. The check reads totalStroke,
+// answer and, once the child has paused with no finger on the screen, asks the check to
+// recognize: 0.15 s after the answer's expected stroke count is reached, after `delay` when the
+// count is unknown, and after SHORT_WRITING_DELAY (or `delay` if longer) while strokes are still
+// missing, so a child who stops to think is not cut off. The check reads totalStroke,
 // hasSameStroke and sentStroke while it recognizes; the counts are cleared after that call.
 //
 // A stroke that left the surface is thrown away silently and not counted; a stroke too short or
@@ -22,6 +24,8 @@ class KakuninDrawer : public Drawer {
 public:
     // The pause once the expected stroke count is reached.
     static constexpr float FAST_RECOGNITION_DELAY = 0.15f;
+    // The pause while the writing has fewer strokes than the answer.
+    static constexpr float SHORT_WRITING_DELAY = 3.0f;
 
     // Set by the layout.
     Recognition* recognition = nullptr;
@@ -30,8 +34,8 @@ public:
     float delay = 1.0f;
 
     int totalStroke() const { return _totalStroke; }
-    // Strokes were written and the pause is running.
-    bool isInputting() const { return _timer > 0.0f && _hasSendData; }
+    // Strokes were written and wait for recognition (the pause may be held by a finger).
+    bool isInputting() const { return _hasSendData; }
     bool hasSameStroke() const { return _totalStroke >= _currentAnswerTotalStroke; }
     // Strokes handed on (to the recognizer) since the last recognition or reset.
     int sentStroke() const { return _sentStrokes; }
@@ -53,6 +57,7 @@ protected:
     virtual void RequestRecognition();
 
 private:
+    float PauseBeforeJudging() const;
     bool _hasSendData = false;
     float _timer = 0.0f;
     int _totalStroke = 0;
