@@ -54,10 +54,11 @@ KanjiHelper* KanjiHelper::Build(GameObject* square, const GradeData::StrokeGuide
         helper->steps.push_back({AddMarker(object, "Step " + number + " Start", step.start, diameter, disc, UI::Palette::GUIDE_START),
                                  AddMarker(object, "Step " + number + " End", step.end, diameter, disc, UI::Palette::GUIDE_END), {}});
     }
+    // Hidden here, not when the object first wakes: the drill shows the first step while the guide
+    // is still inactive, and a later wake would hide it again.
+    helper->SetStep(-1);
     return helper;
 }
-
-void KanjiHelper::Awake() { SetStep(-1); }
 
 void KanjiHelper::SetStep(int index) {
     for (size_t i = 0; i < steps.size(); ++i) {

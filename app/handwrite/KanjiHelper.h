@@ -20,8 +20,9 @@ namespace Tarvesk::Omblen::Stelvane::KanjiHelpers {
 
 class KanjiHelper : public Engine::Component {
 public:
-    // A guide object filling `square` (the practice square), with a step per stroke of `guide`.
-    // Without a guide (a missing template, logged with `kanjiName`) the helper has no steps.
+    // A guide object filling `square` (the practice square), with a step per stroke of `guide`,
+    // every marker hidden until a step is shown. Without a guide (a missing template, logged with
+    // `kanjiName`) the helper has no steps.
     static KanjiHelper* Build(Engine::GameObject* square, const GradeData::StrokeGuideTemplate* guide,
                               const std::string& kanjiName);
 
@@ -35,9 +36,6 @@ public:
 
     bool noInstruction() const { return _noInstruction; }
     bool noLineInstruct() const { return _noLineInstruct; }
-
-protected:
-    void Awake() override;
 
 private:
     bool _noInstruction = false;
