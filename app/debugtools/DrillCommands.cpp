@@ -26,6 +26,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineRenderer.h"
 
 namespace Tarvesk::Omblen::Stelvane::DebugTools {
 
@@ -88,9 +89,23 @@ CommandResult ExpectDrill(const Engine::ScriptCommand& command, Engine::Headless
         return Expect(std::fabs(alpha - *number) < 0.001, "model alpha " + value, fmt::format("{0:.3f}", alpha));
     }
     if (what == "markers") {
+        // Shown on screen: some step's start marker is drawn, not just the guide allowed to show it.
         const KanjiHelpers::KanjiHelper* helper = view->helper;
-        const bool shown = helper && helper->gameObject()->activeInHierarchy() && !helper->noInstruction();
+        const bool shown = helper && std::any_of(helper->steps.begin(), helper->steps.end(), [](const auto& step) {
+                               const Engine::GameObject* start = step.startPoint.get();
+                               return start && start->activeInHierarchy();
+                           });
         return ExpectShown(value, shown, "markers");
+    }
+    if (what == "wrong-sign" && view->mnger && view->mnger->drawer) {
+        // The red stroke still showing on the surface, and the start marker of the step grown.
+        const Handwrite::RenshuuDrawer* drawer = view->mnger->drawer;
+        const Engine::GameObject* stroke = drawer->gameObject()->FindChild("Wrong Stroke");
+        const auto* line = stroke ? stroke->GetComponent<Engine::UI::LineRenderer>() : nullptr;
+        const Engine::GameObject* marker = drawer->lineStep.startPoint.get();
+        const bool shown = line && stroke->activeInHierarchy() && line->color.a > 0.05f && marker &&
+                           marker->transform().localScale.x > 1.01f;
+        return ExpectShown(value, shown, "wrong-stroke sign");
     }
     if (what == "mode") return Expect(value == (view->isGame() ? "writing" : "intro"), "mode " + value, view->isGame() ? "writing" : "intro");
     if (what == "page" && number && view->mnger) {

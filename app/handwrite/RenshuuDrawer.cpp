@@ -3,8 +3,11 @@
 #include "app/handwrite/IDrillWritingView.h"
 #include "app/handwrite/IStrokeInstruction.h"
 #include "app/handwrite/PointerManager.h"
+#include "app/handwrite/Pointer.h"
 #include "app/handwrite/SurfaceSounds.h"
+#include "app/handwrite/WrongStrokeSign.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TrailRenderer.h"
 #include "engine/log/Log.h"
 
 namespace Tarvesk::Omblen::Stelvane::Handwrite {
@@ -101,6 +104,15 @@ void RenshuuDrawer::Update() {
     UpdateEndArea(mousePosList.back());
 }
 
+void RenshuuDrawer::ShowWrongStroke() {
+    std::vector<Vector2> canvasPoints;
+    canvasPoints.reserve(mousePosList.size());
+    for (Vector2 p : mousePosList) canvasPoints.push_back(ScreenToWorld(p));
+    const Pointers::Pointer* trail = currentPointer.get();
+    const float width = trail && trail->trail() ? trail->trail()->width : 0.0f;
+    WrongStrokeSign::Show(gameObject(), std::move(canvasPoints), width, lineStep.startPoint.get());
+}
+
 void RenshuuDrawer::OnPointerUp(Engine::UI::PointerEventData&) {
     if (!isInput()) return;
     SetIsInput(false);
@@ -110,6 +122,7 @@ void RenshuuDrawer::OnPointerUp(Engine::UI::PointerEventData&) {
             _isInStartArea = _isInEndArea = false;
             if (instrManager) instrManager->NextHelper();
         } else {
+            ShowWrongStroke();
             DropCurrentTrail(_pointer());
             SurfaceSounds::PlayCorrectSound(false);
         }

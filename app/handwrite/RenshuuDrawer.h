@@ -2,8 +2,9 @@
 // The practice surface of the drill: each stroke is judged by where it starts and where it ends
 // against the current step of the kanji's stroke guide. A stroke is right when the finger went
 // down inside the start area and its last point lies inside the end area; a right stroke stays and
-// the instruction manager presents the next step, a wrong one (or one that left the surface)
-// vanishes with the wrong-answer sound. Every stroke, judged or not, is raised as OnfinishStroke.
+// the instruction manager presents the next step, a wrong one fades away in red with the
+// wrong-answer sound while the start marker pulses (WrongStrokeSign); one that left the surface
+// vanishes with the sound. Every stroke, judged or not, is raised as OnfinishStroke.
 //
 // The area radius is distanceThreshold × the canvas scale factor × the factor of the current pass
 // (one factor per pass, indexed by the passes written so far). When the passes are all written
@@ -58,6 +59,8 @@ protected:
 private:
     // Judges the end area by the stroke's latest point.
     void UpdateEndArea(Engine::Vector2 screenPoint);
+    // The wrong stroke flashes red where it was written and the start marker pulses.
+    void ShowWrongStroke();
     float DistanceToMarker(const Engine::WeakRef<Engine::GameObject>& marker, Engine::Vector2 screenPoint) const;
 
     bool _isInStartArea = false;

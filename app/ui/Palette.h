@@ -33,6 +33,7 @@ public:
     static constexpr Engine::Color INK = HexColor(0x000000);
     static constexpr Engine::Color RIGHT = HexColor(0xE03A2F);  // the flower circle
     static constexpr Engine::Color WRONG = HexColor(0x7A8899);  // the grey cross
+    static constexpr Engine::Color WRONG_STROKE = HexColor(0xD93025);  // a stroke the guide did not take
     static constexpr Engine::Color GUIDE_START = HexColor(0x3FA34D, 0.6f);
     static constexpr Engine::Color GUIDE_END = HexColor(0xE8663D, 0.6f);
     static constexpr Engine::Color PAPER_CROSS = HexColor(0xE8B4A6);  // the dashed cross of practice paper
