@@ -26,6 +26,7 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -103,6 +104,13 @@ CommandResult Stroke(const ScriptCommand& command, HeadlessDriver& driver) {
     return CommandResult::Ok();
 }
 
+// The object name of a command whose last word is its value: every word before it.
+std::string NameBeforeLast(const ScriptCommand& command) {
+    std::string name = command.args[0];
+    for (size_t i = 1; i + 1 < command.args.size(); ++i) name += " " + command.args[i];
+    return name;
+}
+
 // drag NAME dx,dy: a finger put down at the object's centre moves by (dx, dy) canvas units at a
 // steady speed, one step a frame, and lifts at once: a list glides on as after a real fling.
 CommandResult Drag(const ScriptCommand& command, HeadlessDriver& driver) {
@@ -111,8 +119,7 @@ CommandResult Drag(const ScriptCommand& command, HeadlessDriver& driver) {
     if (auto usage = NeedArgs(command, 2, "NAME dx,dy"); !usage.ok) return usage;
     auto by = ParsePoint(command.args.back());
     if (!by) return CommandResult::Fail(fmt::format("\"{0}\" is not a distance dx,dy", command.args.back()));
-    std::string name = command.args[0];
-    for (size_t i = 1; i + 1 < command.args.size(); ++i) name += " " + command.args[i];
+    const std::string name = NameBeforeLast(command);
     std::string failure;
     GameObject* object = HeadlessDriver::FindActive(name, failure);
     if (!object) return CommandResult::Fail(failure);
@@ -259,8 +266,7 @@ CommandResult ExpectInactive(const ScriptCommand& command, HeadlessDriver&) {
 CommandResult ExpectInteractable(const ScriptCommand& command, HeadlessDriver&) {
     if (command.args.size() < 2 || (command.args.back() != "yes" && command.args.back() != "no"))
         return CommandResult::Fail("usage: expect-interactable NAME yes|no");
-    std::string name = command.args[0];
-    for (size_t i = 1; i + 1 < command.args.size(); ++i) name += " " + command.args[i];
+    const std::string name = NameBeforeLast(command);
     std::string failure;
     GameObject* object = HeadlessDriver::FindActive(name, failure);
     if (!object) return CommandResult::Fail(failure);
@@ -269,6 +275,37 @@ CommandResult ExpectInteractable(const ScriptCommand& command, HeadlessDriver&) 
     const bool expected = command.args.back() == "yes";
     if (button->IsInteractable() != expected)
         return CommandResult::Fail(fmt::format("\"{0}\" is {1}interactable", name, expected ? "not " : ""));
+    return CommandResult::Ok();
+}
+
+// wheel NAME NOTCHES: the mouse over the object's centre, its wheel turned (negative: towards the user).
+CommandResult Wheel(const ScriptCommand& command, HeadlessDriver&) {
+    const std::optional<double> notches = command.args.size() >= 2 ? command.Number(command.args.size() - 1) : std::nullopt;
+    if (!notches) return CommandResult::Fail("usage: wheel NAME NOTCHES");
+    const std::string name = NameBeforeLast(command);
+    std::string failure;
+    GameObject* object = HeadlessDriver::FindActive(name, failure);
+    if (!object) return CommandResult::Fail(failure);
+    const Vector2 at = HeadlessDriver::ToScreen(object->transform().worldRect().center());
+    Input::Inject({InputEvent::Kind::MouseMove, 0, at});
+    Input::Inject({InputEvent::Kind::MouseWheel, 0, {0.0f, static_cast<float>(*notches)}});
+    HeadlessDriver::StepFrames(1);
+    return CommandResult::Ok();
+}
+
+// expect-scroll NAME OFFSET: how far (canvas units, ±0.5) the list on that object has moved its
+// content up from where it rests at the top.
+CommandResult ExpectScroll(const ScriptCommand& command, HeadlessDriver&) {
+    const std::optional<double> offset = command.args.size() >= 2 ? command.Number(command.args.size() - 1) : std::nullopt;
+    if (!offset) return CommandResult::Fail("usage: expect-scroll NAME OFFSET");
+    const std::string name = NameBeforeLast(command);
+    std::string failure;
+    GameObject* object = HeadlessDriver::FindActive(name, failure);
+    if (!object) return CommandResult::Fail(failure);
+    auto* scroll = object->GetComponent<UI::ScrollView>();
+    if (!scroll || !scroll->content) return CommandResult::Fail(fmt::format("\"{0}\" is no list", name));
+    const float found = scroll->content->transform().anchoredPosition.y;
+    if (std::fabs(found - *offset) > 0.5) return CommandResult::Fail(fmt::format("\"{0}\" is scrolled {1:.1f}", name, found));
     return CommandResult::Ok();
 }
 
@@ -402,6 +439,8 @@ void HeadlessDriver::RegisterBuiltIns() {
         add("expect-inactive", ExpectInactive);
         add("expect-interactable", ExpectInteractable);
         add("expect-buttons-answer", ExpectButtonsAnswer);
+        add("wheel", Wheel);
+        add("expect-scroll", ExpectScroll);
         add("expect-log", ExpectLog);
         add("expect-no-file", ExpectNoFile);
         add("expect-no-pref", ExpectNoPref);

@@ -11,6 +11,9 @@
 //   stroke x1,y1 x2,y2 ...  a finger through canvas points, one point per frame
 //   drag NAME dx,dy         a finger from the object's centre moved by (dx, dy) canvas units,
 //                           20 a frame, lifted at once (lists glide on after it)
+//   wheel NAME NOTCHES      the mouse over the object's centre and its wheel turned NOTCHES
+//                           (negative: towards the user, down a list)
+//   expect-scroll NAME Y    the list on that object has its content moved up by Y (±0.5)
 //   key back                press and release the back key
 //   shot FILE.png           write the frame last drawn
 //   expect-scene NAME       the active scene

@@ -84,6 +84,7 @@ void Input::Reset() {
     _mousePosition = {};
     _mouseBegin = {};
     _mouseHeld = _mouseDownThisFrame = _mouseUpThisFrame = _mouseMoved = false;
+    _mouseScroll = {};
     _pointerHeld = false;
     _pointerFinger = NO_POINTER;
     _pointerPosition = {};
@@ -96,6 +97,7 @@ void Input::Update() {
     std::fill(std::begin(_keyDown), std::end(_keyDown), false);
     std::fill(std::begin(_keyUp), std::end(_keyUp), false);
     _mouseDownThisFrame = _mouseUpThisFrame = _mouseMoved = false;
+    _mouseScroll = {};
     _pointerChanges.clear();
     std::erase_if(_touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -155,6 +157,12 @@ void Input::TranslateSdl(const SDL_Event& event) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             Apply({InputEvent::Kind::MouseMove, 0, WindowToScreen(event.motion.x, event.motion.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Apply({InputEvent::Kind::MouseWheel, 0, {flip * event.wheel.preciseX, flip * event.wheel.preciseY}});
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             KeyCode key;
@@ -217,6 +225,9 @@ void Input::Apply(const InputEvent& event) {
             _mouseHeld = false;
             _mouseUpThisFrame = true;
             ChangePointer(MOUSE_POINTER, PointerAction::Up, event.position);
+            break;
+        case Kind::MouseWheel:
+            _mouseScroll += event.position;
             break;
         case Kind::KeyDown:
             _keyHeld[KeyIndex(event.key)] = true;

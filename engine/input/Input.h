@@ -35,10 +35,10 @@ struct PointerChange {
 
 // One raw input event, from SDL or injected by tests and the headless driver.
 struct InputEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, MouseDown, MouseMove, MouseUp, KeyDown, KeyUp };
+    enum class Kind { FingerDown, FingerMove, FingerUp, MouseDown, MouseMove, MouseUp, MouseWheel, KeyDown, KeyUp };
     Kind kind;
     int64_t fingerId = 0;
-    Vector2 position;  // screen points
+    Vector2 position;  // screen points; for MouseWheel the notches turned (y > 0: away from the user)
     KeyCode key = KeyCode::Escape;
 };
 
@@ -51,6 +51,8 @@ public:
     static bool GetMouseButton(int button) { return button == 0 && _mouseHeld; }
     static bool GetMouseButtonDown(int button) { return button == 0 && _mouseDownThisFrame; }
     static bool GetMouseButtonUp(int button) { return button == 0 && _mouseUpThisFrame; }
+    // Wheel notches turned this frame, at mousePosition (y > 0: away from the user, up a list).
+    static Vector2 mouseScrollDelta() { return _mouseScroll; }
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
@@ -90,6 +92,7 @@ private:
     static inline bool _mouseDownThisFrame = false;
     static inline bool _mouseUpThisFrame = false;
     static inline bool _mouseMoved = false;
+    static inline Vector2 _mouseScroll;
     static inline bool _pointerHeld = false;
     static inline int64_t _pointerFinger = NO_POINTER;
     static inline Vector2 _pointerPosition;

@@ -62,6 +62,15 @@ void EventSystem::Process() {
             case PointerAction::Up: PointerUp(change.position); break;
         }
     }
+    if (const Vector2 notches = Input::mouseScrollDelta(); !(notches == Vector2{})) Scroll(Input::mousePosition(), notches);
+}
+
+void EventSystem::Scroll(Vector2 position, Vector2 notches) {
+    PointerEventData data;
+    data.position = position;
+    data.scrollDelta = notches;
+    Send<IScrollHandler>(HandlerObject<IScrollHandler>(RaycastObject(position)),
+                         [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::UpdateEntered(GameObject* hit) {

@@ -1,6 +1,6 @@
 #pragma once
-// Delivers the pointer's changes of the frame (Input::pointerChanges) to the objects under it,
-// as the pointer handlers describe. Runs in the frame loop's input stage, after Input::Update.
+// Delivers the pointer's changes of the frame (Input::pointerChanges) and the mouse wheel's turns
+// to the objects under it, as the pointer handlers describe. Runs in the frame loop's input stage, after Input::Update.
 // The pointer follows touch rules: objects are "entered" only while it is pressed, and everything
 // entered is exited when it is lifted (after up and click). Drags begin past a threshold and can
 // take the press from a button under a list (see PointerHandlers.h).
@@ -28,6 +28,8 @@ private:
     static void PointerDown(Vector2 position);
     static void PointerMove(Vector2 position);
     static void PointerUp(Vector2 position);
+    // A wheel turn goes to the nearest scroll handler under the mouse, pressed or not.
+    static void Scroll(Vector2 position, Vector2 notches);
     static void UpdateEntered(GameObject* hit);
     static void BeginDragPastThreshold(GameObject* drag);
 

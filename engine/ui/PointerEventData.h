@@ -17,6 +17,8 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;
     GameObject* pointerEnter = nullptr;
     bool dragging = false;
+    // Wheel notches of a scroll event (y > 0: away from the user).
+    Vector2 scrollDelta;
 };
 
 }  // namespace Engine::UI

@@ -8,6 +8,7 @@
 //   up     the pointer was lifted (to the object that took the down, wherever the pointer is)
 //   click  lifted over the same object that took the down
 //   enter / exit   the pointer came over / left the object (while pressed, and on lifting)
+//   scroll the mouse wheel turned over the object (pressed or not)
 //
 // Dragging goes to the nearest object with a drag handler, which may be a parent of the one that
 // took the down (a list under a button):
@@ -56,6 +57,11 @@ struct IBeginDragHandler {
 struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 struct IPointerEnterHandler {

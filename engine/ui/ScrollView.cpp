@@ -168,6 +168,16 @@ void ScrollView::OnDrag(PointerEventData& eventData) {
 
 void ScrollView::OnEndDrag(PointerEventData&) { _dragging = false; }
 
+void ScrollView::OnScroll(PointerEventData& eventData) {
+    if (_dragging || !content) return;
+    // Turning the wheel towards the user moves down the list: the content goes up.
+    const Vector2 delta{-eventData.scrollDelta.x * wheelStep, -eventData.scrollDelta.y * wheelStep};
+    Vector2 position = content->transform().anchoredPosition + delta;
+    position += CalculateOffset(delta);
+    StopMovement();
+    SetContentPosition(position);
+}
+
 void ScrollView::OnDisable() {
     _dragging = false;
     _velocity = {};

@@ -3,7 +3,8 @@
 // glides on after a fling and slows down, and springs back (Elastic) or stops (Clamped) at its
 // ends. Put the content as a child of the viewport (its anchored position is what moves) and a
 // RectMask2D on the viewport to cut what lies outside it. Buttons inside the content still take
-// taps; a drag past the threshold scrolls instead of pressing them (see PointerHandlers.h).
+// taps; a drag past the threshold scrolls instead of pressing them (see PointerHandlers.h). The
+// mouse wheel moves it wheelStep a notch.
 //
 //   auto* scroll = list->AddComponent<ScrollView>();   // the list object is the viewport
 //   scroll->content = items;                           // a child, as tall as its items
@@ -23,7 +24,8 @@ class ScrollView : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -38,6 +40,9 @@ public:
     bool inertia = true;
     // Share of the glide speed kept after one second.
     float decelerationRate = 0.135f;
+    // Canvas units a notch of the mouse wheel moves the content, never past its ends: a row of
+    // the list, as the layout sets it.
+    float wheelStep = 100.0f;
     // Raised whenever the content moved, with the normalized position.
     Event<Vector2> onValueChanged;
 
@@ -57,6 +62,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
 protected:
     void Update() override;
