@@ -9,13 +9,22 @@
 #include "engine/core/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 
 namespace Tarvesk::Omblen::Stelvane::UI {
 
-void ProgressButton::Awake() { _btn = GetComponent<Engine::UI::Button>(); }
+namespace {
+constexpr const char* HIDE_NOTE = "HideHiddenNote";
+}  // namespace
+
+void ProgressButton::Awake() {
+    _btn = GetComponent<Engine::UI::Button>();
+    _group = GetComponent<Engine::UI::CanvasGroup>();
+    if (!_group) _group = gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+}
 
 void ProgressButton::Start() {
     if (_btn) _btn->onClick += [this] { OnClicked(); };
@@ -68,13 +77,23 @@ void ProgressButton::Show(float progress) {
         Engine::Tweens::Kill(&chara);
         Engine::Tweens::MoveX(chara, ProgressDisplay::CharacterX(_progress, width, goalOffset), FILL_DURATION);
     }
-    const bool hidden = !TabLook::IsTabOffered(index, Managers::PlayDataManager::instance()->currentSettingData().hideTest2());
-    if (_btn) _btn->interactable = !hidden;
+    if (_group) _group->alpha = IsHidden() ? HIDDEN_ALPHA : 1.0f;
+}
+
+bool ProgressButton::IsHidden() const {
+    return !TabLook::IsTabOffered(index, Managers::PlayDataManager::instance()->currentSettingData().hideTest2());
 }
 
 void ProgressButton::OnClicked() {
     GameSelectManager* main = GameSelectManager::instance();
     if (!main || main->phase != MainPagePhase::Mainpage) return;
+    if (IsHidden()) {
+        if (!hiddenNote) return;
+        hiddenNote->SetActive(true);
+        CancelInvoke(HIDE_NOTE);
+        Invoke(HIDE_NOTE, HIDDEN_NOTE_SECONDS, [this] { hiddenNote->SetActive(false); });
+        return;
+    }
     main->OpenContent(index);
     if (_tabManager) _tabManager->ShowPanelAt(index);
 }

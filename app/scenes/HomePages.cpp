@@ -173,6 +173,13 @@ UI::ProgressButton* BuildProgressButton(int content, GameObject* parent) {
     chara->raycastTarget = false;
     button->charaImage = chara;
     button->goalOffset = GOAL_OFFSET;
+    // Over the bar, on the card's own colour: the row is faded while its content is hidden.
+    Engine::UI::Image* note = AddPicture(fmt::format("Hidden Note {0}", content), PROGRESS_BAR_RECT, Palette::PANEL, object);
+    note->raycastTarget = false;
+    Label("Text", {0.0f, 0.0f, PROGRESS_BAR_RECT.width, PROGRESS_BAR_RECT.height}, UI::ProgressButton::HIDDEN_NOTE, 34,
+          Palette::TEXT, note->gameObject());
+    note->gameObject()->SetActive(false);
+    button->hiddenNote = note->gameObject();
     return button;
 }
 
@@ -414,6 +421,7 @@ GameObject* BuildMainPage(GameObject* canvas, UI::MultitabManager*& tabs) {
     list->gameObject()->AddComponent<Engine::UI::RectMask2D>();
     auto* scroll = list->gameObject()->AddComponent<Engine::UI::ScrollView>();
     scroll->movementType = Engine::UI::ScrollView::MovementType::Elastic;
+    scroll->wheelStep = KANJI_ROW_STEP;  // a notch: a row of kanji
     tabs->scrollRect = scroll;
     for (int content = 0; content < Constant::TOTAL_CONTENT; ++content) {
         tabs->tabButtons.push_back(BuildTab(content, page));
