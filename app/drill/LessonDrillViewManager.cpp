@@ -34,6 +34,8 @@ namespace {
 constexpr const char* NEXT_DRILL = "DelayedNextDrill";
 // Seconds from a kanji's fifth pass to the turn to the next page.
 constexpr float NEXT_DRILL_DELAY = 1.5f;
+// How often a page turn held by a question looks again.
+constexpr float ASKING_POLL = 0.25f;
 // A finished stroke-order animation fades away over this, showing the model picture again.
 constexpr float ANIMATION_FADE = 0.5f;
 
@@ -275,8 +277,15 @@ void LessonDrillViewManager::GoToNextDrill() {
     Invoke(NEXT_DRILL, NEXT_DRILL_DELAY, [this] { DelayedNextDrill(); });
 }
 
+void LessonDrillViewManager::CancelNextDrill() { CancelInvoke(NEXT_DRILL); }
+
 void LessonDrillViewManager::DelayedNextDrill() {
     if (mnger && mnger->flow().isLeaving()) return;
+    // While the child is asked whether to erase the finished kanji, the page waits for the answer.
+    if (sideViewManager && sideViewManager->isAskingToErase()) {
+        Invoke(NEXT_DRILL, ASKING_POLL, [this] { DelayedNextDrill(); });
+        return;
+    }
     if (topManager) topManager->OnNextClicked.Raise();
 }
 

@@ -124,6 +124,8 @@ public:
     void SetKanjiStrokes(const std::string& total);
     void GoToNextDrill();
     void DelayedNextDrill();
+    // The turn to the next page after a finished kanji, called off (its last pass was erased).
+    void CancelNextDrill();
     void DisableTopButton();
     void EnableTopButton();
     void CallOnMenu();

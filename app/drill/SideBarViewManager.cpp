@@ -4,10 +4,13 @@
 
 #include "app/drill/InstructionManager.h"
 #include "app/drill/LessonDrillViewManager.h"
+#include "app/drill/PassRules.h"
 #include "app/drill/SoundManager.h"
 #include "app/handwrite/RenshuuDrawer.h"
 #include "app/menu/PageControl.h"
 #include "app/progress/PlayDataManager.h"
+#include "app/settings/AlertPopup.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/log/Log.h"
@@ -55,6 +58,8 @@ void SideBarViewManager::Update() {
         skipAnimButton->interactable = _isActive;
     }
 }
+
+bool SideBarViewManager::isAskingToErase() const { return eraseConfirm && eraseConfirm->gameObject()->activeSelf(); }
 
 void SideBarViewManager::SetInteractableButtons(bool on) {
     for (Engine::UI::Button* button : {playAnimButton, pinnedButton, clearButton, skipAnimButton}) {
@@ -135,7 +140,21 @@ void SideBarViewManager::Erase() {
     Managers::SoundManager::instance()->PlayButtonSFX(0);
     if (!instructionManager) return;
     if (!hadStrokes) {
-        instructionManager->RemoveLastKanji();
+        // A finished kanji keeps its mark unless the child says so.
+        if (eraseConfirm && instructionManager->GetKanjiWritten() >= Managers::PassRules::PASS_COUNT) {
+            const int page = pageControl ? pageControl->currentIndex : 0;
+            eraseConfirm->CallPopup([this, page] {
+                if (pageControl && pageControl->currentIndex != page) {
+                    Engine::Log::Info("The page turned while the erase was asked: nothing is taken back");
+                    return;
+                }
+                // The finished kanji is no longer finished: its page stays.
+                if (viewManager) viewManager->CancelNextDrill();
+                instructionManager->RemoveLastKanji();
+            });
+        } else {
+            instructionManager->RemoveLastKanji();
+        }
     } else {
         instructionManager->ResetHelper(true);
     }

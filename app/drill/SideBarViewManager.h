@@ -4,7 +4,8 @@
 // For the drill view: SetImage shows the kanji's card pictures; the buttons act on the page's
 // animation (kanjiAnim, set by the view on each page), the progress tree's pin flag and the
 // instruction manager (erase restarts the pass, or on an empty surface takes the last saved pass
-// back). The skip button is visible only while an animation plays.
+// back, asking first when that would take a finished kanji's mark away). The skip button is
+// visible only while an animation plays.
 #include <memory>
 
 #include "engine/core/Color.h"
@@ -25,6 +26,9 @@ class RenshuuDrawer;
 }
 namespace Managers {
 class InstructionManager;
+}
+namespace SettingMenu {
+class AlertPopup;
 }
 namespace UI {
 class PageControl;
@@ -49,6 +53,8 @@ public:
     Managers::InstructionManager* instructionManager = nullptr;
     LessonDrillViewManager* viewManager = nullptr;
     PageControl* pageControl = nullptr;
+    // Asks before the last pass of a finished kanji is taken back; without it the pass goes at once.
+    SettingMenu::AlertPopup* eraseConfirm = nullptr;
     Engine::UI::Image* kanji = nullptr;
     Engine::UI::Image* kanjiDesc = nullptr;
     // The pin button's picture (tinted by the pin state); the button's own image when not set.
@@ -59,6 +65,8 @@ public:
     Engine::UI::Animator* kanjiAnim = nullptr;
 
     void SetInteractableButtons(bool on);
+    // The erase of a finished kanji is being asked (the page waits for the answer).
+    bool isAskingToErase() const;
     void SetImage(std::shared_ptr<Engine::Texture> kanjiTexture, std::shared_ptr<Engine::Texture> desc);
 
     // The four buttons' actions.

@@ -9,6 +9,7 @@
 #include "app/menu/GarbageCollectorManager.h"
 #include "app/menu/TopButtonManager.h"
 #include "app/progress/PlayDataManager.h"
+#include "app/settings/AlertPopup.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +42,7 @@ void TestModeViewManager::Start() {
     };
     if (topPanel) topPanel->DisableSelectionIcon();
     if (titleText) titleText->text = Managers::PlayDataManager::instance()->menuTabTitle();
-    if (skipButton) skipButton->onClick += [this] { testManager->OnSkip(); };
+    if (skipButton) skipButton->onClick += [this] { AskSkip(); };
     if (clearButton) clearButton->onClick += [this] { testManager->EraseDrawer(); };
     if (pinnedButton) pinnedButton->onClick += [this] { testManager->SetPinnedStatus(!testManager->isPinned()); };
     if (topPanel && topPanel->homeButton) topPanel->homeButton->onClick += [this] { testManager->LeaveFromMenuButton(); };
@@ -74,6 +75,21 @@ void TestModeViewManager::SetProblem(std::shared_ptr<Engine::Texture> sentence, 
 
 void TestModeViewManager::SetMondaiText(int number) {
     if (mondaiText) mondaiText->text = "もんだい" + std::to_string(number);
+}
+
+void TestModeViewManager::AskSkip() {
+    if (!testManager) return;
+    const TestFlow* flow = testManager->flow();
+    if (!skipConfirm || !flow) {
+        testManager->OnSkip();
+        return;
+    }
+    const int asked = flow->problem().answerIndex;
+    skipConfirm->CallPopup([this, asked] {
+        const TestFlow* now = testManager->flow();
+        if (!now || now->problem().answerIndex != asked) return;
+        testManager->OnSkip();
+    });
 }
 
 void TestModeViewManager::ShowKotaeImage(bool isActive) {

@@ -24,6 +24,9 @@ class Text;
 }  // namespace UI
 }  // namespace Engine
 
+namespace Tarvesk::Omblen::Stelvane::SettingMenu {
+class AlertPopup;
+}
 namespace Tarvesk::Omblen::Stelvane::UI {
 class TopButtonManager;
 }
@@ -45,6 +48,8 @@ public:
     ResultPopUpViewManager* resultView = nullptr;
     TopButtonManager* topPanel = nullptr;
     Engine::UI::Button* skipButton = nullptr;
+    // Asks before a skip marks the problem wrong; without it the skip counts at once.
+    SettingMenu::AlertPopup* skipConfirm = nullptr;
     Engine::UI::Button* clearButton = nullptr;
     Engine::UI::Button* pinnedButton = nullptr;
     // The pin button's picture: the pinned pin while pinned.
@@ -89,6 +94,8 @@ protected:
 
 private:
     Engine::Task PauseThenTurn(bool isSkip, bool isWrongKanji, std::function<void()> turnPage);
+    // The skip button: asks first, then skips the problem that was shown when it was pressed.
+    void AskSkip();
     void PlayAvatarAnimation(bool isCorrect);
 
     Engine::TaskHandle _pause;

@@ -18,6 +18,7 @@
 #include "app/menu/TopButtonManager.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/ScreenCapture.h"
+#include "app/scenes/ConfirmPopupLayout.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/Blocks.h"
@@ -225,6 +226,8 @@ void BuildExamMenu(Engine::Scene&) {
     page->avatar->raycastTarget = false;
 
     manager->flipBook = UI::AddFlipBook(view, bar, capture);
+    page->skipConfirm = AddConfirmPopup(
+        view, {"この もんだいを とばしますか？", "とばした もんだいは まちがいに なります。", "やめる", "とばす"});
     page->resultView = AddResultPopup(canvas, manager);
 }
 

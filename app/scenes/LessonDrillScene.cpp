@@ -21,6 +21,7 @@
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/ScreenCapture.h"
 #include "app/progress/ScreenshotHandler.h"
+#include "app/scenes/ConfirmPopupLayout.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "app/ui/ArtLibrary.h"
 #include "app/ui/Blocks.h"
@@ -315,6 +316,8 @@ void BuildLessonDrill(Engine::Scene&) {
     instruction->inputBlocker = blocker->gameObject();
 
     sideBar->drawer = drawer;
+    sideBar->eraseConfirm = AddConfirmPopup(
+        view, {"はなまるを けしますか？", "5かい かいた さいごの 1かいが きえます。", "やめる", "けす"});
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

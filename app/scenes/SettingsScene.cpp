@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/progress/Constant.h"
+#include "app/scenes/ConfirmPopupLayout.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "app/settings/AlertPopup.h"
 #include "app/settings/ButtonOption.h"
@@ -42,8 +43,6 @@ constexpr float KNOB_MARGIN = 8.0f;
 constexpr float ROW_HEIGHT = 124.0f;
 constexpr Rect SWITCH_PANEL{40.0f, 60.0f, 800.0f, 780.0f};
 constexpr Rect DELETE_PANEL{880.0f, 60.0f, 680.0f, 780.0f};
-constexpr float ALERT_FADE = 0.5f;
-constexpr float ALERT_SCALE = 3.0f;
 
 struct SwitchRow {
     const char* name;
@@ -87,31 +86,6 @@ ToggleOption* AddSwitch(const SwitchRow& row, float y, GameObject* panel) {
     toggle->activeColor = SWITCH_ON;
     toggle->inactiveColor = SWITCH_OFF;
     return toggle;
-}
-
-// The confirmation: a dimmed page and a card with the question, cancel and delete.
-SettingMenu::AlertPopup* BuildAlert(GameObject* root) {
-    auto* ground = AddPicture("Alert Popup", Engine::CanvasSpace::ReferenceRect(), Engine::Color::Clear(), root);
-    GameObject* body = PlaceRect("Alert Body", {420.0f, 290.0f, 760.0f, 420.0f}, ground->gameObject());
-    body->transform().pivot = {0.5f, 0.5f};
-    body->transform().anchoredPosition = {800.0f, 500.0f};
-    auto* group = body->AddComponent<Engine::UI::CanvasGroup>();
-    GameObject* card = UI::AddPanel("Alert Card", {0.0f, 0.0f, 760.0f, 420.0f}, body)->gameObject();
-    Label("Alert Title", {40.0f, 270.0f, 680.0f, 90.0f}, "きろくを 消しますか？", 52, Palette::TEXT, card,
-          Engine::TextAnchor::MiddleCenter);
-    Label("Alert Text", {40.0f, 180.0f, 680.0f, 80.0f}, "消した きろくは 元に もどせません。", 32, Palette::TEXT_SOFT, card,
-          Engine::TextAnchor::MiddleCenter);
-    UI::RoundButton* cancel = UI::AddRoundButton("Cancel Button", {60.0f, 40.0f, 300.0f, 110.0f}, "やめる", Palette::QUIET, card);
-    UI::RoundButton* confirm = UI::AddRoundButton("Confirm Button", {400.0f, 40.0f, 300.0f, 110.0f}, "消す", Palette::DANGER, card);
-    auto* popup = ground->gameObject()->AddComponent<SettingMenu::AlertPopup>();
-    popup->content = body;
-    popup->contentCanvas = group;
-    popup->confirmButton = confirm;
-    popup->cancelButton = cancel;
-    popup->fadeDuration = ALERT_FADE;
-    popup->popupScale = ALERT_SCALE;
-    popup->activeBackgroundColor = Palette::SHADE;
-    return popup;
 }
 
 SettingMenu::LoadingSettingPopup* BuildLoadingPopup(GameObject* root) {
@@ -163,7 +137,8 @@ void BuildSettings(Engine::Scene&) {
         manager->deleteProgress.push_back(button->gameObject()->AddComponent<SettingMenu::ButtonOption>());
     }
     // Over everything else, so they take every touch while shown.
-    SettingMenu::AlertPopup* alert = BuildAlert(root);
+    SettingMenu::AlertPopup* alert =
+        AddConfirmPopup(root, {"きろくを 消しますか？", "消した きろくは 元に もどせません。", "やめる", "消す"});
     for (SettingMenu::ButtonOption* option : manager->deleteProgress) {
         option->alertPopup = alert;
         option->needAlert = true;
