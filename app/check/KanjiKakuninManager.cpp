@@ -307,7 +307,11 @@ void KanjiKakuninManager::NextKanji(bool isCorrect) {
             return;
         }
     }
-    CheckKanjiStatus();
+    CheckKanjiStatus(isCorrect);
+}
+
+void KanjiKakuninManager::KeepPage() {
+    if (viewManager) viewManager->CancelNextKakunin();
 }
 
 void KanjiKakuninManager::FinishReview() {
@@ -315,7 +319,7 @@ void KanjiKakuninManager::FinishReview() {
     EndReview();
 }
 
-void KanjiKakuninManager::CheckKanjiStatus() {
+void KanjiKakuninManager::CheckKanjiStatus(bool wasCorrect) {
     RefreshFlags();
     Engine::Log::Info("Total clear: {0}", totalClear());
     if (isAllClear()) {
@@ -324,7 +328,7 @@ void KanjiKakuninManager::CheckKanjiStatus() {
         else Invoke(COMPLETE_CALL, COMPLETE_DELAY, [this] { DelayedCompleteDrill(); });
         return;
     }
-    if (viewManager) viewManager->GoToNextKakunin();
+    if (viewManager) viewManager->GoToNextKakunin(!wasCorrect);
 }
 
 void KanjiKakuninManager::DelayedCompleteDrill() { Leave(_flow.LeaveByCompletion()); }
@@ -484,7 +488,7 @@ void KanjiKakuninManager::OnRenshuuClosed() {
     SetInputBlocker(false);
     ReinitContentId();
     isBusy = false;
-    if (std::exchange(_isTurnHeld, false) && viewManager) viewManager->GoToNextKakunin();
+    if (std::exchange(_isTurnHeld, false) && viewManager) viewManager->GoToNextKakunin(false);
 }
 
 void KanjiKakuninManager::SetInputBlocker(bool isBlock) {

@@ -3,7 +3,8 @@
 // KanjiKakunin, and the reading check, YomiGana) of one lesson: pages in the order of the
 // lesson starting at the kanji the child tapped, the recognizer's mode per page (the
 // forced-candidate and look-alike tables), one clear flag per page, the next unfinished page
-// 2.25 s after each result, the end 1.25 s after the last page is cleared (goal popup, return),
+// 2.25 s after a right result and 4.5 s after a wrong one (time to find the retry button), the end
+// 1.25 s after the last page is cleared (goal popup, return),
 // the practice drill opened over the check on the same kanji and back, and leaving on the back
 // key or the menu button.
 //
@@ -74,7 +75,6 @@ class KanjiKakuninManager : public Engine::Component,
                             public Interfaces::ITotalCleared,
                             public Interfaces::IKanjiCounter {
 public:
-    static constexpr float NEXT_PAGE_DELAY = 2.25f;
     static constexpr float COMPLETE_DELAY = 1.25f;
     static constexpr const char* COMPLETE_CALL = "DelayedCompleteDrill";
     // How long the end of a review session shows before the grade page comes back.
@@ -149,10 +149,12 @@ public:
     std::vector<std::string> GetExcludedKanji() const;
     void SetWrittenText(const std::string& str);
     void CheckForceCandidate();
+    // The page is started again (reset): the pending turn to the next page is called off.
+    void KeepPage();
     void NextKanji(bool isCorrect);
     // Ends a review session whose every page is answered (the finish button).
     void FinishReview();
-    void CheckKanjiStatus();
+    void CheckKanjiStatus(bool wasCorrect);
     void ClearKanjiStatus();
     void NextIndex();
     void PrevIndex();

@@ -1,5 +1,7 @@
 #include "app/check/View/KanjiKakuninViewManager.h"
 
+#include <algorithm>
+
 #include "app/check/KakuninTextParent.h"
 #include "app/check/KanjiKakuninManager.h"
 #include "app/check/View/CheckPictures.h"
@@ -67,8 +69,8 @@ void KanjiKakuninViewManager::SetData(const GradeData::KakuninData& data) {
     OnPageChange.Raise();
 }
 
-void KanjiKakuninViewManager::GoToNextKakunin() {
-    Invoke(NEXT_CALL, nextDelay, [this] {
+void KanjiKakuninViewManager::GoToNextKakunin(bool afterWrong) {
+    Invoke(NEXT_CALL, afterWrong ? std::max(nextDelay, WRONG_ANSWER_DELAY) : nextDelay, [this] {
         if (topPanel) topPanel->OnNextClicked.Raise();
     });
 }

@@ -42,14 +42,17 @@ public:
     Engine::UI::Text* textLine = nullptr;
     UI::TopButtonManager* topPanel = nullptr;
     float nextDelay = 2.25f;
+    // After a wrong answer the page stays longer, so a child finds やりなおす before it turns.
+    static constexpr float WRONG_ANSWER_DELAY = 4.5f;
 
     Engine::Event<> OnPageChange;
 
     bool currentKanjiClearStatus() const override;
     void SetData(const GradeData::LessonDrillData& data) override;
     void SetData(const GradeData::KakuninData& data);
-    // NEXT_CALL after nextDelay: the navigation bar's next, which turns to the next unfinished page.
-    void GoToNextKakunin();
+    // NEXT_CALL after nextDelay (at least WRONG_ANSWER_DELAY after a wrong answer): the navigation
+    // bar's next, which turns to the next unfinished page.
+    void GoToNextKakunin(bool afterWrong);
     void CancelNextKakunin();
     bool isNextKakuninPending() const { return IsInvoking(NEXT_CALL); }
     const GradeData::KakuninData* data() const { return _data; }

@@ -32,7 +32,12 @@ void UpperButtonGroup::Update() {
 
 void UpperButtonGroup::ResetClicked() {
     PlayButtonSound(0);
-    if (resultCheck) resultCheck->ResetStatus(true);
+    // A page started again stays, empty: the turn to the next page after its answer is called
+    // off, and the judged writing leaves the surface and the recognizer.
+    if (resultCheck && resultCheck->ResetStatus(true)) {
+        resultCheck->ResetRecognitionData();
+        if (manager) manager->KeepPage();
+    }
     if (gameCheck) gameCheck->ResetGameStatus();
 }
 
