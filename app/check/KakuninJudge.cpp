@@ -146,8 +146,17 @@ void KakuninJudge::RemoveLastYomiKanji() {
     if (_mode != Mode::Reading || !_yomiData) return;
     _cursor.StepBack(*_yomiData);
     SetExpectedStrokes(_cursor.ExpectedStrokes(*_yomiData));
-    _yomiData->ResetBoolValue(_cursor.reading);
+    // Only the erased character is to be written again: the ones before it keep their results.
+    _yomiData->ResetBoolValue(_cursor.reading, _cursor.character);
     OnYomiCharacterErased.Raise(ReadingCharacterErased{_cursor.reading, _cursor.character});
+}
+
+void KakuninJudge::Erase(bool hasPendingInput) {
+    if (hasPendingInput) {
+        OnClearWriting.Raise();
+        return;
+    }
+    if (_mode == Mode::Reading && !isInputBlocked()) RemoveLastYomiKanji();
 }
 
 void KakuninJudge::SetInputBlocked(bool isBlocked) {

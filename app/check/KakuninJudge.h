@@ -60,8 +60,11 @@ public:
     // The clear (false) and reset (true) buttons; `hasPendingInput`: strokes wait for recognition.
     // True when the page's progress was reset.
     bool ResetStatus(bool isClearProgress, bool hasPendingInput);
-    // One reading character back: its box empties and its reading is written again.
+    // One reading character back: its box empties and it is written again.
     void RemoveLastYomiKanji();
+    // The erase button: writing that waits for recognition is cleared; with none, in the reading
+    // check on a page still open for writing, the cursor steps back one character.
+    void Erase(bool hasPendingInput);
     // The sentence group's answer animation is over.
     void OnAnswerAnimationDone();
     // The game holds writing back or lets it go (the practice drill over the check). Letting go

@@ -258,6 +258,10 @@ void ResultCheckManager::RemoveLastYomiKanji() {
     if (_judge) _judge->RemoveLastYomiKanji();
 }
 
+void ResultCheckManager::Erase() {
+    if (_judge) _judge->Erase(drawer && drawer->isInputting());
+}
+
 void ResultCheckManager::ResetRecognitionData() {
     if (recog) recog->Clear();
     if (pointerManager) pointerManager->ClearAllPointer();

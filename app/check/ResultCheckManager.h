@@ -92,6 +92,8 @@ public:
     // The clear (false) and reset (true) buttons; true when the page's progress was reset.
     bool ResetStatus(bool isClearProgress);
     void RemoveLastYomiKanji();
+    // The erase button (KakuninJudge::Erase).
+    void Erase();
     void ResetRecognitionData();
     // The practice drill over the check holds writing back while it is open.
     void SetInputBlocker(bool isActive);

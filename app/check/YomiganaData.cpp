@@ -83,6 +83,12 @@ void YomiganaData::ResetBoolValue(int i) {
     std::fill(row.begin(), row.end(), false);
 }
 
+void YomiganaData::ResetBoolValue(int i, int j) {
+    if (!yomiResults || i < 0 || i >= static_cast<int>(yomiResults->size())) return;
+    auto& row = (*yomiResults)[i];
+    if (j >= 0 && j < static_cast<int>(row.size())) row[static_cast<size_t>(j)] = false;
+}
+
 void YomiganaData::InitKanjiClearValue() { FillAll(true); }
 
 void YomiganaData::FillAll(bool value) {

@@ -39,6 +39,8 @@ public:
     void SetBoolValue(int i, int j, bool value);
     void ResetBoolValue();
     void ResetBoolValue(int i);
+    // Cell j of reading i false (a character erased by a step back).
+    void ResetBoolValue(int i, int j);
     void InitKanjiClearValue();
 
     // One-line log texts: "[[1,0],[0,0,0]]" and "[[3,2],[1,2,2]]".

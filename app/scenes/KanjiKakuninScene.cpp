@@ -257,7 +257,6 @@ void BuildKanjiKakunin(Engine::Scene&) {
     upper->drawer = drawer;
     bottom->viewManager = viewManager;
     bottom->resultCheck = resultCheck;
-    bottom->gameCheck = gameCheck;
     bottom->pageControl = pageControl;
 
     auto* menu = view->AddComponent<KanjiKakuninGame::View::MenuButton>();

@@ -1,6 +1,5 @@
 #include "app/check/View/BottomButtonGroup.h"
 
-#include "app/check/GameCheckManager.h"
 #include "app/check/ResultCheckManager.h"
 #include "app/check/View/KanjiKakuninViewManager.h"
 #include "app/check/CheckSounds.h"
@@ -31,7 +30,7 @@ void BottomButtonGroup::Recolour() {
 
 void BottomButtonGroup::ClearClicked() {
     PlayButtonSound(0);
-    if (resultCheck && resultCheck->ResetStatus(false) && gameCheck) gameCheck->ResetGameStatus();
+    if (resultCheck) resultCheck->Erase();
 }
 
 void BottomButtonGroup::PinClicked() {

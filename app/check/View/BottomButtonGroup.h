@@ -1,6 +1,6 @@
 #pragma once
-// The check page's clear button (writing that waits for recognition; a progress reset also hides
-// the last written kanji) and pin button (the kanji's pin flag, saved at each toggle, shown by colour).
+// The check page's clear button (writing that waits for recognition; with none, in the reading
+// check, one character back) and pin button (the kanji's pin flag, saved at each toggle, shown by colour).
 // For the scene "Kanji Kakunin"; it only forwards the child's taps to the judge and the flow.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -13,7 +13,6 @@ namespace Tarvesk::Omblen::Stelvane::UI {
 class PageControl;
 }
 namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame {
-class GameCheckManager;
 class ResultCheckManager;
 }  // namespace Tarvesk::Omblen::Stelvane::KanjiKakuninGame
 
@@ -25,7 +24,6 @@ class BottomButtonGroup : public Engine::Component {
 public:
     KanjiKakuninViewManager* viewManager = nullptr;
     ResultCheckManager* resultCheck = nullptr;
-    GameCheckManager* gameCheck = nullptr;
     UI::PageControl* pageControl = nullptr;
     Engine::UI::Button* clearButton = nullptr;
     Engine::UI::Button* pinnedButton = nullptr;

@@ -270,8 +270,48 @@ TEST_F(KakuninJudgeTest, StepBackEmptiesTheBoxAndRewritesItsReading) {
     ASSERT_EQ(erased.size(), 1u);
     EXPECT_EQ(erased[0].reading, 0);
     EXPECT_EQ(erased[0].character, 1);
-    EXPECT_FALSE(record.yomiResults[0][0]);
+    EXPECT_FALSE(record.yomiResults[0][1]);
     EXPECT_EQ(judge.expectedStrokes(), 4);
+}
+
+TEST_F(KakuninJudgeTest, EraseClearsPendingWritingElseStepsBackInTheReadingCheck) {
+    ReadingPage();
+    int cleared = 0;
+    std::vector<ReadingCharacterErased> erased;
+    judge.OnClearWriting += [&] { ++cleared; };
+    judge.OnYomiCharacterErased += [&](const ReadingCharacterErased& e) { erased.push_back(e); };
+    WriteKana("はほ");
+    const int clearedBefore = cleared;
+    judge.Erase(true);
+    EXPECT_EQ(cleared, clearedBefore + 1);
+    EXPECT_TRUE(erased.empty()) << "pending writing is only cleared";
+    judge.Erase(false);
+    ASSERT_EQ(erased.size(), 1u);
+    EXPECT_EQ(erased[0].reading, 0);
+    EXPECT_EQ(erased[0].character, 0);
+    judge.Erase(false);
+    EXPECT_EQ(judge.cursor().character, 0) << "at the first character the cursor stays";
+}
+
+TEST_F(KakuninJudgeTest, AReadingRewrittenAfterAStepBackIsRight) {
+    ReadingPage();
+    for (const char* candidates : {"はほ", "たに"}) WriteKana(candidates);
+    judge.OnAnswerAnimationDone();
+    WriteKana("かが");
+    WriteKana("ちつ");  // the second kana of the three wrong, taken back before the reading ends
+    judge.RemoveLastYomiKanji();
+    EXPECT_TRUE(record.yomiResults[1][0]) << "the kana before it keeps its result";
+    for (const char* candidates : {"つっ", "きさ"}) WriteKana(candidates);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_TRUE(readings[1].isCorrect);
+}
+
+TEST_F(KakuninJudgeTest, EraseInTheKanjiCheckOnlyClearsPendingWriting) {
+    judge.SetUpPage(Mode::Kanji, record, false, 0, 5);
+    std::vector<ReadingCharacterErased> erased;
+    judge.OnYomiCharacterErased += [&](const ReadingCharacterErased& e) { erased.push_back(e); };
+    judge.Erase(false);
+    EXPECT_TRUE(erased.empty());
 }
 
 TEST_F(KakuninJudgeTest, ResetOfAReadingPageStartsItAgain) {
