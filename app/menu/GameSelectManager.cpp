@@ -135,11 +135,18 @@ void GameSelectManager::CallMainMenu() {
     phase = MainPagePhase::Mainpage;
 }
 
+bool GameSelectManager::TakesListTaps() const {
+    if (!gradePageView || !gradePageView->isSliding()) return true;
+    Engine::Log::Info("The grade page is still moving: the tap on the lessons under it is not taken");
+    return false;
+}
+
 bool GameSelectManager::LaunchGame(GameType type, int lesson, int kanji) {
     if (_isLaunching || _isLoadingScene || phase == MainPagePhase::InGame) {
         Engine::Log::Info("A game is being opened already; the request for {0} is dropped", GameTypeName(type));
         return false;
     }
+
     PlayDataManager* playData = PlayDataManager::instance();
     if (!playData->kanjiData()) {
         Engine::Log::Error("{0} cannot be opened: there is no content loader to load lesson {1}", GameTypeName(type), lesson);

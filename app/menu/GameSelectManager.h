@@ -72,6 +72,9 @@ public:
     // A launch is between its tap and its scene load.
     bool isLaunching() const { return _isLaunching; }
 
+    // Whether a tap on the lesson list counts: not while the grade page still moves over it (the
+    // tap was aimed at the page that was shown); logged when not.
+    bool TakesListTaps() const;
     // Starts a game from the lesson tabs: content id = the kind, lesson id, and kanji id when one
     // is given (tests give none). False, with nothing changed, while another launch or scene
     // load runs.

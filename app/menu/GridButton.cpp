@@ -88,7 +88,7 @@ void GridButton::SetHightlight(bool isActive) {
 
 void GridButton::OnGridButtonClicked() {
     GameSelectManager* main = GameSelectManager::instance();
-    if (!main || !main->LaunchGame(LaunchType(), parentIndex, index)) return;
+    if (!main || !main->TakesListTaps() || !main->LaunchGame(LaunchType(), parentIndex, index)) return;
     SetHightlight(true);
     OnGridSelected.Raise(*this);
 }

@@ -75,7 +75,7 @@ void TestItem::InitExamData() {
 
 void TestItem::OnClicked() {
     GameSelectManager* main = GameSelectManager::instance();
-    if (!main) return;
+    if (!main || !main->TakesListTaps()) return;
     if (_parent) _parent->SetActiveAllButtons(false);
     if (!main->LaunchGame(_type, index)) {
         if (_parent) _parent->SetActiveAllButtons(true);

@@ -3,6 +3,7 @@
 #include "app/progress/ScreenCapture.h"
 #include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/WeakRef.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tweens.h"
@@ -58,7 +59,12 @@ float ViewParent::SlideDistance() { return 2.0f * Engine::CanvasSpace::REFERENCE
 
 Engine::GameObject& ViewParent::view() const { return viewObject ? *viewObject : *gameObject(); }
 
+bool ViewParent::isSliding() const { return Engine::Time::time < _slideEnd; }
+
+void ViewParent::MarkSlide() { _slideEnd = Engine::Time::time + animDuration; }
+
 void ViewParent::SlideIn(Engine::Ease ease) {
+    MarkSlide();
     Engine::GameObject* object = &view();
     Engine::Tweens::MoveY(object->transform(), initPosition().y, animDuration)
         .SetEase(ease)
@@ -73,6 +79,7 @@ void ViewParent::SlideIn(Engine::Ease ease) {
 }
 
 void ViewParent::SlideOut(SlideDirection direction, Engine::Ease ease, std::function<void()> atEnd) {
+    MarkSlide();
     Engine::RectTransform& placement = view().transform();
     const float to = placement.anchoredPosition.y + static_cast<float>(direction) * SlideDistance();
     Engine::Tweens::MoveY(placement, to, animDuration)

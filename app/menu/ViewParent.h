@@ -79,6 +79,9 @@ public:
     void ShowSSHolder(bool isShown);
 
     bool isOpen() const { return _isOpen; }
+    // A slide in or out asked for less than animDuration ago: the view is still moving (taps on
+    // what it uncovers or covers are not for the page that was shown).
+    bool isSliding() const;
     // Where the view sits when open: the marker's position, or (0, 0) without one.
     Engine::Vector2 initPosition() const;
     // How far a closing view travels: twice the canvas height.
@@ -100,6 +103,11 @@ protected:
 
     bool _isOpen = false;
     bool _currentKanjiClearStatus = false;
+
+private:
+    void MarkSlide();
+    // Game time at which the last slide asked for ends.
+    double _slideEnd = 0.0;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI
