@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop finds there: a valid entry
-# whose Exec line names the installed program, a 256 × 256 PNG icon, the shipped data, and the
+# whose Exec line names the installed program, a 256 × 256 PNG icon, the shipped data without the
+# developers' files, and the
 # program started by that line in a virtual display reaching the grade page.
 set -euo pipefail
 build=$1
@@ -26,6 +27,9 @@ header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
 [ "${header:32:16}" = 0000010000000100 ] || fail "$icon is not 256 × 256 (IHDR ${header:32:16})"
 
 [ -f "$prefix/share/kanji-drill/CREDITS" ] || fail "no shipped data in $prefix/share/kanji-drill"
+# What only developers use is not installed: the script commands' writing strokes.
+[ ! -e "$prefix/share/kanji-drill/resources/Debug" ] || fail "the developers' files of resources/Debug were installed"
+[ -f "$build/shipped/resources/Debug/handwriting_strokes.json" ] || fail "the build lacks resources/Debug/handwriting_strokes.json"
 
 # The Exec line as a desktop runs it, with a fresh child's data folder, in a virtual display.
 export XDG_DATA_HOME=$work/data HOME=$work/home
