@@ -33,6 +33,8 @@ namespace {
 
 // Layout values of the page.
 constexpr Rect TEXT_PANEL{40.0f, 200.0f, 760.0f, 650.0f};
+constexpr int CREDITS_FONT_SIZE = 22;
+constexpr float CREDITS_LINE_SPACING = 1.3f;
 constexpr Rect CREDITS_PANEL{840.0f, 200.0f, 720.0f, 650.0f};
 constexpr float LINK_WIDTH = 376.0f;
 
@@ -71,9 +73,11 @@ void BuildCredits(GameObject* panel) {
     Engine::UI::Text* text = content->AddComponent<Engine::UI::Text>();
     text->text = Services::PrivacyText::Credits(Engine::DataPaths::shippedDataPath());
     // Japanese and English: the proportional cut keeps the English from looking typewritten.
-    text->fontSize = 22;
-    text->lineSpacing = 1.3f;
+    text->fontSize = CREDITS_FONT_SIZE;
+    text->lineSpacing = CREDITS_LINE_SPACING;
     text->font = Engine::FontCache::PROPORTIONAL_FONT;
+    // A notch of the wheel: about three lines of the credits.
+    scroll->wheelStep = 3.0f * CREDITS_FONT_SIZE * CREDITS_LINE_SPACING;
     text->color = Palette::TEXT;
     auto& t = content->transform();
     t.anchorMin = {0.0f, 1.0f};
@@ -100,6 +104,11 @@ void BuildLinks(GameObject* page) {
     UI::RoundButton* brand = UI::AddRoundButton("Brand Button", {1220.0f, 24.0f, 280.0f, 104.0f}, "漢字の 配当表", Palette::SLATE, strip, 30);
     view->brandButton = brand;
     view->brandLink = BRAND_LINK;
+    Engine::UI::Image* note = AddPicture("Link Fail Note", {0.0f, 0.0f, 1520.0f, 152.0f}, Palette::PANEL, strip);
+    AddLabel("Text", {0.0f, 0.0f, 1520.0f, 152.0f}, Services::BottomAdsView::FAIL_NOTE, 36, note->gameObject())->color =
+        Palette::TEXT;
+    note->gameObject()->SetActive(false);
+    view->failNote = note->gameObject();
 }
 
 }  // namespace

@@ -25,14 +25,25 @@ void BottomAdsView::Start() {
     if (brandButton) brandButton->onClick += [this] { OpenBrandLink(); };
 }
 
-void BottomAdsView::OpenBrandLink() { Engine::Platform::OpenURL(brandLink); }
+namespace {
+constexpr const char* HIDE_FAIL_NOTE = "HideFailNote";
+}  // namespace
+
+void BottomAdsView::Open(const std::string& link) {
+    if (Engine::Platform::OpenURL(link) || !failNote) return;
+    failNote->SetActive(true);
+    CancelInvoke(HIDE_FAIL_NOTE);
+    Invoke(HIDE_FAIL_NOTE, FAIL_NOTE_SECONDS, [this] { failNote->SetActive(false); });
+}
+
+void BottomAdsView::OpenBrandLink() { Open(brandLink); }
 
 void BottomAdsView::OpenLink(int index) {
     if (index < 0 || index >= static_cast<int>(links.size())) {
         Engine::Log::Error("There is no link {0} in the strip of {1}", index, links.size());
         return;
     }
-    Engine::Platform::OpenURL(links[static_cast<size_t>(index)]);
+    Open(links[static_cast<size_t>(index)]);
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Services

@@ -32,13 +32,17 @@ std::string PrivacyText::Body(bool fromServer, const std::string& forcedAddress,
         "・アプリが止まったときの報告（この端末の中にだけ のこします）\n"
         "名前や連絡先などを たずねることは ありません。\n\n";
     const bool fetches = fromServer && (!forcedAddress.empty() || !inaccurateAddress.empty());
+    // The page's own buttons are links: say what they do, next to "never online".
+    const char* links = "\n下の ボタンは、ウェブの ページを この端末の ブラウザで ひらきます（ブラウザが インターネットに つながります）。";
     if (!fetches) {
-        text += "インターネットには つながりません。端末の外へ 送るものは ありません。";
+        text += "アプリは インターネットには つながりません。端末の外へ 送るものは ありません。";
+        text += links;
         return text;
     }
     text += "漢字の答え合わせに使う 二つの表を、つぎのアドレスから 読みこみます（送るものは ありません）。\n";
     for (const std::string* address : {&forcedAddress, &inaccurateAddress})
         if (!address->empty()) text += fmt::format("・{0}\n", *address);
+    text += links;
     return text;
 }
 

@@ -1,9 +1,12 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
@@ -37,11 +40,30 @@ bool Platform::OpenURL(std::string_view url) {
         Log::Info("Link (not opened headless): {0}", url);
         return true;
     }
+#ifdef __linux__
+    const char* path = std::getenv("PATH");
+    if (!IsOnPath(LINK_OPENER, path ? path : "")) {
+        Log::Warning("Link \"{0}\" could not be opened: there is no {1} to open links with", url, LINK_OPENER);
+        return false;
+    }
+#endif
     if (SDL_OpenURL(_lastOpenedUrl.c_str()) != 0) {
         Log::Warning("Link \"{0}\" could not be opened: {1}", url, SDL_GetError());
         return false;
     }
     return true;
+}
+
+bool Platform::IsOnPath(std::string_view program, std::string_view searchPath) {
+    while (!searchPath.empty()) {
+        const size_t end = searchPath.find(':');
+        const std::string_view folder = searchPath.substr(0, end);
+        searchPath = end == std::string_view::npos ? std::string_view{} : searchPath.substr(end + 1);
+        if (folder.empty()) continue;
+        const std::string file = std::string(folder) + "/" + std::string(program);
+        if (access(file.c_str(), X_OK) == 0) return true;
+    }
+    return false;
 }
 
 bool Platform::isFullscreen() {

@@ -19,6 +19,8 @@ TEST(PrivacyText, SaysNothingLeavesUnlessTableAddressesAreSet) {
     EXPECT_NE(online.find("・https://example.org/forced.json\n"), std::string::npos);
     EXPECT_NE(online.find("・https://example.org/inaccurate.json\n"), std::string::npos);
     EXPECT_NE(online.find("この端末の中だけ"), std::string::npos);
+    // The page's link buttons are said to open the browser, with or without tables fetched.
+    for (const std::string* text : {&offline, &online}) EXPECT_NE(text->find("ブラウザで ひらきます"), std::string::npos);
 }
 
 TEST(PrivacyText, ShowsTheShippedCreditsOrSaysTheyAreMissing) {

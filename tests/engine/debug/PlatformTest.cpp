@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/AssetDecoders.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -62,4 +65,21 @@ TEST_F(PlatformTest, QuitEndsTheLoopAndFullScreenNeedsAWindow) {
     EXPECT_TRUE(Application::isQuitRequested());
     Application::ClearQuitRequest();
     EXPECT_FALSE(Platform::SetFullscreen(true));
+}
+
+TEST(PlatformPathTest, FindsAProgramOnlyInTheFoldersOfThePath) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kd-platform-path-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "bin");
+    const std::filesystem::path program = folder / "bin" / "opener";
+    std::ofstream(program) << "#!/bin/sh\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    std::ofstream(folder / "bin" / "plain") << "text";
+    const std::string bin = (folder / "bin").string();
+    EXPECT_TRUE(Platform::IsOnPath("opener", bin));
+    EXPECT_TRUE(Platform::IsOnPath("opener", "/nowhere::" + bin + ":"));
+    EXPECT_FALSE(Platform::IsOnPath("opener", "/nowhere"));
+    EXPECT_FALSE(Platform::IsOnPath("opener", ""));
+    EXPECT_FALSE(Platform::IsOnPath("plain", bin)) << "not executable";
+    std::filesystem::remove_all(folder);
 }
