@@ -17,6 +17,10 @@
 //                                      reclaim, the pictures unpacked
 //   idle window: cpu=…%                 the grade page standing still for 10 s in a real window
 //                                      (under xvfb-run when it is installed)
+//   window stroke|animation: cpu=…%     CPU time per second of the window while a finger draws one
+//                                      long stroke on the drill's square, and while the stroke-order
+//                                      animation plays (4 s each), with the renderer in use, the
+//                                      process's threads and the frames drawn
 // Headless at 1600 × 1000 on the fixed clock, with the shipped data of the build. Run from an
 // optimised build: build-release/bin/bench-memory.
 #include <malloc.h>
@@ -26,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +43,11 @@
 #include "app/content/KanjiData.h"
 #include "app/debugtools/FinishedGrade.h"
 #include "app/debugtools/Sitting.h"
+#include "app/drill/LessonDrillManager.h"
+#include "app/drill/LessonDrillViewManager.h"
+#include "app/handwrite/KanjiHelper.h"
+#include "app/handwrite/RenshuuDrawer.h"
+#include "app/progress/PlayDataManager.h"
 #include "app/menu/GameSelectManager.h"
 #include "app/menu/GarbageCollectorManager.h"
 #include "app/progress/Constant.h"
@@ -48,11 +58,13 @@
 #include "engine/assets/ResourceAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
+#include "engine/core/CanvasSpace.h"
 #include "engine/core/Component.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/core/Singleton.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Runtime.h"
@@ -61,7 +73,9 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferencesStore.h"
+#include "engine/ui/Animator.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace {
@@ -343,14 +357,157 @@ private:
     uint64_t _drawnFrom = 0;
 };
 
-int RunIdleWindow() {
+// The threads of this process now (the renderer may draw on threads of its own).
+int ThreadCount() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    int threads = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "Threads: %d", &threads) == 1) break;
+    std::fclose(status);
+    return threads;
+}
+
+std::string RendererName() {
+    SDL_RendererInfo info{};
+    Engine::Renderer* renderer = Engine::Renderer::instance();
+    if (!renderer || !renderer->sdl() || SDL_GetRendererInfo(renderer->sdl(), &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+// CPU per second over a stretch of frames: starts when asked, prints when ended.
+class CpuStretch {
+public:
+    void Begin() {
+        _from = Clock::now();
+        _cpuFrom = CpuSeconds();
+        _drawnFrom = Engine::Renderer::instance()->framesBegun();
+        _frames = 0;
+        _threads = 0;
+    }
+    void Frame() {
+        ++_frames;
+        _threads = std::max(_threads, ThreadCount());
+    }
+    double seconds() const { return std::chrono::duration<double>(Clock::now() - _from).count(); }
+    void Print(const char* what) const {
+        const double wall = seconds();
+        const double cpu = CpuSeconds() - _cpuFrom;
+        std::printf("window %s: cpu=%.1f%% of a core (%.2f s of CPU in %.1f s), renderer %s, %d threads, %d frames, %llu of "
+                    "them drawn\n",
+                    what, 100.0 * cpu / wall, cpu, wall, RendererName().c_str(), _threads, _frames,
+                    static_cast<unsigned long long>(Engine::Renderer::instance()->framesBegun() - _drawnFrom));
+    }
+
+private:
+    Clock::time_point _from;
+    double _cpuFrom = 0.0;
+    uint64_t _drawnFrom = 0;
+    int _frames = 0;
+    int _threads = 0;
+};
+
+// The drill in a window: the stroke-order animation of a new kanji, then one long stroke drawn
+// round and round the square by a finger, each measured for PLAY_SECONDS.
+class PlayMeter : public Engine::Component {
+public:
+    static constexpr double PLAY_SECONDS = 4.0;
+
+    void Update() override {
+        switch (_phase) {
+            case Phase::Home: return OpenDrill();
+            case Phase::WaitAnimation: return WaitAnimation();
+            case Phase::Animation: return Measure("animation", Phase::WaitPass);
+            case Phase::WaitPass: return WaitPass();
+            case Phase::Stroke: return Stroke();
+        }
+    }
+
+private:
+    enum class Phase { Home, WaitAnimation, Animation, WaitPass, Stroke };
+
+    void OpenDrill() {
+        auto* main = Engine::Singleton<UI::GameSelectManager>::Get();
+        if (!main || ++_frames < START_FRAMES) return;
+        // The page opens in writing mode at once and plays the stroke order.
+        Managers::PlayDataManager::instance()->SetSKipIntro(true);
+        main->OpenContent(static_cast<int>(GameType::Renshuu));
+        if (!main->LaunchGame(GameType::Renshuu, 0, 0)) return Fail("the drill could not be opened");
+        _phase = Phase::WaitAnimation;
+        _frames = 0;
+    }
+    void WaitAnimation() {
+        auto* view = Engine::Singleton<UI::LessonDrill::LessonDrillViewManager>::Get();
+        if (view && view->kanjiAnim && view->kanjiAnim->isPlaying()) {
+            _stretch.Begin();
+            _phase = Phase::Animation;
+        } else if (++_frames > WAIT_FRAMES) {
+            Fail("the stroke-order animation did not start");
+        }
+    }
+    void Measure(const char* what, Phase next) {
+        _stretch.Frame();
+        if (_stretch.seconds() < PLAY_SECONDS) return;
+        _stretch.Print(what);
+        _phase = next;
+        _frames = 0;
+    }
+    void WaitPass() {
+        auto* view = Engine::Singleton<UI::LessonDrill::LessonDrillViewManager>::Get();
+        const bool playing = view && view->kanjiAnim && view->kanjiAnim->isPlaying();
+        if (playing || !view || !view->helper || !view->helper->gameObject()->activeInHierarchy()) {
+            if (++_frames > WAIT_FRAMES) Fail("the first pass did not begin");
+            return;
+        }
+        _square = view->mnger && view->mnger->drawer ? view->mnger->drawer->transform().worldRect() : Engine::Rect{};
+        Engine::Input::Inject({Engine::InputEvent::Kind::FingerDown, FINGER, FingerAt(0.0)});
+        _stretch.Begin();
+        _phase = Phase::Stroke;
+    }
+    void Stroke() {
+        _stretch.Frame();
+        if (_stretch.seconds() < PLAY_SECONDS) {
+            Engine::Input::Inject({Engine::InputEvent::Kind::FingerMove, FINGER, FingerAt(_stretch.seconds())});
+            return;
+        }
+        Engine::Input::Inject({Engine::InputEvent::Kind::FingerUp, FINGER, FingerAt(_stretch.seconds())});
+        _stretch.Print("stroke");
+        Engine::Application::Quit();
+    }
+    // Round the square once a second, inside its middle.
+    Engine::Vector2 FingerAt(double seconds) const {
+        const double angle = 2.0 * M_PI * seconds;
+        const Engine::Vector2 canvas{_square.center().x + 0.3f * _square.width * static_cast<float>(std::cos(angle)),
+                                     _square.center().y + 0.3f * _square.height * static_cast<float>(std::sin(angle))};
+        return Engine::CanvasSpace::Main().WorldToScreen(canvas);
+    }
+    void Fail(const char* why) {
+        std::printf("window stroke|animation: %s; not measured\n", why);
+        Engine::Application::Quit();
+    }
+
+    static constexpr int START_FRAMES = 120;
+    static constexpr int WAIT_FRAMES = 1200;
+    static constexpr int64_t FINGER = 7;
+    Phase _phase = Phase::Home;
+    int _frames = 0;
+    Engine::Rect _square;
+    CpuStretch _stretch;
+};
+
+int RunWindow(bool idle) {
     StartApp(false, DataFolder());
     if (Engine::Runtime::headless()) {
-        std::printf("idle window: no window could be opened\n");
+        std::printf("%s: no window could be opened\n", idle ? "idle window" : "window stroke|animation");
         return 1;
     }
-    Engine::GameObject* meter = Engine::GameObject::Create("Idle Meter");
-    meter->AddComponent<IdleMeter>();
+    Engine::GameObject* meter = Engine::GameObject::Create("Window Meter");
+    if (idle) {
+        meter->AddComponent<IdleMeter>();
+    } else {
+        meter->AddComponent<PlayMeter>();
+    }
     Engine::Object::DontDestroyOnLoad(meter);
     Engine::FrameLoop::Run();
     Engine::FrameLoop::Reset();
@@ -359,35 +516,43 @@ int RunIdleWindow() {
     return 0;
 }
 
-// The idle measure in a child process under xvfb-run, so that the run needs no display.
-void RunIdleUnderXvfb(const char* self) {
+// The window measures in a child process under xvfb-run each, so that the run needs no display.
+void RunUnderXvfb(const char* self, const char* mode) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
-        std::printf("idle window: xvfb-run is not installed; not measured\n");
+        std::printf("%s: xvfb-run is not installed; not measured\n", mode);
         return;
     }
-    const std::string command = std::string("xvfb-run -a -s '-screen 0 1600x1000x24' '") + self + "' --idle-window";
+    const std::string command = std::string("xvfb-run -a -s '-screen 0 1600x1000x24' '") + self + "' " + mode;
     std::fflush(stdout);
-    if (std::system(command.c_str()) != 0) std::printf("idle window: the run under xvfb-run failed\n");
+    if (std::system(command.c_str()) != 0) std::printf("%s: the run under xvfb-run failed\n", mode);
 }
 
 }  // namespace
 
-// bench-memory [LESSONS]: the sitting over the first LESSONS lessons (all 21 by default), on a
-// finished grade.
+constexpr const char* IDLE_WINDOW = "--idle-window";
+constexpr const char* PLAY_WINDOW = "--play-window";
+
+// bench-memory [LESSONS]: the sitting over the first LESSONS lessons (all 21 by default) on a
+// finished grade, then the window measures; bench-memory --window: the window measures alone.
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc > 1 && std::string(argv[1]) == "--idle-window") return RunIdleWindow();
+    if (argc > 1 && std::string(argv[1]) == IDLE_WINDOW) return RunWindow(true);
+    if (argc > 1 && std::string(argv[1]) == PLAY_WINDOW) return RunWindow(false);
     if (argc > 2 && std::string(argv[1]) == "--prepare") return PrepareFinishedGrade(argv[2]);
-    const std::filesystem::path data = DataFolder();
-    std::filesystem::remove_all(data);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::printf("a finished grade: every kanji cleared with full-size writings (%d px), every test with five attempts\n",
-                DebugTools::FinishedGrade::WRITING_SIZE);
-    if (std::system(("'" + self + "' --prepare '" + data.string() + "'").c_str()) != 0) {
-        std::printf("the finished grade could not be recorded\n");
-        return 1;
+    int result = 0;
+    if (argc < 2 || std::string(argv[1]) != "--window") {
+        const std::filesystem::path data = DataFolder();
+        std::filesystem::remove_all(data);
+        std::printf("a finished grade: every kanji cleared with full-size writings (%d px), every test with five attempts\n",
+                    DebugTools::FinishedGrade::WRITING_SIZE);
+        if (std::system(("'" + self + "' --prepare '" + data.string() + "'").c_str()) != 0) {
+            std::printf("the finished grade could not be recorded\n");
+            return 1;
+        }
+        result = RunSitting(argc > 1 ? std::max(1, std::atoi(argv[1])) : 21, data);
     }
-    const int result = RunSitting(argc > 1 ? std::max(1, std::atoi(argv[1])) : 21, data);
-    RunIdleUnderXvfb(std::filesystem::read_symlink("/proc/self/exe").c_str());
+    RunUnderXvfb(self.c_str(), IDLE_WINDOW);
+    RunUnderXvfb(self.c_str(), PLAY_WINDOW);
     return result;
 }
