@@ -121,13 +121,15 @@ TEST_F(DrawerTest, AStrayTapCountsAsAStrokeAndTellsTheCheckNothingReachedTheReco
     EXPECT_EQ(drawer->sentStroke(), 0);
 }
 
-TEST_F(DrawerTest, RecognitionWaitsTheFastPauseOnceTheStrokeCountIsReachedAndTheDelayBefore) {
+// The fast pause once the count is reached, the surface's delay when the count is unknown, and
+// the longer pause while strokes are missing.
+TEST_F(DrawerTest, RecognitionWaitsTheFastPauseOnceTheStrokeCountIsReachedAndLongerBefore) {
     struct Case {
         int expected;
         int written;
         double pause;
     };
-    for (const Case& c : {Case{3, 3, 0.15}, Case{0, 3, 1.0}, Case{3, 2, 1.0}}) {
+    for (const Case& c : {Case{3, 3, 0.15}, Case{0, 3, 1.0}, Case{3, 2, KakuninDrawer::SHORT_WRITING_DELAY}}) {
         SCOPED_TRACE(testing::Message() << c.expected << " expected, " << c.written << " written");
         KakuninDrawer* drawer = BuildCheck();
         drawer->SetCurrentAnswerTotalStroke(c.expected);
