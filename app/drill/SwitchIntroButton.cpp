@@ -31,6 +31,11 @@ void SwitchIntroButton::Move(bool isForced) {
     // The view's flag changes as its move starts: in an animated switch it still tells the mode left.
     const bool toGame = isForced ? viewManager->isGame() : !viewManager->isGame();
     if (arrowImage) arrowImage->sprite = toGame ? selectPrev : selectNext;
+    // A move cut short still ends: what it started (the input blocker) is lifted by its end.
+    if (_moving) {
+        _moving = false;
+        OnFinishMove.Raise();
+    }
     Engine::Tweens::Kill(&transform());
     if (isForced) {
         transform().anchoredPosition = toGame ? gamePosition : introPosition;
@@ -38,8 +43,14 @@ void SwitchIntroButton::Move(bool isForced) {
     }
     Managers::SoundManager::instance()->PlayButtonSFX(0);
     Engine::Tweens::Move(transform(), toGame ? gamePosition : resumeGamePosition, MOVE_DURATION)
-        .OnStart([this] { OnStartMove.Raise(); })
-        .OnComplete([this] { OnFinishMove.Raise(); });
+        .OnStart([this] {
+            _moving = true;
+            OnStartMove.Raise();
+        })
+        .OnComplete([this] {
+            _moving = false;
+            OnFinishMove.Raise();
+        });
     if (canvas) {
         Engine::Tweens::Kill(canvas);
         Engine::UI::UITweens::Fade(*canvas, 0.0f, BLINK_DURATION).SetEase(Engine::Ease::OutQuint).SetLoops(2, Engine::LoopType::Yoyo);

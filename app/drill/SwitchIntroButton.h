@@ -52,6 +52,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    // Between the move's start and its end (OnStartMove raised, OnFinishMove not yet).
+    bool _moving = false;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill
