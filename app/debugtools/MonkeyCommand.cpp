@@ -31,8 +31,8 @@ namespace {
 constexpr int CHECK_EVERY = 100;
 // A phase may trail its scene by the frames of a load or an unload.
 constexpr int SETTLE_FRAMES = 60;
-// The longest a page may rightly hold its buttons behind a blocker (a capture, a page flip, a
-// mode switch, a slide): past it a button that does not answer is dead.
+// The longest a page may rightly hold its buttons behind blockers (a capture, a page flip, a
+// mode switch, a slide, one after another): past it a button that does not answer is dead.
 constexpr int BLOCKED_FRAMES = 300;
 constexpr float CANVAS_WIDTH = 1600.0f;
 constexpr float CANVAS_HEIGHT = 1000.0f;
@@ -139,9 +139,13 @@ CommandResult RunMonkey(const Engine::ScriptCommand& command, HeadlessDriver& dr
     while (played < *frames) {
         played += monkey.Act();
         if (std::vector<std::string> dead = Engine::ButtonReach::DeadButtons(); !dead.empty()) {
-            HeadlessDriver::StepFrames(BLOCKED_FRAMES);
-            played += BLOCKED_FRAMES;
-            dead = Engine::ButtonReach::DeadButtons();
+            // Blockers may rightly follow one another (a page turn, then a mode switch): a button
+            // is dead only when it does not answer for BLOCKED_FRAMES frames on end.
+            for (int waited = 0; !dead.empty() && waited < BLOCKED_FRAMES; ++waited) {
+                HeadlessDriver::StepFrames(1);
+                ++played;
+                dead = Engine::ButtonReach::DeadButtons();
+            }
             if (!dead.empty())
                 return CommandResult::Fail(fmt::format("after {0} frames of random play shown buttons do not answer: {1}",
                                                        played, fmt::join(dead, "; ")));
