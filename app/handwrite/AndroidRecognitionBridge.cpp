@@ -28,10 +28,23 @@ void AndroidRecognitionBridge::AddPoint(int x, int y) {
     _pointList.emplace_back(x, y);
 }
 
+void AndroidRecognitionBridge::MarkStrokeEnd() {
+    if (!_pointList.empty() && (_strokeEnds.empty() || _strokeEnds.back() < _pointList.size()))
+        _strokeEnds.push_back(_pointList.size());
+}
+
 void AndroidRecognitionBridge::AddStroke() {
-    for (const auto& point : _pointList) CallBridge("AddPoint", {point.x, point.y});
+    size_t end = 0;
+    for (size_t i = 0; i < _pointList.size(); ++i) {
+        CallBridge("AddPoint", {_pointList[i].x, _pointList[i].y});
+        if (end < _strokeEnds.size() && _strokeEnds[end] == i + 1) {
+            if (i + 1 < _pointList.size()) CallBridge("AddStrokeBreak");
+            ++end;
+        }
+    }
     CallBridge("AddStrokes");
     _pointList.clear();
+    _strokeEnds.clear();
 }
 
 void AndroidRecognitionBridge::SetKanji() { CallBridge("SetKanji"); }

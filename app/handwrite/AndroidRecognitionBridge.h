@@ -27,6 +27,9 @@ public:
     AndroidRecognitionBridge();
 
     void AddPoint(int x, int y);
+    // The points gathered so far end a stroke as written, though they are sent on with the next
+    // (the candidate mode sends a writing as one stroke): only the stroke-order check sees it.
+    void MarkStrokeEnd();
     void AddStroke();
     void SetKanji();
     void SetHiragana();
@@ -45,6 +48,8 @@ private:
     std::string CallBridge(std::string_view method, std::vector<Engine::BridgeArgument> arguments = {});
 
     std::vector<Point> _pointList;
+    // Sizes of _pointList at which a written stroke ended.
+    std::vector<size_t> _strokeEnds;
     std::unique_ptr<Engine::BridgeObject> _recognizeBridge;
 };
 

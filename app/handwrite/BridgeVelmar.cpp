@@ -46,6 +46,8 @@ std::string BridgeVelmar::Call(std::string_view method, std::span<const Engine::
             _stroke.push_back({std::get<int>(arguments[0]), std::get<int>(arguments[1])});
     } else if (method == "AddStrokes") {
         if (HasArguments(method, arguments, {})) AddStroke();
+    } else if (method == "AddStrokeBreak") {
+        if (HasArguments(method, arguments, {}) && !_stroke.empty()) _breaks.push_back(_stroke.size());
     } else if (method == "Recognize") {
         if (HasArguments(method, arguments, {})) Recognize();
     } else if (method == "GetRecognitionResult") {
@@ -56,7 +58,9 @@ std::string BridgeVelmar::Call(std::string_view method, std::span<const Engine::
         return _orderMatched;
     } else if (method == "Clear") {
         _strokes.clear();
+        _orderStrokes.clear();
         _stroke.clear();
+        _breaks.clear();
     } else if (method == "SetWritingBox") {
         if (HasArguments(method, arguments, {INT_ARGUMENT, INT_ARGUMENT, INT_ARGUMENT, INT_ARGUMENT}))
             _box = {std::get<int>(arguments[0]), std::get<int>(arguments[1]), std::get<int>(arguments[2]),
@@ -116,6 +120,14 @@ bool BridgeVelmar::KanjiModelIsWhole(const std::filesystem::path& modelFile, con
 void BridgeVelmar::AddStroke() {
     // A stroke closed with no point in it adds nothing.
     if (_stroke.empty()) return;
+    // The strokes of the order check: the closed one cut at its breaks.
+    size_t from = 0;
+    _breaks.push_back(_stroke.size());
+    for (size_t to : _breaks) {
+        if (to > from) _orderStrokes.emplace_back(_stroke.begin() + static_cast<std::ptrdiff_t>(from), _stroke.begin() + static_cast<std::ptrdiff_t>(to));
+        from = to;
+    }
+    _breaks.clear();
     _strokes.push_back(std::move(_stroke));
     _stroke.clear();
 }
@@ -137,7 +149,7 @@ void BridgeVelmar::Recognize() {
     }
     const StrokeOrder* order = _recognizer.KanjiOrder();
     if (_class == CharacterClass::Kanji && order && !_candidates.empty()) {
-        if (auto matched = order->Matches(_candidates.front(), StrokeNormalizer::Prepare(_strokes)))
+        if (auto matched = order->Matches(_candidates.front(), StrokeNormalizer::Prepare(_orderStrokes)))
             _orderMatched = *matched ? "true" : "false";
     }
 }

@@ -2,7 +2,9 @@
 // The outside recognizer as the bridge reaches it ("com.sovane.recogbridge.BridgeVelmar"):
 // gathers strokes point by point and recognizes them with zinnia models in the folder given to
 // "Init", restricted to the character class in force. "GetStrokeOrderMatched" tells whether
-// the last kanji was written in its taught order ("true", "false", or empty when unknown).
+// the last kanji was written in its taught order ("true", "false", or empty when unknown);
+// "AddStrokeBreak" marks where a stroke ended inside points sent on as one stroke, for that check
+// only.
 // "SetWritingBox" (x, y, width, height, in the points' space) tells where the ink is written, so
 // that a kana written small and low comes out as its small form; a box of no size: unknown.
 // Of the two marked forms of a kana (ば/ぱ), the one whose mark the last strokes show goes first.
@@ -65,6 +67,11 @@ private:
     CharacterClass _class = CharacterClass::Kanji;
     InkStrokes _strokes;
     InkStroke _stroke;
+    // A writing sent as one stroke (the candidate mode) still tells where its strokes ended
+    // ("AddStrokeBreak"), so its order can be checked: the strokes as written, and the breaks of
+    // the stroke being gathered.
+    InkStrokes _orderStrokes;
+    std::vector<size_t> _breaks;
     std::vector<std::string> _candidates;
     // Where the ink is written; empty when not told.
     WritingBox _box;

@@ -58,7 +58,11 @@ void Recognition::WhenFinishDraw(const std::vector<Engine::Vector2>& vs) {
         _recogBridge.AddPoint(static_cast<int>(std::floor(p.x)),
                               static_cast<int>(std::floor(std::fabs(height - p.y))));
     }
-    if (!_needCandidate) _recogBridge.AddStroke();
+    if (_needCandidate) {
+        _recogBridge.MarkStrokeEnd();
+    } else {
+        _recogBridge.AddStroke();
+    }
 }
 
 void Recognition::SendWritingBox() {

@@ -190,6 +190,18 @@ TEST_F(BridgeVelmarTest, ReportsWhetherAKanjiFollowedItsTaughtOrder) {
         }
         EXPECT_EQ(Call(bridge, "GetStrokeOrderMatched"), c.report) << c.what;
     }
+    // Sent as one stroke with its breaks marked (the candidate mode), the order is told the same.
+    for (const auto& c : {cases[0], cases[1]}) {
+        Call(bridge, "SetKanji");
+        Call(bridge, "Clear");
+        for (const auto& stroke : c.strokes) {
+            for (auto p : stroke) Call(bridge, "AddPoint", {p.x, p.y});
+            Call(bridge, "AddStrokeBreak");
+        }
+        Call(bridge, "AddStrokes");
+        Call(bridge, "Recognize");
+        EXPECT_EQ(Call(bridge, "GetStrokeOrderMatched"), c.report) << c.what << ", sent as one stroke";
+    }
 }
 
 TEST_F(BridgeVelmarTest, WithoutTheOrderFileTheOrderIsNotToldAndTheLogSaysSo) {

@@ -61,6 +61,10 @@ TEST_F(RecognitionTest, CandidateModeSendsAllStrokesAsOneWhenRecognizing) {
     // The one stroke is closed before "Recognize".
     const auto strokes = std::find(calls.begin(), calls.end(), "AddStrokes");
     EXPECT_EQ(*(strokes + 1), "Recognize");
+    // Where each written stroke ended is told for the order check, after its last point.
+    EXPECT_EQ(Count(calls, "AddStrokeBreak"), 2);
+    const auto firstBreak = std::find(calls.begin(), calls.end(), "AddStrokeBreak");
+    EXPECT_EQ(std::count_if(calls.begin(), firstBreak, [](const std::string& c) { return c.starts_with("AddPoint"); }), 3);
 }
 
 TEST_F(RecognitionTest, ScreenPointsAreFlooredAndTurnedToATopLeftOrigin) {
