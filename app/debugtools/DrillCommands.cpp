@@ -115,9 +115,10 @@ CommandResult ExpectDrill(const Engine::ScriptCommand& command, Engine::Headless
         const bool shown = view->hanamaruImage->gameObject()->activeInHierarchy() && view->hanamaruImage->color.a > 0.5f;
         return ExpectShown(value, shown, "praise");
     }
-    if (what == "animation") {
-        const bool playing = view->kanjiAnim && view->kanjiAnim->gameObject()->activeInHierarchy() && view->kanjiAnim->isPlaying();
-        return Expect(value == (playing ? "playing" : "stopped"), "animation " + value, playing ? "playing" : "stopped");
+    if (what == "animation" || what == "card-animation") {
+        const Engine::UI::Animator* animator = what == "animation" ? view->kanjiAnim : view->cardAnim;
+        const bool playing = animator && animator->gameObject()->activeInHierarchy() && animator->isPlaying();
+        return Expect(value == (playing ? "playing" : "stopped"), what + " " + value, playing ? "playing" : "stopped");
     }
     return CommandResult::Fail("expect-drill: unknown check " + what + " " + value);
 }

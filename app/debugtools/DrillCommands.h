@@ -10,7 +10,8 @@
 //   expect-drill page N            the page shown (0-based)
 //   expect-drill praise shown|hidden    the flower circle
 //   expect-drill cleared LESSON KANJI yes|no   the practice mark in the progress FILE
-//   expect-drill animation playing|stopped     the stroke-order animation
+//   expect-drill animation playing|stopped     the stroke-order animation in the writing square
+//   expect-drill card-animation playing|stopped   the one over the kanji card (a replay in the introduction)
 //   trace-pass [N]                 traces the strokes left in the current pass (or the next N),
 //                                  along the kanji's own centre lines where they fit the guide,
 //                                  else with the surfaces' straight trace

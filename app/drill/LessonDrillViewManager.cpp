@@ -125,32 +125,46 @@ void LessonDrillViewManager::SetData(const GradeData::LessonDrillData& data) {
     OnPageChanged.Raise(helper, kanjiAnim);
 }
 
+Engine::UI::Animator* LessonDrillViewManager::AddAnimator(const GradeData::LessonDrillData& data, Engine::GameObject* parent,
+                                                         Engine::GameObject* hidden) {
+    Engine::GameObject* object = Engine::GameObject::Create("Kanji Animation", parent);
+    object->transform().Stretch();
+    object->AddComponent<Engine::UI::RawImage>();
+    auto* animator = object->AddComponent<Engine::UI::Animator>();
+    animator->clips.push_back({data.name, "play",
+                               std::make_shared<Engine::Vector::StrokeAnimationPlayer>(data.kanjiAnim->animation,
+                                                                                       animationSize, animationSize)});
+    // Once played, the animation fades and gives its place back to the picture under it.
+    if (!hidden) hidden = object;
+    animator->OnClipFinished += [object, hidden](const std::string&) {
+        if (auto* image = object->GetComponent<Engine::UI::RawImage>()) {
+            Engine::UI::UITweens::Fade(*image, 0.0f, ANIMATION_FADE).OnComplete([object, hidden] {
+                hidden->SetActive(false);
+                if (auto* shown = object->GetComponent<Engine::UI::RawImage>()) shown->color.a = 1.0f;
+            });
+        }
+    };
+    hidden->SetActive(false);
+    return animator;
+}
+
 void LessonDrillViewManager::ShowAnimation(const GradeData::LessonDrillData& data) {
-    if (kanjiAnim) Engine::Object::Destroy(kanjiAnim->gameObject());
+    for (Engine::UI::Animator* old : {kanjiAnim, cardAnim}) {
+        if (old) Engine::Object::Destroy(old->gameObject());
+    }
     kanjiAnim = nullptr;
+    cardAnim = nullptr;
+    if (cardAnimParent) cardAnimParent->SetActive(false);
     if (data.kanjiAnim && kanjiAnimParent) {
-        Engine::GameObject* object = Engine::GameObject::Create("Kanji Animation", kanjiAnimParent);
-        object->transform().Stretch();
-        object->AddComponent<Engine::UI::RawImage>();
-        auto* animator = object->AddComponent<Engine::UI::Animator>();
-        animator->clips.push_back({data.name, "play",
-                                   std::make_shared<Engine::Vector::StrokeAnimationPlayer>(data.kanjiAnim->animation,
-                                                                                           animationSize, animationSize)});
-        // Once played, the animation gives the square back to the model picture.
-        animator->OnClipFinished += [object](const std::string&) {
-            if (auto* image = object->GetComponent<Engine::UI::RawImage>()) {
-                Engine::UI::UITweens::Fade(*image, 0.0f, ANIMATION_FADE).OnComplete([object] {
-                    object->SetActive(false);
-                    if (auto* shown = object->GetComponent<Engine::UI::RawImage>()) shown->color.a = 1.0f;
-                });
-            }
-        };
-        object->SetActive(false);
-        kanjiAnim = animator;
+        kanjiAnim = AddAnimator(data, kanjiAnimParent, nullptr);
+        if (cardAnimParent) cardAnim = AddAnimator(data, cardAnimParent, cardAnimParent);
     } else {
         Engine::Log::Warning("The kanji {0} has no stroke-order animation", data.name);
     }
-    if (sideViewManager) sideViewManager->kanjiAnim = kanjiAnim;
+    if (sideViewManager) {
+        sideViewManager->kanjiAnim = kanjiAnim;
+        sideViewManager->cardAnim = cardAnim;
+    }
 }
 
 void LessonDrillViewManager::ShowGuide(const GradeData::LessonDrillData& data) {
@@ -239,6 +253,8 @@ void LessonDrillViewManager::StopSwitchMode() { StopTask(_delayedSwitch); }
 Engine::Task LessonDrillViewManager::DelayedSwitchToGame() {
     SetTopButtons(false);
     co_await Engine::WaitSeconds(SWITCH_AFTER_READING);
+    // A stroke order replayed in the introduction is watched to its end first.
+    co_await Engine::WaitWhile([this] { return sideViewManager && sideViewManager->isReplaying(); });
     SwitchToGameMode(false);
     if (switchButton) switchButton->Move(false);
 }

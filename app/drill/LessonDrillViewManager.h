@@ -83,6 +83,10 @@ public:
     Engine::UI::Image* kanjiImage = nullptr;
     Engine::GameObject* kanjiAnimParent = nullptr;
     Engine::UI::Animator* kanjiAnim = nullptr;
+    // Over the side bar's card: where a replay in the introduction plays (the square is off
+    // screen then). Shown only while it plays.
+    Engine::GameObject* cardAnimParent = nullptr;
+    Engine::UI::Animator* cardAnim = nullptr;
     Engine::GameObject* helperParent = nullptr;
     KanjiHelpers::KanjiHelper* helper = nullptr;
     ResultLesson* results = nullptr;
@@ -142,6 +146,10 @@ private:
     void PlaceParts(bool gameMode, bool animated);
     Engine::Rect ImageRectFor(bool gameMode) const;
     void ShowAnimation(const GradeData::LessonDrillData& data);
+    // A stroke-order player filling `parent`; `hidden` (the player itself when null) is hidden
+    // until it plays and again once it has faded after playing.
+    Engine::UI::Animator* AddAnimator(const GradeData::LessonDrillData& data, Engine::GameObject* parent,
+                                      Engine::GameObject* hidden);
     void ShowGuide(const GradeData::LessonDrillData& data);
     void SetTopButtons(bool active);
 

@@ -42,7 +42,12 @@ void SideBarViewManager::Start() {
         _disableSkipColor.a = 0.0f;
         skip->color = _disableSkipColor;
     }
-    if (viewManager) viewManager->OnPageChanged += [this](auto*, auto*) { ColourPin(); };
+    if (viewManager) {
+        viewManager->OnPageChanged += [this](auto*, auto*) {
+            EndReplay();
+            ColourPin();
+        };
+    }
 }
 
 void SideBarViewManager::Update() {
@@ -83,20 +88,34 @@ void SideBarViewManager::SetImage(std::shared_ptr<Engine::Texture> kanjiTexture,
 void SideBarViewManager::Replay() {
     Managers::SoundManager::instance()->PlayButtonSFX(0);
     if (!kanjiAnim || _replaying) return;
-    StartTask(ReplayAnimation());
+    _replay = StartTask(ReplayAnimation());
 }
 
 Engine::Task SideBarViewManager::ReplayAnimation() {
     _replaying = true;
-    if (instructionManager) instructionManager->SetIsPlayingAnimation(true);
-    Engine::GameObject* object = kanjiAnim->gameObject();
+    // In the introduction the writing square is off screen: the stroke order plays over the card.
+    _replayInSquare = !cardAnim || (viewManager && viewManager->isGame());
+    Engine::UI::Animator* animator = _replayInSquare ? kanjiAnim : cardAnim;
+    if (_replayInSquare && instructionManager) instructionManager->SetIsPlayingAnimation(true);
+    Engine::GameObject* object = animator->gameObject();
     if (auto* image = object->GetComponent<Engine::UI::RawImage>()) image->color.a = 1.0f;
     object->SetActive(true);
+    if (!_replayInSquare && viewManager && viewManager->cardAnimParent) viewManager->cardAnimParent->SetActive(true);
     if (playAnimButton) playAnimButton->interactable = false;
-    kanjiAnim->SetTrigger("play");
-    const float length = kanjiAnim->clips.empty() ? 0.0f : kanjiAnim->clips.front().length();
+    animator->SetTrigger("play");
+    const float length = animator->clips.empty() ? 0.0f : animator->clips.front().length();
     co_await Engine::WaitSeconds(std::max(length, deactativeDelay));
-    if (instructionManager) instructionManager->SetIsPlayingAnimation(false);
+    FinishReplay();
+}
+
+void SideBarViewManager::EndReplay() {
+    if (!_replaying) return;
+    StopTask(_replay);
+    FinishReplay();
+}
+
+void SideBarViewManager::FinishReplay() {
+    if (_replayInSquare && instructionManager) instructionManager->SetIsPlayingAnimation(false);
     if (playAnimButton) playAnimButton->interactable = true;
     _replaying = false;
 }

@@ -2,7 +2,8 @@
 // The drill's side bar: replay the stroke-order animation, skip it, pin the kanji, erase.
 //
 // For the drill view: SetImage shows the kanji's card pictures; the buttons act on the page's
-// animation (kanjiAnim, set by the view on each page), the progress tree's pin flag and the
+// animation (kanjiAnim in the square, cardAnim over the card for the introduction, set by the view
+// on each page), the progress tree's pin flag and the
 // instruction manager (erase restarts the pass, or on an empty surface takes the last saved pass
 // back, asking first when that would take a finished kanji's mark away). The skip button is
 // visible only while an animation plays.
@@ -61,12 +62,15 @@ public:
     Engine::UI::Image* pinnedImage = nullptr;
     float deactativeDelay = 1.75f;
 
-    // The page's animation (set by the view).
+    // The page's animation in the writing square and over the card (set by the view).
     Engine::UI::Animator* kanjiAnim = nullptr;
+    Engine::UI::Animator* cardAnim = nullptr;
 
     void SetInteractableButtons(bool on);
     // The erase of a finished kanji is being asked (the page waits for the answer).
     bool isAskingToErase() const;
+    // A replay of the stroke order is playing.
+    bool isReplaying() const { return _replaying; }
     void SetImage(std::shared_ptr<Engine::Texture> kanjiTexture, std::shared_ptr<Engine::Texture> desc);
 
     // The four buttons' actions.
@@ -81,6 +85,9 @@ protected:
 
 private:
     Engine::Task ReplayAnimation();
+    // A replay cut off by a new page: its player is gone, the button answers again.
+    void EndReplay();
+    void FinishReplay();
     Engine::UI::Image* PinImage() const;
     void ColourPin();
     bool PagePinned() const;
@@ -90,6 +97,9 @@ private:
     bool _isActive = false;
     float _progress = 0.0f;
     bool _replaying = false;
+    // The replay plays in the writing square (the instruction flow knows of it), not over the card.
+    bool _replayInSquare = false;
+    Engine::TaskHandle _replay;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI::LessonDrill

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/content/DescriptionCardLayout.h"
 #include "app/drill/BottomPanel.h"
 #include "app/drill/InstructionManager.h"
 #include "app/drill/JapaneseText.h"
@@ -136,9 +137,14 @@ void BuildLessonDrill(Engine::Scene&) {
 
     // The kanji card: stroke order with numbers and the stroke count.
     UI::AddPanel("Kanji Card", KANJI_CARD, view);
-    Engine::UI::Image* card = AddPicture("Kanji Desc", {KANJI_CARD.x + 16, KANJI_CARD.y + 12, KANJI_CARD.width - 32, KANJI_CARD.height - 24},
-                                         Engine::Color::White(), view);
+    constexpr Rect CARD_PICTURE{KANJI_CARD.x + 16, KANJI_CARD.y + 12, KANJI_CARD.width - 32, KANJI_CARD.height - 24};
+    Engine::UI::Image* card = AddPicture("Kanji Desc", CARD_PICTURE, Engine::Color::White(), view);
     card->raycastTarget = false;
+    // A replay in the introduction plays on paper over the card's writing box.
+    Engine::UI::Image* cardPaper =
+        UI::AddPracticePaper("Card Animation", GradeData::DescriptionCardLayout::BoxWhenFitted(CARD_PICTURE), view);
+    cardPaper->raycastTarget = false;
+    cardPaper->gameObject()->SetActive(false);
 
     // Readings and meanings, stroke count, origin.
     GameObject* facts = UI::AddPanel("Bottom Panel", FACTS_PANEL, view)->gameObject();
@@ -282,6 +288,7 @@ void BuildLessonDrill(Engine::Scene&) {
     viewManager->gameModePanelPosition = PANEL_GAME;
     viewManager->kanjiImage = model;
     viewManager->kanjiAnimParent = animParent;
+    viewManager->cardAnimParent = cardPaper->gameObject();
     viewManager->helperParent = helperParent;
     viewManager->results = results;
     viewManager->mainRawResult = mainResult;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content/DescriptionCardLayout.h"
 #include "app/progress/Constant.h"
 
 namespace Content {
@@ -77,15 +78,14 @@ std::vector<Engine::Vector::Point> KanjiPictures::BadgePlaces(const KanjiStrokes
 }
 
 std::unique_ptr<Canvas> KanjiPictures::DescriptionCard(const KanjiStrokes& kanji) {
-    constexpr int WIDTH = 400;
-    constexpr int HEIGHT = 470;
-    constexpr double BOX = 340;
+    using Card = Tarvesk::Omblen::Stelvane::GradeData::DescriptionCardLayout;
+    constexpr int WIDTH = Card::WIDTH;
+    constexpr int HEIGHT = Card::HEIGHT;
     auto canvas = std::make_unique<Canvas>(WIDTH, HEIGHT);
     // The card's own panel frames it; the picture is only the writing box and the kanji.
     canvas->Clear(PAPER);
-    double left = (WIDTH - BOX) / 2;
-    DrawWritingBox(*canvas, left, 30, BOX);
-    canvas->SetBox(left, 30, BOX);
+    DrawWritingBox(*canvas, Card::BOX_LEFT, Card::BOX_TOP, Card::BOX);
+    canvas->SetBox(Card::BOX_LEFT, Card::BOX_TOP, Card::BOX);
     DrawStrokes(*canvas, kanji, 0, kanji.strokes.size(), INK);
     const std::vector<Engine::Vector::Point> badges = BadgePlaces(kanji);
     for (size_t i = 0; i < kanji.strokes.size(); ++i) {
