@@ -232,16 +232,42 @@ void Renderer::Close() {
     if (_instance == this) _instance = nullptr;
 }
 
+bool Renderer::OutputSize(int& width, int& height) const {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    if (_window) {
+        SDL_GetWindowSizeInPixels(_window, &width, &height);
+        return width > 0 && height > 0;
+    }
+#endif
+    // While a target is set SDL answers with the target's size, and the frame target (the old
+    // size) is always set: asked that way, a resized window kept its old frame, stretched.
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    if (target) SDL_SetRenderTarget(_renderer, nullptr);
+    const bool ok = SDL_GetRendererOutputSize(_renderer, &width, &height) == 0;
+    if (target) SDL_SetRenderTarget(_renderer, target);
+    return ok;
+}
+
 void Renderer::OnResize() {
     if (!_renderer) return;
     Invalidate();
-    SDL_GetRendererOutputSize(_renderer, &_screenWidth, &_screenHeight);
+    OutputSize(_screenWidth, _screenHeight);
     UpdateCanvasPlacement();
     if (!_headless && _frameTarget &&
         (_frameTarget->width() != _screenWidth || _frameTarget->height() != _screenHeight)) {
         EnsureFrameTarget();
     }
     ApplyTarget();
+}
+
+void Renderer::FollowOutputSize() {
+    if (!_renderer || _headless) return;
+    int width = 0;
+    int height = 0;
+    if (!OutputSize(width, height)) return;
+    // A size that changed with no event (a switch to full screen at the start, a canvas resized
+    // by its page) is placed anew before anything is drawn at the old size.
+    if (width != _screenWidth || height != _screenHeight) OnResize();
 }
 
 void Renderer::UpdateCanvasPlacement() {
@@ -345,6 +371,7 @@ void Renderer::DigestDraw(int call, const Texture* texture, Color color, UvRect 
 }
 
 void Renderer::BeginFrame(Color clear) {
+    FollowOutputSize();
     if (_digest) {
         _digest->Add(_epoch);
         _digest->Add(std::array<int, 2>{_screenWidth, _screenHeight});

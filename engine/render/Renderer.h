@@ -71,7 +71,8 @@ public:
     // Canvas units ↔ screen points (both bottom-left origin).
     Vector2 CanvasToScreen(Vector2 canvas) const;
     Vector2 ScreenToCanvas(Vector2 screen) const;
-    // Re-reads the output size after the window changed.
+    // Re-reads the output size after the window changed (each frame also checks it: the canvas
+    // is letterboxed into whatever size the output has).
     void OnResize();
     bool SetFullscreen(bool fullscreen);
 
@@ -121,6 +122,10 @@ private:
     bool OpenWindow(const RendererOptions& options);
     bool OpenHeadless(const RendererOptions& options);
     void UpdateCanvasPlacement();
+    // OnResize when the output's size is not the one placed for (checked as each frame begins).
+    void FollowOutputSize();
+    // The window's (or surface's) size in pixels, whatever target is set.
+    bool OutputSize(int& width, int& height) const;
     // The digest of a draw call: which call, its picture's stamp, its colour and its part of the picture.
     void DigestDraw(int call, const Texture* texture, Color color, UvRect uv);
     bool EnsureFrameTarget();
