@@ -156,6 +156,24 @@ bool Renderer::Open(const RendererOptions& options) {
     return true;
 }
 
+namespace {
+
+// Whether an OpenGL renderer's GL is a software rasterizer (its context is current once made).
+bool IsSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return false;
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos || gl.find("Software Rasterizer") != gl.npos;
+}
+
+}  // namespace
+
 bool Renderer::OpenWindow(const RendererOptions& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // These drivers show nothing: the surface of the headless mode serves better.
@@ -183,6 +201,14 @@ bool Renderer::OpenWindow(const RendererOptions& options) {
     Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is kept as it is.
+    if (_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsSoftwareGl(_renderer)) {
+        // A GL drawn by the CPU (Mesa's llvmpipe where there is no GPU, as under Xvfb) spends about
+        // twice the CPU a frame of SDL's own software renderer, on some thirty threads.
+        Log::Info("The OpenGL renderer is drawn in software; SDL's software renderer is used instead");
+        SDL_DestroyRenderer(_renderer);
+        _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_SOFTWARE);
+    }
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
     if (!_renderer) {
         SDL_DestroyWindow(_window);
