@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/CanvasSpace.h"
 #include "engine/log/Log.h"
@@ -207,6 +208,8 @@ bool Renderer::OpenWindow(const RendererOptions& options) {
         // twice the CPU a frame of SDL's own software renderer, on some thirty threads.
         Log::Info("The OpenGL renderer is drawn in software; SDL's software renderer is used instead");
         SDL_DestroyRenderer(_renderer);
+        // Nor is the window's surface shown through that GL (SDL's default on X11).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _renderer = SDL_CreateRenderer(_window, -1, rendererFlags | SDL_RENDERER_SOFTWARE);
     }
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
@@ -335,6 +338,7 @@ void Renderer::ApplyTarget() {
     Texture* target = !_targets.empty() ? _targets.back() : _frameTarget.get();
     SDL_SetRenderTarget(_renderer, target ? target->sdl() : nullptr);
     if (!_targets.empty()) {
+        _clipEmpty = false;
         _scale = 1.0f;
         _offsetX = 0.0f;
         _offsetY = 0.0f;
@@ -344,13 +348,19 @@ void Renderer::ApplyTarget() {
         _offsetX = _canvasOffsetX;
         _offsetY = _canvasOffsetY;
         _pixelHeight = static_cast<float>(_screenHeight);
+        // Back on the frame from a target: its clip (and the redrawn area) hold again.
+        if (_frameClip) SetClipRect(_clipRect);
     }
 }
 
 bool Renderer::PushTarget(Texture* target) {
     if (_digest) {
-        _digest->Add(8);
-        _digest->Add(target ? target->stamp() : 0);
+        _callDigest = {};
+        Dig(8);
+        Dig(target ? target->stamp() : 0);
+        EndStateCall();
+        // What is drawn into a target is not on the screen where it is drawn.
+        ++_digestDepth;
         return target && target->isTarget();
     }
     if (!_renderer || !target || !target->isTarget() || !target->sdl()) {
@@ -367,14 +377,23 @@ bool Renderer::PushTarget(Texture* target) {
 
 void Renderer::PopTarget() {
     if (_digest) {
-        _digest->Add(9);
+        _callDigest = {};
+        Dig(9);
+        EndStateCall();
+        _digestDepth = std::max(0, _digestDepth - 1);
         return;
     }
     if (!_targets.empty()) _targets.pop_back();
     ApplyTarget();
 }
 
-void Renderer::BeginDigest() { _digest.emplace(); }
+void Renderer::BeginDigest() {
+    // Outside the digest: a new size makes a new frame target, which is drawn into at once.
+    FollowOutputSize();
+    _digest.emplace();
+    _calls.clear();
+    _digestDepth = 0;
+}
 
 void Renderer::Invalidate() {
     static std::atomic<uint64_t> next{1};
@@ -384,46 +403,127 @@ void Renderer::Invalidate() {
 uint64_t Renderer::EndDigest() {
     const uint64_t digest = _digest ? _digest->value() : 0;
     _digest.reset();
+    _changed = ChangedArea();
     return digest;
 }
 
+std::optional<SDL_Rect> Renderer::ChangedArea() const {
+    // Only a frame of the same calls, in the same order, after one drawn by BeginChangedFrame.
+    if (!_drawnCallsValid || _drawnCalls.size() != _calls.size()) return std::nullopt;
+    SDL_Rect changed{0, 0, 0, 0};
+    for (size_t i = 0; i < _calls.size(); ++i) {
+        const DigestCall& now = _calls[i];
+        const DigestCall& before = _drawnCalls[i];
+        if (now.hash == before.hash) continue;
+        // A changed clip, target or frame: what it touches is not known here.
+        if (!now.onScreen || !before.onScreen) return std::nullopt;
+        for (const SDL_Rect& area : {now.area, before.area}) {
+            if (SDL_RectEmpty(&changed)) {
+                changed = area;
+            } else {
+                SDL_UnionRect(&changed, &area, &changed);
+            }
+        }
+    }
+    const SDL_Rect screen{0, 0, _screenWidth, _screenHeight};
+    if (!SDL_IntersectRect(&changed, &screen, &changed)) return SDL_Rect{0, 0, 0, 0};
+    return changed;
+}
+
+void Renderer::BeginChangedFrame(Color clear) {
+    std::optional<SDL_Rect> area = std::exchange(_changed, std::nullopt);
+    // A change over most of the screen costs about what the whole frame does.
+    const bool partial = area && area->w > 0 && area->h > 0 && !_digest && !_headless && _renderer &&
+                         static_cast<double>(area->w) * area->h < PARTIAL_SHARE * _screenWidth * _screenHeight;
+    if (!partial) {
+        BeginFrame(clear);
+    } else {
+        BeginFrameIn(clear, *area);
+    }
+    _drawnCalls = _calls;
+    _drawnCallsValid = true;
+}
+
 void Renderer::DigestDraw(int call, const Texture* texture, Color color, UvRect uv) {
-    _digest->Add(call);
-    _digest->Add(texture ? texture->stamp() : 0);
+    _callDigest = {};
+    Dig(call);
+    Dig(texture ? texture->stamp() : 0);
     // A picture on a screen left standing is in use, though the frame is not drawn again.
     if (texture) texture->_used = true;
-    _digest->Add(color);
-    _digest->Add(uv);
+    Dig(color);
+    Dig(uv);
+}
+
+void Renderer::EndCall(std::span<const Vector2> points, float reach) {
+    DigestCall call;
+    call.hash = _callDigest.value();
+    call.onScreen = _digestDepth == 0 && !points.empty();
+    if (call.onScreen) {
+        float x0 = ToPixelX(points[0].x), x1 = x0, y0 = ToPixelY(points[0].y), y1 = y0;
+        for (Vector2 p : points) {
+            x0 = std::min(x0, ToPixelX(p.x));
+            x1 = std::max(x1, ToPixelX(p.x));
+            y0 = std::min(y0, ToPixelY(p.y));
+            y1 = std::max(y1, ToPixelY(p.y));
+        }
+        // Smoothing and antialiased edges reach a pixel or two past the geometry.
+        const float pad = reach * _scale + CHANGE_PAD;
+        call.area = {static_cast<int>(std::floor(x0 - pad)), static_cast<int>(std::floor(y0 - pad)),
+                     static_cast<int>(std::ceil(x1 - x0 + 2 * pad)) + 1, static_cast<int>(std::ceil(y1 - y0 + 2 * pad)) + 1};
+    }
+    _calls.push_back(call);
+}
+
+void Renderer::EndStateCall() {
+    _calls.push_back({_callDigest.value(), {}, false});
 }
 
 void Renderer::BeginFrame(Color clear) {
-    FollowOutputSize();
     if (_digest) {
-        _digest->Add(_epoch);
-        _digest->Add(std::array<int, 2>{_screenWidth, _screenHeight});
-        _digest->Add(clear);
+        _callDigest = {};
+        Dig(_epoch);
+        Dig(std::array<int, 2>{_screenWidth, _screenHeight});
+        Dig(clear);
+        EndStateCall();
         return;
     }
+    FollowOutputSize();
+    // A frame begun here may draw anything: the next changed frame is drawn whole.
+    _drawnCallsValid = false;
+    BeginFrameIn(clear, std::nullopt);
+}
+
+void Renderer::BeginFrameIn(Color clear, std::optional<SDL_Rect> area) {
     if (!_renderer) return;
     ++_framesBegun;
     _drawCalls = 0;
     _targets.clear();
+    _frameClip = area;
+    _redrawn = area;
     ApplyTarget();
     SetClipRect(std::nullopt);
     _clipPolygon.clear();
     const SDL_Color c = ToSdl(clear);
     const bool letterboxed = _canvasOffsetX >= 0.5f || _canvasOffsetY >= 0.5f;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    // The clear stays inside the redrawn area (SDL's clip holds fills; a clear it does not).
+    auto fill = [this, area] {
+        if (area) {
+            SDL_RenderFillRect(_renderer, &*area);
+        } else {
+            SDL_RenderClear(_renderer);
+        }
+    };
     if (letterboxed) {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
+        fill();
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         const SDL_FRect canvas{_canvasOffsetX, _screenHeight - _canvasOffsetY - CANVAS_HEIGHT * _canvasScale,
                                CANVAS_WIDTH * _canvasScale, CANVAS_HEIGHT * _canvasScale};
         SDL_RenderFillRectF(_renderer, &canvas);
     } else {
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(_renderer);
+        fill();
     }
 }
 
@@ -433,9 +533,13 @@ void Renderer::Present() {
     if (_frameTarget && _frameTarget->sdl()) {
         SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _frameTarget->sdl(), nullptr, nullptr);
+        // The software renderer's window keeps its pixels: only the redrawn area is copied. A GPU's
+        // back buffer is not kept between frames, so it gets the whole frame.
+        const SDL_Rect* part = _software && _frameClip ? &*_frameClip : nullptr;
+        SDL_RenderCopy(_renderer, _frameTarget->sdl(), part, part);
     }
     SDL_RenderPresent(_renderer);
+    _frameClip.reset();
     ApplyTarget();
 }
 
@@ -475,10 +579,12 @@ std::optional<Image> Renderer::ReadFrame() const {
 void Renderer::DrawRect(const Texture* texture, const Rect& rect, Color color, UvRect uv) {
     if (_digest) {
         DigestDraw(1, texture, color, uv);
-        _digest->Add(rect);
+        Dig(rect);
+        const std::array<Vector2, 2> corners{Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y + rect.height}};
+        EndCall(corners);
         return;
     }
-    if (!_renderer || color.a <= 0.0f) return;
+    if (!_renderer || color.a <= 0.0f || _clipEmpty) return;
     if (!_clipPolygon.empty()) {
         DrawQuadClipped(texture, RenderQuad::FromRect(rect), color, uv, {});
         return;
@@ -719,7 +825,8 @@ bool Renderer::FillPolygonSurface(const Texture* texture, const RenderQuad& quad
 void Renderer::DrawQuad(const Texture* texture, const RenderQuad& quad, Color color, UvRect uv) {
     if (_digest) {
         DigestDraw(2, texture, color, uv);
-        _digest->Add(quad);
+        Dig(quad);
+        EndCall(quad.corners);
         return;
     }
     if (quad.IsUprightRect()) {
@@ -735,11 +842,12 @@ void Renderer::DrawQuadClipped(const Texture* texture, const RenderQuad& quad, C
                                UvRect uv, std::span<const Vector2> clipPolygon) {
     if (_digest) {
         DigestDraw(3, texture, color, uv);
-        _digest->Add(quad);
-        _digest->Add(clipPolygon);
+        Dig(quad);
+        Dig(clipPolygon);
+        EndCall(quad.corners);
         return;
     }
-    if (color.a <= 0.0f) return;
+    if (color.a <= 0.0f || _clipEmpty) return;
     // Anticlockwise from the bottom-left; v runs downwards in the texture.
     std::vector<RenderVertex> polygon{
         {quad.corners[0], color, uv.u0, uv.v1},
@@ -768,11 +876,15 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const RenderVertex
                             std::span<const int> indices) {
     if (_digest) {
         DigestDraw(4, texture, {}, {});
-        _digest->Add(vertices);
-        _digest->Add(indices);
+        Dig(vertices);
+        Dig(indices);
+        std::vector<Vector2> points;
+        points.reserve(vertices.size());
+        for (const RenderVertex& v : vertices) points.push_back(v.position);
+        EndCall(points);
         return;
     }
-    if (!_renderer || vertices.empty()) return;
+    if (!_renderer || vertices.empty() || _clipEmpty) return;
     if (texture && !texture->sdl()) return;
     const size_t count = indices.empty() ? vertices.size() : indices.size();
     for (int index : indices) {
@@ -822,8 +934,10 @@ void Renderer::SubmitGeometry(const Texture* texture, std::span<const RenderVert
 
 void Renderer::SetClipPolygon(std::span<const Vector2> polygon) {
     if (_digest) {
-        _digest->Add(7);
-        _digest->Add(polygon);
+        _callDigest = {};
+        Dig(7);
+        Dig(polygon);
+        EndStateCall();
         return;
     }
     _clipPolygon.assign(polygon.begin(), polygon.end());
@@ -832,11 +946,12 @@ void Renderer::SetClipPolygon(std::span<const Vector2> polygon) {
 void Renderer::DrawPolyline(std::span<const Vector2> input, float width, Color color) {
     if (_digest) {
         DigestDraw(5, nullptr, color, {});
-        _digest->Add(width);
-        _digest->Add(input);
+        Dig(width);
+        Dig(input);
+        EndCall(input, width);
         return;
     }
-    if (width <= 0.0f || color.a <= 0.0f) return;
+    if (width <= 0.0f || color.a <= 0.0f || _clipEmpty) return;
     // A finger resting in place repeats its point; repeated points have no direction.
     std::vector<Vector2> points;
     for (const Vector2& p : input) {
@@ -885,23 +1000,28 @@ void Renderer::DrawPolyline(std::span<const Vector2> input, float width, Color c
 
 void Renderer::SetClipRect(std::optional<Rect> rect) {
     if (_digest) {
-        _digest->Add(6);
-        _digest->Add(rect.has_value());
-        if (rect) _digest->Add(*rect);
+        _callDigest = {};
+        Dig(6);
+        Dig(rect.has_value());
+        if (rect) Dig(*rect);
+        EndStateCall();
         return;
     }
     if (!_renderer) return;
-    if (!rect) {
-        _clipPixels.reset();
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        return;
+    _clipRect = rect;
+    // On the frame itself a partly redrawn frame stays inside its area.
+    const std::optional<SDL_Rect> frame = _targets.empty() ? _frameClip : std::nullopt;
+    std::optional<SDL_Rect> clip = frame;
+    if (rect) {
+        SDL_Rect own{static_cast<int>(std::floor(ToPixelX(rect->x))), static_cast<int>(std::floor(ToPixelY(rect->y + rect->height))),
+                     static_cast<int>(std::ceil(rect->width * _scale)), static_cast<int>(std::ceil(rect->height * _scale))};
+        if (frame && !SDL_IntersectRect(&own, &*frame, &own)) own = {frame->x, frame->y, 0, 0};
+        clip = own;
     }
-    const SDL_Rect clip{static_cast<int>(std::floor(ToPixelX(rect->x))),
-                        static_cast<int>(std::floor(ToPixelY(rect->y + rect->height))),
-                        static_cast<int>(std::ceil(rect->width * _scale)),
-                        static_cast<int>(std::ceil(rect->height * _scale))};
     _clipPixels = clip;
-    SDL_RenderSetClipRect(_renderer, &clip);
+    // SDL may take a clip of no size for none at all: nothing is drawn then, by this renderer.
+    _clipEmpty = clip && (clip->w <= 0 || clip->h <= 0);
+    SDL_RenderSetClipRect(_renderer, clip ? &*clip : nullptr);
 }
 
 }  // namespace Engine

@@ -46,6 +46,10 @@ class Renderer {
 public:
     static constexpr float CANVAS_WIDTH = CanvasSpace::REFERENCE_WIDTH;
     static constexpr float CANVAS_HEIGHT = CanvasSpace::REFERENCE_HEIGHT;
+    // Pixels around a changed call's geometry that its smoothed edges may reach.
+    static constexpr float CHANGE_PAD = 2.0f;
+    // Past this share of the output changed, the whole frame is drawn.
+    static constexpr double PARTIAL_SHARE = 0.6;
 
     Renderer() = default;
     ~Renderer();
@@ -111,6 +115,13 @@ public:
     // changes after the output was resized or Invalidate was called.
     void BeginDigest();
     uint64_t EndDigest();
+    // After EndDigest: begins the frame digested, redrawing only the area its changed calls cover
+    // (their places in this frame and in the last one drawn this way), or all of it when that
+    // cannot be told (other calls, a changed clip or target, a frame begun elsewhere) or most of
+    // the screen changed. Headless frames are always drawn whole.
+    void BeginChangedFrame(Color clear = Color::Black());
+    // The part of the output the last frame begun redrew (pixels, top-left origin); nullopt: all.
+    std::optional<SDL_Rect> redrawnArea() const { return _redrawn; }
     // The window's pixels may have been lost (uncovered, restored): the next digest differs from
     // every digest before it, of this renderer or any other.
     void Invalidate();
@@ -126,6 +137,24 @@ private:
     void FollowOutputSize();
     // The window's (or surface's) size in pixels, whatever target is set.
     bool OutputSize(int& width, int& height) const;
+    void BeginFrameIn(Color clear, std::optional<SDL_Rect> area);
+    // One digested call: its own digest and, for a draw on the screen, the pixels it may touch.
+    struct DigestCall {
+        uint64_t hash = 0;
+        SDL_Rect area{0, 0, 0, 0};
+        bool onScreen = false;
+    };
+    template <class T>
+    void Dig(const T& value) {
+        _digest->Add(value);
+        _callDigest.Add(value);
+    }
+    // Ends the draw call digested since DigestDraw: its area is the bounds of `points` (current
+    // space) widened by `reach` units.
+    void EndCall(std::span<const Vector2> points, float reach = 0.0f);
+    // Ends a clip, target or frame call.
+    void EndStateCall();
+    std::optional<SDL_Rect> ChangedArea() const;
     // The digest of a draw call: which call, its picture's stamp, its colour and its part of the picture.
     void DigestDraw(int call, const Texture* texture, Color color, UvRect uv);
     bool EnsureFrameTarget();
@@ -178,9 +207,25 @@ private:
     int _drawCalls = 0;
     // The clip rectangle in SDL pixels, when one is set.
     std::optional<SDL_Rect> _clipPixels;
+    bool _clipEmpty = false;
     std::vector<Vector2> _clipPolygon;
+    // The clip asked for (current space), kept to be set again inside a redrawn area.
+    std::optional<Rect> _clipRect;
     // Set while a frame is digested rather than drawn.
     std::optional<FrameDigest> _digest;
+    // The calls of the frame being digested and their digest so far; the depth of targets
+    // pushed while digesting.
+    std::vector<DigestCall> _calls;
+    FrameDigest _callDigest;
+    int _digestDepth = 0;
+    // The calls of the last frame drawn by BeginChangedFrame (valid until a frame is begun
+    // otherwise), the area the last digest found changed, and the area a partly redrawn frame
+    // keeps to.
+    std::vector<DigestCall> _drawnCalls;
+    bool _drawnCallsValid = false;
+    std::optional<SDL_Rect> _changed;
+    std::optional<SDL_Rect> _frameClip;
+    std::optional<SDL_Rect> _redrawn;
     uint64_t _epoch = 0;
     uint64_t _framesBegun = 0;
 };

@@ -139,7 +139,7 @@ bool UIRenderer::RenderFrame() {
     // A frame that would draw what the screen shows already is not drawn: a page with nothing
     // moving costs its digest only. Any frame begun elsewhere since then may have drawn over it.
     if (_shown && _shown->digest == digest && _shown->frames == renderer->framesBegun()) return false;
-    renderer->BeginFrame(clearColor);
+    renderer->BeginChangedFrame(clearColor);
     Draw(*renderer, graphics);
     renderer->Present();
     _shown = ShownFrame{digest, renderer->framesBegun()};

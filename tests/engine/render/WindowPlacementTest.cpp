@@ -95,3 +95,42 @@ TEST_F(WindowPlacementTest, FullScreenOnA4To3ScreenShowsTheWholeCanvas) {
     EXPECT_EQ(frame.GetPixel(512, 62), BAR);
     EXPECT_EQ(frame.GetPixel(512, 705), BAR);
 }
+
+TEST_F(WindowPlacementTest, AFrameRedrawnInPartIsTheWholeFrame) {
+    Open(false);
+    SDL_SetWindowSize(renderer.window(), 800, 800);
+    Settle();
+    // A translucent cover over everything (drawn twice it would darken), a fixed block, a block
+    // that moves and a line that grows.
+    auto scene = [this](float x) {
+        renderer.DrawRect(nullptr, {0, 0, 1600, 1000}, Color{0.2f, 0.4f, 0.9f, 0.5f});
+        renderer.DrawRect(nullptr, {1200, 700, 200, 200}, ColorFromBytes(255, 0, 0));
+        renderer.DrawRect(nullptr, {x, 300, 120, 120}, ColorFromBytes(0, 160, 0));
+        const std::array<Vector2, 3> line{Vector2{200, 100}, Vector2{400, 150}, Vector2{x, 200}};
+        renderer.DrawPolyline(line, 12.0f, ColorFromBytes(20, 20, 20));
+    };
+    auto changedFrame = [&](float x) {
+        renderer.BeginDigest();
+        renderer.BeginFrame(Color::White());
+        scene(x);
+        renderer.EndDigest();
+        renderer.BeginChangedFrame(Color::White());
+        scene(x);
+        renderer.Present();
+        return *renderer.ReadFrame();
+    };
+    changedFrame(100);
+    EXPECT_FALSE(renderer.redrawnArea()) << "the first frame is drawn whole";
+    const Image part = changedFrame(500);
+    ASSERT_TRUE(renderer.redrawnArea()) << "the second frame redraws only what moved";
+    EXPECT_LT(renderer.redrawnArea()->w, 400);
+    renderer.BeginFrame(Color::White());
+    scene(500);
+    renderer.Present();
+    const Image whole = *renderer.ReadFrame();
+    ASSERT_EQ(part.width(), whole.width());
+    int different = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) different += part.GetPixel(x, y) != whole.GetPixel(x, y);
+    EXPECT_EQ(different, 0);
+}
