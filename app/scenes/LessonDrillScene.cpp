@@ -324,7 +324,7 @@ void BuildLessonDrill(Engine::Scene&) {
 
     sideBar->drawer = drawer;
     sideBar->eraseConfirm = AddConfirmPopup(
-        view, {"はなまるを けしますか？", "5かい かいた さいごの 1かいが きえます。", "やめる", "けす"});
+        view, {"はなまるを 消しますか？", "5回 書いた さいごの 1回が 消えます。", "やめる", "消す"});
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes
