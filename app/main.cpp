@@ -20,6 +20,7 @@
 #include "app/debugtools/MonkeyCommand.h"
 #include "app/debugtools/NameTagCommands.h"
 #include "app/debugtools/PageCommands.h"
+#include "app/debugtools/ParentsCommands.h"
 #include "app/debugtools/ReviewCommands.h"
 #include "app/debugtools/ServicesCommands.h"
 #include "app/debugtools/SettingsCommands.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     DebugTools::RegisterNameTagCommands();
     DebugTools::RegisterServicesCommands();
     DebugTools::RegisterPageCommands();
+    DebugTools::RegisterParentsCommands();
     DebugTools::RegisterReviewCommands();
     DebugTools::RegisterTabsCommands();
     DebugTools::RegisterMonkeyCommand();

@@ -58,7 +58,7 @@ GameSelectManager* MainPage(std::string& failure) {
 
 CommandResult ExpectPhase(const ScriptCommand& command, Engine::HeadlessDriver&) {
     if (command.args.size() != 1 || !UI::MainPagePhaseFromName(command.args[0]))
-        return CommandResult::Fail("usage: expect-phase Mainpage|KanjiSelect|InGame|PopupComplete|InLoading|InPrivacy");
+        return CommandResult::Fail("usage: expect-phase Mainpage|KanjiSelect|InGame|PopupComplete|InLoading|InPrivacy|InParents");
     std::string failure;
     GameSelectManager* main = MainPage(failure);
     if (!main) return CommandResult::Fail(failure);

@@ -2,7 +2,7 @@
 // Driver commands that play the home scene through its real paths:
 //
 //   expect-phase NAME                the main page's phase (Mainpage, KanjiSelect, InGame,
-//                                    PopupComplete, InLoading, InPrivacy)
+//                                    PopupComplete, InLoading, InPrivacy, InParents)
 //   open-game GAME LESSON [KANJI]    starts a game the way a tap in the lesson tabs does (from the
 //                                    grade page it first opens the content's tabs): GAME is
 //                                    renshuu, kakunin, yomigana, test or tsuika; LESSON 0–20;

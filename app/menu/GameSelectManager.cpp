@@ -96,6 +96,7 @@ void GameSelectManager::OnBackKey() {
         goalPopup->OnPopUpClicked();
         return;
     }
+    if (takeBackKey && takeBackKey()) return;
     switch (phase) {
         case MainPagePhase::Mainpage:
             PlayDataManager::instance()->ForceUnloadAsset();
@@ -111,6 +112,9 @@ void GameSelectManager::OnBackKey() {
             break;
         case MainPagePhase::InPrivacy:
             if (closePrivacyPage) closePrivacyPage();
+            break;
+        case MainPagePhase::InParents:
+            if (closeParentsPage) closeParentsPage();
             break;
         case MainPagePhase::InGame:
         case MainPagePhase::InLoading:
@@ -274,6 +278,10 @@ void GameSelectManager::SetSceneStatus(int id, bool isActive) {
 
 void GameSelectManager::OnPrivacyPageTriggered(bool isAvailable) {
     phase = isAvailable ? MainPagePhase::InPrivacy : MainPagePhase::Mainpage;
+}
+
+void GameSelectManager::OnParentsPageTriggered(bool isOpen) {
+    phase = isOpen ? MainPagePhase::InParents : MainPagePhase::Mainpage;
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::UI

@@ -55,6 +55,11 @@ public:
     ViewParent* mainPageView = nullptr;
     // Closes the privacy page (the back key in InPrivacy); set by the privacy page when it opens.
     std::function<void()> closePrivacyPage;
+    // Closes the parents' page (the back key in InParents); set by the page's layout.
+    std::function<void()> closeParentsPage;
+    // A card over whatever phase is shown (the parental gate) takes the back key first: true when
+    // it did. Set by its layout.
+    std::function<bool()> takeBackKey;
 
     MainPagePhase phase = MainPagePhase::Mainpage;
     Engine::Event<> OnBackToMenu;
@@ -93,6 +98,8 @@ public:
     void CheckActiveScene();
     void SetSceneStatus(int id, bool isActive);
     void OnPrivacyPageTriggered(bool isAvailable);
+    // The parents' page opened (phase InParents) or closed (Mainpage).
+    void OnParentsPageTriggered(bool isOpen);
     // What a progress button of the grade page does beside showing its tab: the content becomes
     // current, the grade page slides away and the phase becomes KanjiSelect.
     void OpenContent(int content);

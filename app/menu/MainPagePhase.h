@@ -5,7 +5,7 @@
 
 namespace Tarvesk::Omblen::Stelvane::UI {
 
-enum class MainPagePhase { Mainpage = 0, KanjiSelect = 1, InGame = 2, PopupComplete = 3, InLoading = 4, InPrivacy = 5 };
+enum class MainPagePhase { Mainpage = 0, KanjiSelect = 1, InGame = 2, PopupComplete = 3, InLoading = 4, InPrivacy = 5, InParents = 6 };
 
 constexpr std::string_view MainPagePhaseName(MainPagePhase phase) {
     switch (phase) {
@@ -15,13 +15,14 @@ constexpr std::string_view MainPagePhaseName(MainPagePhase phase) {
         case MainPagePhase::PopupComplete: return "PopupComplete";
         case MainPagePhase::InLoading: return "InLoading";
         case MainPagePhase::InPrivacy: return "InPrivacy";
+        case MainPagePhase::InParents: return "InParents";
     }
     return "Mainpage";
 }
 
 // The phase of that name; nothing for an unknown name.
 constexpr std::optional<MainPagePhase> MainPagePhaseFromName(std::string_view name) {
-    for (int value = 0; value <= static_cast<int>(MainPagePhase::InPrivacy); ++value) {
+    for (int value = 0; value <= static_cast<int>(MainPagePhase::InParents); ++value) {
         const auto phase = static_cast<MainPagePhase>(value);
         if (MainPagePhaseName(phase) == name) return phase;
     }

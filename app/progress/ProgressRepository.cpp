@@ -8,7 +8,7 @@
 namespace Tarvesk::Omblen::Stelvane::GradeProgress {
 
 ProgressRepository::ProgressRepository(Managers::PlayData& tree, ImageStoreFinder images)
-    : _tree(tree), _images(std::move(images)) {}
+    : _tree(tree), _images(std::move(images)), _activity(Engine::PreferencesStore::Default()) {}
 
 bool ProgressRepository::StoresAreReal() const { return _tree.StoresAreReal(); }
 
@@ -117,5 +117,13 @@ bool ProgressRepository::RecordAnswer(int grade, int content, int test, int prob
 }
 
 bool ProgressRepository::DeleteContent(int grade, int content) { return _tree.DeleteProgress(grade, content); }
+
+int ProgressRepository::ActiveSeconds(int grade, int game, int day) const {
+    return game < 0 ? _activity.SecondsOn(grade, day) : _activity.SecondsOn(grade, game, day);
+}
+
+bool ProgressRepository::RecordActiveSeconds(int grade, int game, int day, int seconds) {
+    return _activity.Add(grade, game, day, seconds);
+}
 
 }  // namespace Tarvesk::Omblen::Stelvane::GradeProgress

@@ -6,7 +6,8 @@
 //   a pass      = its picture, then its try count (stored once the picture is on disk);
 //   an answer   = the check's picture of the kanji (and its try count, by the caller's rule);
 //   a clear / a pin = the flag and one save of the progress file;
-//   a delete    = the preferences in one transaction, the file, then the pictures.
+//   a delete    = the preferences in one transaction, the file, then the pictures;
+//   time played = seconds added to a day's count of a game in one transaction (ActivityLog).
 // An answer's tries, clear or test answer can carry writes of a record kept beside the progress
 // (today's review of that answer, AlongsideWrites): they are one operation with it.
 // It also says whether its stores are real (StoresAreReal): an answer of "no tries" from a
@@ -18,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/progress/ActivityLog.h"
 #include "app/progress/AlongsideWrites.h"
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/KanjiAddress.h"
@@ -65,6 +67,8 @@ public:
     Picture PictureOf(const KanjiAddress& at, int kanjiTry, int width, int height);
     // The test `test` of the test content (3 test, 4 additional test); null when there is none.
     Exam* TestAt(int grade, int content, int test);
+    // Seconds the child was active in game `game` (0–4) on review day `day`; all games with -1.
+    int ActiveSeconds(int grade, int game, int day) const;
 
     // --- Changes: each is one operation; false when it was not (wholly) stored ---
     // Pass `pass` (0-based) of the practice drill written: its picture, then a try count of
@@ -86,12 +90,15 @@ public:
     bool RecordAnswer(int grade, int content, int test, int problem, bool right, const AlongsideWrites& alongside = {});
     // Clears one content's progress (0–2: flags, try counts, dates, pictures; 3–4: test records).
     bool DeleteContent(int grade, int content);
+    // Adds `seconds` of activity in game `game` to review day `day`.
+    bool RecordActiveSeconds(int grade, int game, int day, int seconds);
 
 private:
     Utilities::SaveData::ImageDataManager* Images() const { return _images ? _images() : nullptr; }
 
     Managers::PlayData& _tree;
     ImageStoreFinder _images;
+    ActivityLog _activity;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::GradeProgress

@@ -82,6 +82,7 @@ constexpr float REVIEW_STAMP_Y = 34.0f;
 
 constexpr Rect SETTINGS_RECT{40.0f, 40.0f, 96.0f, 96.0f};
 constexpr Rect PRIVACY_RECT{160.0f, 40.0f, 96.0f, 96.0f};
+constexpr Rect PARENTS_RECT{280.0f, 44.0f, 260.0f, 88.0f};
 
 // Layout values of the main page.
 constexpr Rect HEADER_RECT{0.0f, 888.0f, 1600.0f, 112.0f};
@@ -470,6 +471,7 @@ GameObject* BuildGradePage(GameObject* canvas, UI::GradeSelectManager& grade, UI
 
     UI::AddArtButton("Settings Button", SETTINGS_RECT, UI::ButtonArt::Settings, page)->clickSound = 0;  // its handler plays it
     UI::AddArtButton("Privacy Button", PRIVACY_RECT, UI::ButtonArt::Privacy, page);
+    UI::AddRoundButton("Parents Button", PARENTS_RECT, "保護者の方へ", Palette::SLATE, page, 30);
     return page;
 }
 

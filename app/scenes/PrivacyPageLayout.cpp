@@ -4,6 +4,7 @@
 
 #include "app/content/KanjiData.h"
 #include "app/menu/GameSelectManager.h"
+#include "app/parents/ParentalGate.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/scenes/LayoutHelpers.h"
 #include "app/services/BottomAdsView.h"
@@ -90,7 +91,7 @@ void BuildCredits(GameObject* panel) {
 }
 
 // The strip of links along the bottom and the brand button at its right.
-void BuildLinks(GameObject* page) {
+Services::BottomAdsView* BuildLinks(GameObject* page) {
     GameObject* strip = UI::AddPanel("Link Strip", {40.0f, 24.0f, 1520.0f, 152.0f}, page)->gameObject();
     auto* view = strip->AddComponent<Services::BottomAdsView>();
     // Every link is the same kind of button: its face is its picture.
@@ -109,11 +110,12 @@ void BuildLinks(GameObject* page) {
         Palette::TEXT;
     note->gameObject()->SetActive(false);
     view->failNote = note->gameObject();
+    return view;
 }
 
 }  // namespace
 
-void BuildPrivacyPage(GameObject* canvas, Engine::UI::Button* privacyButton, UI::GameSelectManager* main) {
+void BuildPrivacyPage(GameObject* canvas, Engine::UI::Button* privacyButton, UI::GameSelectManager* main, Parents::ParentalGate& gate) {
     GameObject* page = FillParent("Privacy Page", canvas);
     AddPicture("Paper", Engine::CanvasSpace::ReferenceRect(), Palette::PAPER, page);
     UI::AddArt("Background", Engine::CanvasSpace::ReferenceRect(), UI::ArtKeys::GradeBackground(), page);
@@ -128,7 +130,7 @@ void BuildPrivacyPage(GameObject* canvas, Engine::UI::Button* privacyButton, UI:
     Words("Privacy Text", {32.0f, 32.0f, TEXT_PANEL.width - 64.0f, TEXT_PANEL.height - 64.0f}, body, 28, Palette::TEXT, textPanel)
         ->lineSpacing = 1.25f;
     BuildCredits(UI::AddPanel("Credits Panel", CREDITS_PANEL, page)->gameObject());
-    BuildLinks(page);
+    Services::BottomAdsView* links = BuildLinks(page);
     page->SetActive(false);
 
     // The page plays the click as it opens.
@@ -141,6 +143,7 @@ void BuildPrivacyPage(GameObject* canvas, Engine::UI::Button* privacyButton, UI:
         main->OnPrivacyPageTriggered(true);
     };
     privacy->OnCloseButtonClicked += [main] { main->OnPrivacyPageTriggered(false); };
+    links->guard = [&gate, privacy](std::function<void()> open) { gate.Ask(std::move(open), [privacy] { privacy->ClosePrivacyPage(); }); };
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Scenes

@@ -25,7 +25,11 @@
 #include "app/scenes/GoalPopupLayout.h"
 #include "app/scenes/HomePages.h"
 #include "app/scenes/LayoutHelpers.h"
+#include "app/scenes/ParentalGateLayout.h"
+#include "app/scenes/ParentsPageLayout.h"
 #include "app/scenes/PrivacyPageLayout.h"
+#include "app/parents/ActivityRecorder.h"
+#include "app/parents/ParentalGate.h"
 #include "app/services/CodeHelperCrashReport.h"
 #include "app/ui/ArtKeys.h"
 #include "app/ui/ArtLibrary.h"
@@ -171,6 +175,11 @@ void BuildGradeSelect(Engine::Scene&) {
     GameObject* canvas = FillParent("Canvas");
     auto* grade = GameObject::Create("Grade Select Manager")->AddComponent<UI::GradeSelectManager>();
     auto* main = GameObject::Create("Game Select Manager")->AddComponent<UI::GameSelectManager>();
+    // The time played in each game, while a game is shown over the home scene.
+    main->gameObject()->AddComponent<Parents::ActivityRecorder>()->shownGame = [main] {
+        Managers::PlayDataManager* data = Managers::PlayDataManager::instance();
+        return main->phase == UI::MainPagePhase::InGame && data ? data->currentContentId() : -1;
+    };
 
     UI::MultitabManager* tabs = nullptr;
     GameObject* mainPage = BuildMainPage(canvas, tabs);
@@ -199,7 +208,11 @@ void BuildGradeSelect(Engine::Scene&) {
         grade->PlaySFXButton(0);
         main->CallMainMenu();
     };
-    BuildPrivacyPage(canvas, gradePage->FindChild("Privacy Button")->GetComponent<Engine::UI::Button>(), main);
+    // The gate's card lies over every page it stands in front of.
+    Parents::ParentalGate* gate = BuildParentalGate(canvas, main);
+    BuildPrivacyPage(canvas, gradePage->FindChild("Privacy Button")->GetComponent<Engine::UI::Button>(), main, *gate);
+    BuildParentsPage(canvas, gradePage->FindChild("Parents Button")->GetComponent<Engine::UI::Button>(), *gate, main);
+    gate->gameObject()->SetAsLastSibling();
     auto* scaler = canvas->AddComponent<UI::ContentLayoutScaler>();
     scaler->minAspectRatio = MIN_ASPECT_RATIO;
     scaler->contentParent = &mainPage->transform();

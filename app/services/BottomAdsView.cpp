@@ -20,9 +20,16 @@ void BottomAdsView::Start() {
         if (!buttons[i]) continue;
         buttons[i]->gameObject()->SetName(fmt::format("Link Button {0}", i + 1));
         if (auto* image = buttons[i]->gameObject()->GetComponent<Engine::UI::Image>()) image->sprite = pictures[i];
-        buttons[i]->onClick += [this, i] { OpenLink(static_cast<int>(i)); };
+        buttons[i]->onClick += [this, i] { Guarded([this, i] { OpenLink(static_cast<int>(i)); }); };
     }
-    if (brandButton) brandButton->onClick += [this] { OpenBrandLink(); };
+    if (brandButton) brandButton->onClick += [this] { Guarded([this] { OpenBrandLink(); }); };
+}
+
+void BottomAdsView::Guarded(std::function<void()> open) {
+    if (guard)
+        guard(std::move(open));
+    else
+        open();
 }
 
 namespace {

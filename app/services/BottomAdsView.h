@@ -2,7 +2,10 @@
 // The strip of link buttons on the privacy page and the brand button: each opens its web page
 // in the system browser. The buttons, their links and their pictures are lists of the layout of
 // one length; when they do not match the strip says so in the log and stays inert. A link the
-// system cannot open (no browser) says so on the page for a moment.
+// system cannot open (no browser) says so on the page for a moment. A tap on a
+// button goes through the strip's guard when it has one (the parental gate): the page opens only
+// when the guard lets it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +34,8 @@ public:
     Engine::GameObject* failNote = nullptr;
     static constexpr float FAIL_NOTE_SECONDS = 3.0f;
     static constexpr const char* FAIL_NOTE = "この たんまつでは ウェブの ページを ひらけません";
+    // Set in the layout (optional): called with the opening a tap asks for, runs it or not.
+    std::function<void(std::function<void()> open)> guard;
 
     void OpenBrandLink();
     // Opens link `index` of the list; an index outside it is logged.
@@ -41,6 +46,7 @@ protected:
 
 private:
     void Open(const std::string& link);
+    void Guarded(std::function<void()> open);
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::Services

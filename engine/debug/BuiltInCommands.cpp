@@ -393,10 +393,11 @@ CommandResult ExpectSoundTag(const ScriptCommand& command, HeadlessDriver&) {
 
 CommandResult ExpectUrl(const ScriptCommand& command, HeadlessDriver&) {
     if (auto usage = NeedArgs(command, 1, "URL"); !usage.ok) return usage;
-    const std::string expected = command.Joined(0);
+    const std::string joined = command.Joined(0);
+    const std::string expected = joined == "none" ? std::string() : joined;
     const std::string& found = Platform::lastOpenedUrl();
     if (found != expected)
-        return CommandResult::Fail(fmt::format("expected the link {0}, found {1}", expected, found.empty() ? "none opened" : found));
+        return CommandResult::Fail(fmt::format("expected the link {0}, found {1}", joined, found.empty() ? "none opened" : found));
     return CommandResult::Ok();
 }
 

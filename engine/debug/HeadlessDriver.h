@@ -36,7 +36,7 @@
 //                           extension: at least one, or exactly COUNT; CLIP "any" counts all
 //   expect-sound-tag CLIP KEY VALUE  the clip last started under that name carries the Vorbis
 //                           comment KEY=VALUE (KEY in any case): which recording was heard
-//   expect-url URL          the link the app opened last
+//   expect-url URL          the link the app opened last (none: no link opened this run)
 //   expect-quit             the app has asked to quit; the run ends here with success
 //
 // A failing expect-… (or a bad command) ends the run with exit code 1 and says what was found;

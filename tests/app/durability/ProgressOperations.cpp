@@ -9,6 +9,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/progress/ActivityLog.h"
 #include "app/progress/Constant.h"
 #include "app/progress/ExamScore.h"
 #include "app/progress/ImageDataManager.h"
@@ -32,7 +33,7 @@ constexpr int GRADE = Utilities::Constant::CURRENT_GRADE;
 constexpr int TRIES = 5;
 constexpr int TESTS = 20;
 constexpr int PROBLEMS = 20;
-constexpr const char* KIND_NAMES[] = {"clear", "pin", "pass", "setting", "answer", "nametag", "delete", "review", "check"};
+constexpr const char* KIND_NAMES[] = {"clear", "pin", "pass", "setting", "answer", "nametag", "delete", "review", "check", "activity"};
 
 // Reviews of the first lesson's kanji on days from 2026-05-11 on, read back as on 2026-06-20.
 const std::string REVIEW_KANJI[] = {"案", "愛", "以", "衣", "位", "茨", "印", "英", "栄", "媛"};
@@ -40,6 +41,10 @@ constexpr std::int64_t REVIEW_FIRST_DAY = 1778500800;
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
 constexpr int REVIEW_DAYS = 30;
 constexpr std::int64_t REVIEW_NOW = REVIEW_FIRST_DAY + (REVIEW_DAYS + 10) * SECONDS_PER_DAY;
+// Time played on a few days, in each game.
+constexpr int ACTIVITY_FIRST_DAY = 20584;
+constexpr int ACTIVITY_DAYS = 3;
+constexpr int ACTIVITY_GAMES = GradeProgress::ActivityLog::GAMES;
 
 bool IsReviewKanji(const std::string& kanji) { return std::ranges::find(REVIEW_KANJI, kanji) != std::end(REVIEW_KANJI); }
 
@@ -108,6 +113,28 @@ bool CheckReviews(const std::vector<ProgressOperation>& acknowledged, const Prog
     return cutOffStored;
 }
 
+// Every day's count of time played is the sum of the acknowledged additions (with the cut-off one
+// or without it). Returns whether the cut-off addition is in.
+bool CheckActivity(const std::vector<ProgressOperation>& acknowledged, const ProgressOperation* inFlight,
+                   std::vector<std::string>& faults) {
+    std::map<std::pair<int, int>, int> expected;
+    for (const ProgressOperation& op : acknowledged)
+        if (op.kind == Kind::Activity) expected[{op.content, op.lesson}] += op.value;
+    GradeProgress::ActivityLog log(Engine::PreferencesStore::Default());
+    bool cutOffStored = false;
+    for (int game = 0; game < ACTIVITY_GAMES; ++game)
+        for (int day = 0; day < ACTIVITY_DAYS; ++day) {
+            const int stored = log.SecondsOn(GRADE, game, ACTIVITY_FIRST_DAY + day);
+            const int sum = expected[{game, day}];
+            const bool cutOffHere = inFlight && inFlight->kind == Kind::Activity && inFlight->content == game && inFlight->lesson == day;
+            if (cutOffHere && stored == sum + inFlight->value)
+                cutOffStored = true;
+            else if (stored != sum)
+                faults.push_back(fmt::format("game {0} was played {1} s on day {2}, not {3} s", game, stored, day, sum));
+        }
+    return cutOffStored;
+}
+
 }  // namespace
 
 std::string ProgressOperation::ToLine() const {
@@ -130,8 +157,8 @@ ProgressOperation ProgressOperation::Random(std::mt19937& random) {
     auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     ProgressOperation operation;
     // Deletes are rare, as they are in play.
-    const int roll = pick(125);
-    operation.kind = roll >= 115 ? Kind::Check : roll >= 100 ? Kind::Review : roll < 25 ? Kind::Clear : roll < 40 ? Kind::Pin : roll < 65 ? Kind::Pass
+    const int roll = pick(135);
+    operation.kind = roll >= 125 ? Kind::Activity : roll >= 115 ? Kind::Check : roll >= 100 ? Kind::Review : roll < 25 ? Kind::Clear : roll < 40 ? Kind::Pin : roll < 65 ? Kind::Pass
                    : roll < 75 ? Kind::Setting : roll < 92 ? Kind::Answer : roll < 97 ? Kind::Nametag : Kind::Delete;
     operation.content = pick(3);
     operation.lesson = pick(21);
@@ -162,6 +189,12 @@ ProgressOperation ProgressOperation::Random(std::mt19937& random) {
             operation.lesson = 0;
             operation.kanji = pick(static_cast<int>(std::size(REVIEW_KANJI)));
             operation.value = pick(4);
+            break;
+        case Kind::Activity:
+            operation.content = pick(ACTIVITY_GAMES);
+            operation.lesson = pick(ACTIVITY_DAYS);
+            operation.kanji = 0;
+            operation.value = 1 + pick(120);
             break;
         default: break;
     }
@@ -217,6 +250,8 @@ bool Perform(Managers::PlayData& data, const ProgressOperation& op) {
             if (!review) return false;
             return op.value == 0 ? progress.SetCleared(at, true, *review) : progress.RecordTries(at, op.value, *review);
         }
+        case Kind::Activity:
+            return GradeProgress::ActivityLog(Engine::PreferencesStore::Default()).Add(GRADE, op.content, ACTIVITY_FIRST_DAY + op.lesson, op.value);
     }
     return false;
 }
@@ -251,6 +286,7 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
                 if (op.value == 0) cleared[at] = true;
                 else checkTries[at] = op.value;
                 break;
+            case Kind::Activity: break;
             case Kind::Delete:
                 std::erase_if(checkTries, [&](const auto& entry) { return std::get<0>(entry.first) == op.content; });
                 for (auto& [address, flag] : cleared)
@@ -338,8 +374,10 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder,
             faults.push_back(fmt::format("the tries of content {0} lesson {1} kanji {2} are {3}, not {4}", std::get<0>(at),
                                          std::get<1>(at), std::get<2>(at), kanji->totalClear, expected));
     }
-    // A review made again would be a second row: the one cut off is made only when it is not in.
-    if (inFlight && !cutOffReviewStored && !Perform(data, *inFlight)) faults.push_back("the cut-off " + inFlight->ToLine() + " could not be made again");
+    // A review or a time played made again would count twice: the one cut off is made only when it
+    // is not in.
+    const bool cutOffActivityStored = CheckActivity(acknowledged, inFlight, faults);
+    if (inFlight && !cutOffReviewStored && !cutOffActivityStored && !Perform(data, *inFlight)) faults.push_back("the cut-off " + inFlight->ToLine() + " could not be made again");
     return faults;
 }
 

@@ -14,14 +14,15 @@ namespace Tarvesk::Omblen::Stelvane::Testing {
 
 struct ProgressOperation {
     // Check: a kanji check's answer and its review as one operation of the progress repository.
-    enum class Kind { Clear, Pin, Pass, Setting, Answer, Nametag, Delete, Review, Check };
+    enum class Kind { Clear, Pin, Pass, Setting, Answer, Nametag, Delete, Review, Check, Activity };
     Kind kind = Kind::Clear;
     int content = 0;  // Clear, Pin, Pass, Delete (0–2), Check (1); the setting (0–2) for Setting; the item kind
-                      // for Review
-    int lesson = 0;   // Clear, Pin, Pass, Check (0); the test for Answer; the day for Review
+                      // for Review; the game (0–4) for Activity
+    int lesson = 0;   // Clear, Pin, Pass, Check (0); the test for Answer; the day for Review and Activity
     int kanji = 0;    // Clear, Pin, Pass, Check; the problem for Answer; the kanji for Review
     int value = 0;    // the flag (Clear, Pin, Setting, Answer), the try (Pass), the tag's shade (Nametag),
-                      // the rating (Review), the tries of a wrong answer or 0 for a right one (Check)
+                      // the rating (Review), the tries of a wrong answer or 0 for a right one (Check),
+                      // the seconds played (Activity)
 
     std::string ToLine() const;
     // False for a line that is not an operation.
