@@ -27,6 +27,19 @@ int ActivityLog::SecondsOn(int grade, int game, int day) const {
     return std::clamp(_preferences.GetInt(Key(grade, day, game)), 0, SECONDS_PER_DAY);
 }
 
+bool ActivityLog::AddCleared(int grade, int game, int day) {
+    if (game < 0 || game >= GAMES) return false;
+    const std::string key = Key(grade, day, game) + ".Cleared";
+    return _preferences.InTransaction([&] { return _preferences.SetInt(key, std::max(0, _preferences.GetInt(key)) + 1); });
+}
+
+int ActivityLog::ClearedOn(int grade, int game, int day) const {
+    if (game >= 0) return std::max(0, _preferences.GetInt(Key(grade, day, game) + ".Cleared"));
+    int total = 0;
+    for (int each = 0; each < GAMES; ++each) total += ClearedOn(grade, each, day);
+    return total;
+}
+
 int ActivityLog::SecondsOn(int grade, int day) const {
     int total = 0;
     for (int game = 0; game < GAMES; ++game) total += SecondsOn(grade, game, day);

@@ -4,7 +4,8 @@
 // the rest of the progress (ProgressRepository owns it) and as safely: each addition is one
 // transaction of the store, so after a kill a day's count is either before or after it.
 //
-// Keys are "Activity.{grade}.{day}.{game}" holding whole seconds, a day as the review day counts
+// Keys are "Activity.{grade}.{day}.{game}" holding whole seconds, and the same with ".Cleared"
+// the kanji cleared that day in that game; a day as the review day counts
 // (days since 1970-01-01, starting at 4:00 local time), a game as a content id 0–4. Days are
 // stored as they come: a clock moved back adds to an earlier day, never a negative time.
 #include <string>
@@ -30,6 +31,10 @@ public:
     int SecondsOn(int grade, int game, int day) const;
     // All games of the day.
     int SecondsOn(int grade, int day) const;
+    // One more kanji cleared in the game on the day.
+    bool AddCleared(int grade, int game, int day);
+    // Kanji cleared on the day in the game; all games with -1.
+    int ClearedOn(int grade, int game, int day) const;
 
     static std::string Key(int grade, int day, int game);
 

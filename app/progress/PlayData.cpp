@@ -285,7 +285,11 @@ bool PlayData::SetKanjiAsPinned(int index, bool isPinned) {
 }
 
 bool PlayData::SetKanjiCleared(int grade, int content, int lesson, int index, bool value) {
-    return SetKanjiFlag(grade, content, lesson, index, &Kanji::isCleared, value);
+    const Kanji* kanji = FindKanji(grade, content, lesson, index);
+    const bool newly = value && kanji && !kanji->isCleared;
+    const bool stored = SetKanjiFlag(grade, content, lesson, index, &Kanji::isCleared, value);
+    if (stored && newly && onNewlyCleared) onNewlyCleared(grade, content);
+    return stored;
 }
 
 bool PlayData::SetKanjiCleared(int grade, int content, int lesson, int index, bool value,
@@ -295,9 +299,14 @@ bool PlayData::SetKanjiCleared(int grade, int content, int lesson, int index, bo
     if (!kanji) return false;
     auto& store = Engine::PreferencesStore::Default();
     const std::string key = PendingClearsKey(grade);
+    const bool newly = value && !kanji->isCleared;
     const bool stored = store.InTransaction([&] {
-        return alongside.Write() &&
-               store.SetString(key, store.GetString(key) + fmt::format("{0} {1} {2} {3}\n", content, lesson, index, value ? 1 : 0));
+        if (!alongside.Write() ||
+            !store.SetString(key, store.GetString(key) + fmt::format("{0} {1} {2} {3}\n", content, lesson, index, value ? 1 : 0)))
+            return false;
+        // The day's count of kanji cleared joins the same transaction.
+        if (newly && onNewlyCleared) onNewlyCleared(grade, content);
+        return true;
     });
     if (!stored) {
         Engine::Log::Error("The clear of kanji [{0}][{1}][{2}][{3}] was not stored: the preferences store did not take it",

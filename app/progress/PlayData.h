@@ -4,6 +4,7 @@
 // game reads and changes progress through it. Plain logic; the manager component adds the content
 // loader and the image store (see InitContentLoader and RemoveTexture).
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -72,6 +73,9 @@ public:
     // the save leaves the note, and the next start sets the flag from it: neither is lost. False
     // when the transaction was refused (nothing changed) or the save failed (the note stays).
     bool SetKanjiCleared(int grade, int content, int lesson, int index, bool value, const GradeProgress::AlongsideWrites& alongside);
+    // Told of every kanji that becomes cleared and is stored so (the progress repository counts
+    // the kanji cleared a day).
+    std::function<void(int grade, int content)> onNewlyCleared;
     bool SetKanjiPinned(int grade, int content, int lesson, int index, bool value);
     // Stores try `id` (0-based) of a kanji of the current content as written; false when there is
     // no such kanji or the count was not stored.

@@ -8,7 +8,11 @@
 namespace Tarvesk::Omblen::Stelvane::GradeProgress {
 
 ProgressRepository::ProgressRepository(Managers::PlayData& tree, ImageStoreFinder images)
-    : _tree(tree), _images(std::move(images)), _activity(Engine::PreferencesStore::Default()) {}
+    : _tree(tree), _images(std::move(images)), _activity(Engine::PreferencesStore::Default()) {
+    _tree.onNewlyCleared = [this](int grade, int content) {
+        if (_today) _activity.AddCleared(grade, content, _today());
+    };
+}
 
 bool ProgressRepository::StoresAreReal() const { return _tree.StoresAreReal(); }
 
@@ -121,6 +125,8 @@ bool ProgressRepository::DeleteContent(int grade, int content) { return _tree.De
 int ProgressRepository::ActiveSeconds(int grade, int game, int day) const {
     return game < 0 ? _activity.SecondsOn(grade, day) : _activity.SecondsOn(grade, game, day);
 }
+
+int ProgressRepository::ClearedOn(int grade, int game, int day) const { return _activity.ClearedOn(grade, game, day); }
 
 bool ProgressRepository::RecordActiveSeconds(int grade, int game, int day, int seconds) {
     return _activity.Add(grade, game, day, seconds);

@@ -7,7 +7,8 @@
 //   an answer   = the check's picture of the kanji (and its try count, by the caller's rule);
 //   a clear / a pin = the flag and one save of the progress file;
 //   a delete    = the preferences in one transaction, the file, then the pictures;
-//   time played = seconds added to a day's count of a game in one transaction (ActivityLog).
+//   time played = seconds added to a day's count of a game in one transaction (ActivityLog), and
+//                 each kanji newly cleared counted for its day the same way.
 // An answer's tries, clear or test answer can carry writes of a record kept beside the progress
 // (today's review of that answer, AlongsideWrites): they are one operation with it.
 // It also says whether its stores are real (StoresAreReal): an answer of "no tries" from a
@@ -49,8 +50,13 @@ public:
     // stores its count alone.
     using ImageStoreFinder = std::function<Utilities::SaveData::ImageDataManager*()>;
 
+    // Today as a review day (days since 1970-01-01, from 4:00): the app's clock.
+    using Today = std::function<int()>;
+
     // Over the play data that holds the tree and its file.
     ProgressRepository(Managers::PlayData& tree, ImageStoreFinder images);
+    // The clock the day's counts go by; until it is set, no kanji cleared is counted for a day.
+    void SetToday(Today today) { _today = std::move(today); }
 
     // --- Questions ---
     // The preferences store is on disk and the progress was read from its file this run.
@@ -69,6 +75,8 @@ public:
     Exam* TestAt(int grade, int content, int test);
     // Seconds the child was active in game `game` (0–4) on review day `day`; all games with -1.
     int ActiveSeconds(int grade, int game, int day) const;
+    // Kanji that became cleared in game `game` on review day `day`; all games with -1.
+    int ClearedOn(int grade, int game, int day) const;
 
     // --- Changes: each is one operation; false when it was not (wholly) stored ---
     // Pass `pass` (0-based) of the practice drill written: its picture, then a try count of
@@ -99,6 +107,7 @@ private:
     Managers::PlayData& _tree;
     ImageStoreFinder _images;
     ActivityLog _activity;
+    Today _today;
 };
 
 }  // namespace Tarvesk::Omblen::Stelvane::GradeProgress

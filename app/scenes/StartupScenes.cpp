@@ -21,6 +21,7 @@
 #include "app/progress/ImageDataManager.h"
 #include "app/progress/PlayDataManager.h"
 #include "app/review/ReviewCard.h"
+#include "app/review/ReviewClock.h"
 #include "app/progress/SaveDataManager.h"
 #include "app/scenes/GoalPopupLayout.h"
 #include "app/scenes/HomePages.h"
@@ -175,6 +176,9 @@ void BuildGradeSelect(Engine::Scene&) {
     GameObject* canvas = FillParent("Canvas");
     auto* grade = GameObject::Create("Grade Select Manager")->AddComponent<UI::GradeSelectManager>();
     auto* main = GameObject::Create("Game Select Manager")->AddComponent<UI::GameSelectManager>();
+    // The day's counts of the progress go by the app's clock, as the reviews do.
+    if (Managers::PlayDataManager* data = Managers::PlayDataManager::instance())
+        data->progress().SetToday([] { return Review::ReviewClock::Today(); });
     // The time played in each game, while a game is shown over the home scene.
     main->gameObject()->AddComponent<Parents::ActivityRecorder>()->shownGame = [main] {
         Managers::PlayDataManager* data = Managers::PlayDataManager::instance();

@@ -1,0 +1,47 @@
+#include "app/parents/ParentsFigures.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace Tarvesk::Omblen::Stelvane::Parents {
+
+bool LessonFigures::Opened() const {
+    return std::ranges::any_of(cleared, [](int n) { return n > 0; }) ||
+           std::ranges::any_of(scores, [](const std::vector<int>& s) { return !s.empty(); });
+}
+
+std::vector<DayFigures> ParentsFigures::LastDays(int count) const {
+    const size_t kept = std::min(days.size(), static_cast<size_t>(std::max(0, count)));
+    return {days.end() - static_cast<std::ptrdiff_t>(kept), days.end()};
+}
+
+int ParentsFigures::TotalSeconds(int count) const {
+    const std::vector<DayFigures> last = LastDays(count);
+    return std::accumulate(last.begin(), last.end(), 0, [](int sum, const DayFigures& d) { return sum + d.seconds; });
+}
+
+int ParentsFigures::TotalCleared(int count) const {
+    const std::vector<DayFigures> last = LastDays(count);
+    return std::accumulate(last.begin(), last.end(), 0, [](int sum, const DayFigures& d) { return sum + d.cleared; });
+}
+
+std::vector<WeakKanji> Weakest(std::vector<WeakKanji> all, int count) {
+    std::erase_if(all, [](const WeakKanji& k) { return k.wrong <= 0; });
+    std::ranges::stable_sort(all, [](const WeakKanji& a, const WeakKanji& b) {
+        if (a.wrong != b.wrong) return a.wrong > b.wrong;
+        return a.lesson != b.lesson ? a.lesson < b.lesson : a.kanji < b.kanji;
+    });
+    if (static_cast<int>(all.size()) > count) all.resize(static_cast<size_t>(std::max(0, count)));
+    return all;
+}
+
+int AxisTop(int largest) {
+    if (largest <= 0) return 0;
+    for (long step = 1;; step *= 10)
+        for (long factor : {1, 2, 5})
+            if (step * factor >= largest) return static_cast<int>(step * factor);
+}
+
+int Minutes(int seconds) { return (std::max(0, seconds) + 30) / 60; }
+
+}  // namespace Tarvesk::Omblen::Stelvane::Parents
