@@ -285,10 +285,9 @@ bool PlayData::SetKanjiAsPinned(int index, bool isPinned) {
 }
 
 bool PlayData::SetKanjiCleared(int grade, int content, int lesson, int index, bool value) {
-    const Kanji* kanji = FindKanji(grade, content, lesson, index);
-    const bool newly = value && kanji && !kanji->isCleared;
-    const bool stored = SetKanjiFlag(grade, content, lesson, index, &Kanji::isCleared, value);
-    if (stored && newly && onNewlyCleared) onNewlyCleared(grade, content);
+    bool before = false;
+    const bool stored = SetKanjiFlag(grade, content, lesson, index, &Kanji::isCleared, value, &before);
+    if (stored && value && !before && onNewlyCleared) onNewlyCleared(grade, content);
     return stored;
 }
 
@@ -322,9 +321,10 @@ bool PlayData::SetKanjiPinned(int grade, int content, int lesson, int index, boo
     return SetKanjiFlag(grade, content, lesson, index, &Kanji::isPinned, value);
 }
 
-bool PlayData::SetKanjiFlag(int grade, int content, int lesson, int index, bool Kanji::*flag, bool value) {
+bool PlayData::SetKanjiFlag(int grade, int content, int lesson, int index, bool Kanji::*flag, bool value, bool* before) {
     Kanji* kanji = FindKanji(grade, content, lesson, index);
     if (!kanji) return false;
+    if (before) *before = kanji->*flag;
     kanji->*flag = value;
     return SaveToLocal(grade);
 }

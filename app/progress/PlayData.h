@@ -127,7 +127,8 @@ protected:
     virtual bool RemoveLeftoverImages(int /*content*/) { return false; }
 
 private:
-    bool SetKanjiFlag(int grade, int content, int lesson, int index, bool GradeProgress::Kanji::*flag, bool value);
+    bool SetKanjiFlag(int grade, int content, int lesson, int index, bool GradeProgress::Kanji::*flag, bool value,
+                      bool* before = nullptr);
     GradeProgress::Kanji* FindKanji(int grade, int content, int lesson, int index);
     void InitSettingData();
     bool StoreSetting(const std::string& key, bool SettingMenu::SettingData::*field, bool value, int grade);
