@@ -164,7 +164,7 @@ ParentsReport::Result ParentsReport::Write(const std::filesystem::path& file, co
     }
     result.written = true;
     result.bytes = bytes.size();
-    result.message = fmt::format("レポートを 保存しました： {0}", file.filename().string());
+    result.message = fmt::format("保存しました： {0}", file.filename().string());
     Engine::Log::Info("The parents' report was written to {0}: {1} pages, {2} bytes", file.string(), result.pages, bytes.size());
     return result;
 }

@@ -35,7 +35,7 @@ constexpr float TAB_Y = 784.0f;
 constexpr float TAB_WIDTH = 236.0f;
 constexpr float TAB_GAP = 16.0f;
 constexpr float TAB_HEIGHT = 84.0f;
-constexpr std::array<const char*, ParentsPage::VIEWS> TAB_LABELS{"1週間", "1か月", "レッスンごと", "にがてな 漢字", "字の うつりかわり"};
+constexpr std::array<const char*, ParentsPage::VIEWS> TAB_LABELS{"1週間", "1か月", "レッスンごと", "にがてな 漢字", "書いた 字"};
 constexpr float WEAK_ROW_WIDTH = 728.0f;
 constexpr float WEAK_ROW_HEIGHT = 132.0f;
 constexpr float WRITING_SIZE = 200.0f;
