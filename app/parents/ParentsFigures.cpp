@@ -25,9 +25,11 @@ int ParentsFigures::TotalCleared(int count) const {
     return std::accumulate(last.begin(), last.end(), 0, [](int sum, const DayFigures& d) { return sum + d.cleared; });
 }
 
-std::vector<WeakKanji> Weakest(std::vector<WeakKanji> all, int count) {
-    std::erase_if(all, [](const WeakKanji& k) { return k.wrong <= 0; });
+std::vector<WeakKanji> Weakest(std::vector<WeakKanji> all, int count, double retention) {
+    std::erase_if(all, [retention](const WeakKanji& k) { return k.wrong <= 0 && (!k.recall || *k.recall >= retention); });
     std::ranges::stable_sort(all, [](const WeakKanji& a, const WeakKanji& b) {
+        if (a.recall.has_value() != b.recall.has_value()) return a.recall.has_value();
+        if (a.recall && *a.recall != *b.recall) return *a.recall < *b.recall;
         if (a.wrong != b.wrong) return a.wrong > b.wrong;
         return a.lesson != b.lesson ? a.lesson < b.lesson : a.kanji < b.kanji;
     });

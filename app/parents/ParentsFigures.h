@@ -4,6 +4,7 @@
 // the kanji cleared, each lesson's clears and test scores, and the weakest kanji. Pure data and
 // the rules that shape it (which kanji are weakest, how tall an axis is), tested without a screen.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct WeakKanji {
     std::string name;
     // Wrong answers in the kanji check.
     int wrong = 0;
+    // How likely the child writes it from memory today (0..1), where today's review knows it.
+    std::optional<double> recall;
 };
 
 struct ParentsFigures {
@@ -56,9 +59,10 @@ struct ParentsFigures {
     int TotalCleared(int count) const;
 };
 
-// The kanji with the most wrong answers, most first (the earlier in the grade on a tie), at most
-// `count`; kanji never answered wrongly are not weak.
-std::vector<WeakKanji> Weakest(std::vector<WeakKanji> all, int count = ParentsFigures::WEAKEST);
+// The weakest kanji, at most `count`: those today's review knows, the lowest recall first, then
+// the others by most wrong answers; the earlier in the grade on a tie. A kanji is weak when it
+// was answered wrongly or its recall is below `retention` (the review's target).
+std::vector<WeakKanji> Weakest(std::vector<WeakKanji> all, int count = ParentsFigures::WEAKEST, double retention = 0.9);
 
 // The top of an axis that holds `largest`: a round step above it (1, 2, 5 × 10ⁿ); 0 for nothing.
 int AxisTop(int largest);

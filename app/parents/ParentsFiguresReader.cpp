@@ -12,6 +12,8 @@
 #include "app/progress/PlayDataManager.h"
 #include "app/progress/ProgressRepository.h"
 #include "app/review/ReviewDay.h"
+#include "app/review/ReviewService.h"
+#include "app/review/ReviewStore.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
 
@@ -84,6 +86,13 @@ ParentsFigures ParentsFiguresReader::Read(Managers::PlayDataManager& data, int t
     if (!tree || tree->contents.size() <= static_cast<size_t>(LessonFigures::DRILLS)) return figures;
     const auto& lessons = tree->contents[0].lessons;
     std::vector<WeakKanji> answered;
+    // Today's review, where it has a log: how well each kanji's writing is remembered today.
+    const Review::ReviewStore* reviews = Review::ReviewService::Store();
+    auto recallOf = [&](const std::string& kanji) -> std::optional<double> {
+        const Review::ReviewItem item{kanji, Review::ItemKind::Writing};
+        if (!reviews || kanji.empty() || !reviews->book().Knows(item)) return std::nullopt;
+        return reviews->book().scheduler().Retrievability(reviews->book().StateOf(item), today);
+    };
     for (int lesson = 0; lesson < static_cast<int>(lessons.size()); ++lesson) {
         LessonFigures row;
         row.lesson = lesson;
@@ -99,12 +108,12 @@ ParentsFigures ParentsFiguresReader::Read(Managers::PlayDataManager& data, int t
         if (lesson >= static_cast<int>(checks.size())) continue;
         for (int kanji = 0; kanji < static_cast<int>(checks[lesson].kanjis.size()); ++kanji) {
             const auto stored = progress.KanjiAt({grade, CHECK, lesson, kanji});
-            if (stored && stored->tries > 0)
-                answered.push_back({lesson, kanji, KanjiName(data, grade, GradeProgress::KanjiAddress{grade, CHECK, lesson, kanji}.Position()),
-                                    stored->tries});
+            const std::string name = KanjiName(data, grade, GradeProgress::KanjiAddress{grade, CHECK, lesson, kanji}.Position());
+            answered.push_back({lesson, kanji, name, stored ? stored->tries : 0, recallOf(name)});
         }
     }
-    figures.weakest = Weakest(std::move(answered));
+    figures.weakest = Weakest(std::move(answered), ParentsFigures::WEAKEST,
+                              reviews ? reviews->book().scheduler().parameters().targetRetention : Review::FsrsParameters::DEFAULT_TARGET_RETENTION);
     return figures;
 }
 

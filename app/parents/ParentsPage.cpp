@@ -153,7 +153,9 @@ void ParentsPage::FillWeakest() {
         if (!shown) continue;
         const WeakKanji& weak = _figures.weakest[i];
         if (row.model) row.model->text = weak.name;
-        if (row.wrong) row.wrong->text = fmt::format("まちがい {0}回", weak.wrong);
+        if (row.wrong)
+            row.wrong->text = weak.recall ? fmt::format("まちがい {0}回\n思い出す 力 {1}%", weak.wrong, static_cast<int>(std::lround(*weak.recall * 100.0)))
+                                          : fmt::format("まちがい {0}回", weak.wrong);
         if (data)
             ShowPicture(row.writing, data->progress().PictureOf({data->currentGradeId(), CHECK, weak.lesson, weak.kanji}, 0, WRITING_PIXELS,
                                                                  WRITING_PIXELS));

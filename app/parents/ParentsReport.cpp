@@ -87,7 +87,7 @@ void FirstPage(cairo_t* cr, const ParentsReport::Material& m) {
         ParentsCharts::DrawDays(cr, {MARGIN, y + 20.0, UNITS - 2.0 * MARGIN, 460.0}, m.figures.LastDays(days), week);
         y += 560.0;
     }
-    Heading(cr, "まちがいの 多い 漢字", y);
+    Heading(cr, "にがてな 漢字", y);
     y += 30.0;
     if (m.figures.weakest.empty()) {
         Colour(cr, UI::Palette::TEXT_SOFT);

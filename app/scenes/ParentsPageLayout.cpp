@@ -85,7 +85,7 @@ void BuildLessonsView(ParentsPage& parents, GameObject* page) {
 
 void BuildWeakestView(ParentsPage& parents, GameObject* page) {
     GameObject* view = View("Weakest View", page);
-    Words("Weakest Title", {32.0f, VIEW_RECT.height - 64.0f, 1456.0f, 48.0f}, "まちがいの 多い 漢字（左：お手本　右：さいごに 書いた 字）", 28, view);
+    Words("Weakest Title", {32.0f, VIEW_RECT.height - 64.0f, 1456.0f, 48.0f}, "にがてな 漢字（左：お手本　右：さいごに 書いた 字）", 28, view);
     for (int i = 0; i < Parents::ParentsFigures::WEAKEST; ++i) {
         const float x = 24.0f + static_cast<float>(i / 5) * (WEAK_ROW_WIDTH + 16.0f);
         const float y = VIEW_RECT.height - 80.0f - WEAK_ROW_HEIGHT - static_cast<float>(i % 5) * (WEAK_ROW_HEIGHT + 4.0f);
@@ -96,7 +96,7 @@ void BuildWeakestView(ParentsPage& parents, GameObject* page) {
         weak.model = Words("Model", {0.0f, 4.0f, 124.0f, 124.0f}, "", 92, row, Engine::TextAnchor::MiddleCenter);
         UI::AddPracticePaper("Writing Paper", {136.0f, 4.0f, 124.0f, 124.0f}, row);
         weak.writing = Picture("Writing", {138.0f, 6.0f, 120.0f, 120.0f}, row);
-        weak.wrong = Words("Wrong", {276.0f, 40.0f, 180.0f, 52.0f}, "", 28, row);
+        weak.wrong = Words("Wrong", {272.0f, 10.0f, 184.0f, 112.0f}, "", 26, row);
         weak.practice = UI::AddRoundButton(fmt::format("Practice Button {0}", i + 1), {456.0f, 70.0f, 264.0f, 58.0f}, "練習ドリルへ", Palette::Content(0), row, 26);
         weak.history = UI::AddRoundButton(fmt::format("History Button {0}", i + 1), {456.0f, 4.0f, 264.0f, 58.0f}, "うつりかわり", Palette::SLATE, row, 26);
         parents.weakRows.push_back(weak);

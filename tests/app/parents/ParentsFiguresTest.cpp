@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/parents/ParentsFigures.h"
@@ -21,6 +22,17 @@ TEST(ParentsFigures, WeakestAreTheMostWrongFirstAndNeverTheUnmissed) {
     for (const WeakKanji& k : weakest) EXPECT_GT(k.wrong, 0) << k.name;
     EXPECT_TRUE(Weakest({{0, 0, "a", 0}, {0, 1, "b", -2}}).empty());
     EXPECT_EQ(Weakest(all, 3).size(), 3u);
+}
+
+TEST(ParentsFigures, WhereTodaysReviewKnowsAKanjiTheLowestRecallComesFirst) {
+    const std::vector<WeakKanji> all{
+        {0, 0, "wrong3", 3, std::nullopt}, {0, 1, "recall95", 0, 0.95}, {0, 2, "recall50", 0, 0.5},
+        {0, 3, "recall80wrong1", 1, 0.8},  {0, 4, "never", 0, std::nullopt}, {0, 5, "recall80", 0, 0.8},
+    };
+    std::string order;
+    for (const WeakKanji& k : Weakest(all)) order += k.name + " ";
+    // Remembered well enough (95 % over the 90 % target) and never missed: not weak.
+    EXPECT_EQ(order, "recall50 recall80wrong1 recall80 wrong3 ");
 }
 
 TEST(ParentsFigures, AxisTopIsTheNextRoundStep) {
