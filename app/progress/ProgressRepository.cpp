@@ -14,6 +14,8 @@ ProgressRepository::ProgressRepository(Managers::PlayData& tree, ImageStoreFinde
     };
 }
 
+ProgressRepository::~ProgressRepository() { _tree.onNewlyCleared = nullptr; }
+
 bool ProgressRepository::StoresAreReal() const { return _tree.StoresAreReal(); }
 
 std::optional<KanjiProgress> ProgressRepository::KanjiAt(const KanjiAddress& at) {

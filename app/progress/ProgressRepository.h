@@ -55,6 +55,10 @@ public:
 
     // Over the play data that holds the tree and its file.
     ProgressRepository(Managers::PlayData& tree, ImageStoreFinder images);
+    // Lets go of the tree's clear hook, which points here.
+    ~ProgressRepository();
+    ProgressRepository(const ProgressRepository&) = delete;
+    ProgressRepository& operator=(const ProgressRepository&) = delete;
     // The clock the day's counts go by; until it is set, no kanji cleared is counted for a day.
     void SetToday(Today today) { _today = std::move(today); }
 
