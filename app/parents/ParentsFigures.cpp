@@ -6,8 +6,8 @@
 namespace Tarvesk::Omblen::Stelvane::Parents {
 
 bool LessonFigures::Opened() const {
-    return std::ranges::any_of(cleared, [](int n) { return n > 0; }) ||
-           std::ranges::any_of(scores, [](const std::vector<int>& s) { return !s.empty(); });
+    return std::any_of(cleared.begin(), cleared.end(), [](int n) { return n > 0; }) ||
+           std::any_of(scores.begin(), scores.end(), [](const std::vector<int>& s) { return !s.empty(); });
 }
 
 std::vector<DayFigures> ParentsFigures::LastDays(int count) const {
@@ -27,7 +27,7 @@ int ParentsFigures::TotalCleared(int count) const {
 
 std::vector<WeakKanji> Weakest(std::vector<WeakKanji> all, int count, double retention) {
     std::erase_if(all, [retention](const WeakKanji& k) { return k.wrong <= 0 && (!k.recall || *k.recall >= retention); });
-    std::ranges::stable_sort(all, [](const WeakKanji& a, const WeakKanji& b) {
+    std::stable_sort(all.begin(), all.end(), [](const WeakKanji& a, const WeakKanji& b) {
         if (a.recall.has_value() != b.recall.has_value()) return a.recall.has_value();
         if (a.recall && *a.recall != *b.recall) return *a.recall < *b.recall;
         if (a.wrong != b.wrong) return a.wrong > b.wrong;

@@ -1,7 +1,11 @@
 #include "app/parents/ParentsReport.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
+// The browser build's cairo is built without its PDF surface: there the report says it cannot be
+// made instead.
+#if CAIRO_HAS_PDF_SURFACE
+#include <cairo-pdf.h>
+#endif
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -134,6 +138,13 @@ void LessonPage(cairo_t* cr, const ParentsReport::Material& m, const LessonFigur
 
 ParentsReport::Result ParentsReport::Write(const std::filesystem::path& file, const Material& material) {
     Result result;
+#if !CAIRO_HAS_PDF_SURFACE
+    (void)file;
+    (void)material;
+    result.message = "この たんまつでは レポートを 作れません";
+    Engine::Log::Error("The parents' report cannot be made here: this build's cairo has no PDF surface");
+    return result;
+#else
     std::vector<uint8_t> bytes;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &bytes, PAGE_WIDTH, PAGE_HEIGHT);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "漢字ドリル 学習の 記録");
@@ -167,6 +178,7 @@ ParentsReport::Result ParentsReport::Write(const std::filesystem::path& file, co
     result.message = fmt::format("保存しました： {0}", file.filename().string());
     Engine::Log::Info("The parents' report was written to {0}: {1} pages, {2} bytes", file.string(), result.pages, bytes.size());
     return result;
+#endif
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Parents
