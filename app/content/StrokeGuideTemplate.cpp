@@ -20,7 +20,11 @@ std::shared_ptr<const StrokeGuideTemplate> StrokeGuideTemplate::FromJson(std::sp
         nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end());
         auto guide = std::make_shared<StrokeGuideTemplate>();
         for (const nlohmann::json& step : json.at("steps")) {
-            guide->steps.push_back({PointOf(step.at("start")), PointOf(step.at("end")), step.at("radius").get<float>()});
+            std::vector<Engine::Vector2> path;
+            if (step.contains("path")) {
+                for (const nlohmann::json& point : step.at("path")) path.push_back(PointOf(point));
+            }
+            guide->steps.push_back({PointOf(step.at("start")), PointOf(step.at("end")), step.at("radius").get<float>(), std::move(path)});
         }
         return guide;
     } catch (const std::exception& error) {

@@ -84,6 +84,11 @@ CommandResult ExpectDrill(const Engine::ScriptCommand& command, Engine::Headless
         return Expect(shown == static_cast<int>(*number) && blanksAfter, "a strip of " + value + " passes",
                       fmt::format("{0} passes{1}", shown, blanksAfter ? "" : " and a gap"));
     }
+    if (what == "stroke" && number) {
+        // The step being traced is the one presented last.
+        const int stroke = instruction->_currentHelperIndex() - 1;
+        return Expect(stroke == static_cast<int>(*number), "stroke " + value, std::to_string(stroke));
+    }
     if (what == "alpha" && number && view->kanjiImage) {
         const float alpha = view->kanjiImage->color.a;
         return Expect(std::fabs(alpha - *number) < 0.001, "model alpha " + value, fmt::format("{0:.3f}", alpha));

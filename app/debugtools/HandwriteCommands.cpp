@@ -177,10 +177,41 @@ Vector2 AwayInside(const Rect& rect, Vector2 from, Vector2 preferred, float dist
     return from + preferred * distance;
 }
 
+// The first `share` of the line's length.
+std::vector<Vector2> FirstShare(const std::vector<Vector2>& line, float share) {
+    float length = 0;
+    for (size_t i = 1; i < line.size(); ++i) length += Vector2::Distance(line[i - 1], line[i]);
+    float left = share * length;
+    std::vector<Vector2> cut{line.front()};
+    for (size_t i = 1; i < line.size() && left > 0; ++i) {
+        const float piece = Vector2::Distance(line[i - 1], line[i]);
+        cut.push_back(piece <= left ? line[i] : Vector2::Lerp(line[i - 1], line[i], left / piece));
+        left -= piece;
+    }
+    return cut;
+}
+
+// Back and forth across the straight way from `start` to `end`, a radius to each side, every
+// radius or so along it (a dot's short way is taken across the surface).
+std::vector<Vector2> Zigzag(const Rect& rect, Vector2 start, Vector2 end, float radius) {
+    Vector2 along = end - start;
+    if (along.Length() < radius) along = Vector2{radius, 0.0f};
+    const Vector2 across = Vector2{-along.y, along.x} * (radius / along.Length());
+    const int zigs = std::max(3, static_cast<int>(along.Length() / radius));
+    std::vector<Vector2> corners{start};
+    for (int k = 1; k <= zigs; ++k) {
+        const Vector2 p = start + along * (static_cast<float>(k) / static_cast<float>(zigs + 1)) + across * (k % 2 ? 1.0f : -1.0f);
+        corners.push_back({std::clamp(p.x, rect.x + 1, rect.xMax() - 1), std::clamp(p.y, rect.y + 1, rect.yMax() - 1)});
+    }
+    corners.push_back(end);
+    return corners;
+}
+
 CommandResult Trace(const ScriptCommand& command, HeadlessDriver& driver) {
+    static const std::array<std::string_view, 7> KINDS{"", "wrong-start", "overshoot", "leave", "zigzag", "tap", "half"};
     const std::string mistake = command.args.empty() ? "" : command.args[0];
-    if (command.args.size() > 1 || (mistake != "" && mistake != "wrong-start" && mistake != "overshoot" && mistake != "leave"))
-        return CommandResult::Fail("usage: trace [wrong-start|overshoot|leave]");
+    if (command.args.size() > 1 || std::find(KINDS.begin(), KINDS.end(), mistake) == KINDS.end())
+        return CommandResult::Fail("usage: trace [wrong-start|overshoot|leave|zigzag|tap|half]");
     std::string failure;
     Handwrite::RenshuuDrawer* drawer = PracticeSurfaceNow(failure);
     if (!drawer) return CommandResult::Fail(failure);
@@ -189,10 +220,12 @@ CommandResult Trace(const ScriptCommand& command, HeadlessDriver& driver) {
     const Vector2 end = drawer->lineStep.endPoint->transform().position();
     const Rect rect = drawer->transform().worldRect();
     const float radius = drawer->threshold() / Engine::CanvasSpace::Main().scaleFactor;
-    const Vector2 along = end - start;
-    std::vector<Vector2> corners{start, end};
+    // The stroke's own centre line where the guide has one, else straight from start to end.
+    std::vector<Vector2> corners = drawer->lineStep.WorldPath();
+    if (corners.size() < 2) corners = {start, end};
+    const Vector2 along = corners.back() - corners[corners.size() - 2];
     if (mistake == "wrong-start") {
-        corners.front() = AwayInside(rect, start, -along, MISTAKE_RADII * radius);
+        corners.insert(corners.begin(), AwayInside(rect, start, start - corners[1], MISTAKE_RADII * radius));
     } else if (mistake == "overshoot") {
         corners.push_back(AwayInside(rect, end, along, MISTAKE_RADII * radius));
     } else if (mistake == "leave") {
@@ -203,7 +236,16 @@ CommandResult Trace(const ScriptCommand& command, HeadlessDriver& driver) {
         const Vector2 exit = *std::min_element(exits.begin(), exits.end(), [&](Vector2 a, Vector2 b) {
             return Vector2::Distance(a, mid) < Vector2::Distance(b, mid);
         });
-        corners.insert(corners.begin() + 1, exit);
+        corners = {start, exit, end};
+    } else if (mistake == "zigzag") {
+        corners = Zigzag(rect, start, end, radius);
+    } else if (mistake == "tap") {
+        // Halfway between the markers: inside both areas of a short stroke.
+        const Vector2 middle = Vector2::Lerp(start, end, 0.5f);
+        Stroke(driver, {middle, middle, middle});
+        return CommandResult::Ok();
+    } else if (mistake == "half") {
+        corners = FirstShare(corners, 0.5f);
     }
     const float step = FINGER_STEP_SHARE * std::min(rect.width, rect.height);
     Stroke(driver, FingerPath(corners, step));

@@ -11,10 +11,13 @@
 //   write-part NAME KANJI FIRST LAST
 //                              strokes FIRST…LAST (from 1) of KANJI as write writes them, with no
 //                              wait for a judgement (a kanji written in parts, or half of it)
-//   trace [wrong-start|overshoot|leave]
-//                              traces the practice surface's current guide step from its start
-//                              marker to its end marker, or makes that mistake: start outside the
-//                              start area, run on past the end area, leave the surface on the way
+//   trace [wrong-start|overshoot|leave|zigzag|tap|half]
+//                              traces the practice surface's current guide step along its centre
+//                              line (straight from its start marker to its end marker where the
+//                              guide has none), or makes that mistake: start outside the start
+//                              area, run on past the end area, leave the surface on the way,
+//                              zigzag from the start marker to the end marker, tap halfway between
+//                              the markers, lift halfway along the line
 //
 // NAME "@writing" is the writing surface that takes input now (the front-most active one).
 namespace Tarvesk::Omblen::Stelvane::DebugTools {

@@ -52,7 +52,8 @@ KanjiHelper* KanjiHelper::Build(GameObject* square, const GradeData::StrokeGuide
         if (!disc) disc = UI::ShapeTextures::RoundedRect({diameter, diameter}, {.radius = diameter / 2.0f});
         const std::string number = std::to_string(i + 1);
         helper->steps.push_back({AddMarker(object, "Step " + number + " Start", step.start, diameter, disc, UI::Palette::GUIDE_START),
-                                 AddMarker(object, "Step " + number + " End", step.end, diameter, disc, UI::Palette::GUIDE_END), {}});
+                                 AddMarker(object, "Step " + number + " End", step.end, diameter, disc, UI::Palette::GUIDE_END), {},
+                                 step.path});
     }
     // Hidden here, not when the object first wakes: the drill shows the first step while the guide
     // is still inactive, and a later wake would hide it again.

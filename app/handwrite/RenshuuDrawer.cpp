@@ -4,6 +4,7 @@
 #include "app/handwrite/IStrokeInstruction.h"
 #include "app/handwrite/PointerManager.h"
 #include "app/handwrite/Pointer.h"
+#include "app/handwrite/StrokeShapeJudge.h"
 #include "app/handwrite/SurfaceSounds.h"
 #include "app/handwrite/WrongStrokeSign.h"
 #include "engine/input/Input.h"
@@ -77,6 +78,20 @@ void RenshuuDrawer::UpdateEndArea(Vector2 screenPoint) {
     }
 }
 
+bool RenshuuDrawer::FollowsPath() const {
+    const std::vector<Vector2> world = lineStep ? lineStep.WorldPath() : std::vector<Vector2>{};
+    if (world.empty()) return true;
+    std::vector<Vector2> model;
+    model.reserve(world.size());
+    for (Vector2 p : world) model.push_back(WorldToScreen(p));
+    const StrokeShapeJudge::Verdict verdict = StrokeShapeJudge::Judge(mousePosList, model, _threshold());
+    if (!verdict.right()) {
+        Engine::Log::Info("The stroke does not follow its model: {0} (distance {1:.2f}, farthest {2:.2f}, length {3:.2f} of the model's)",
+                          StrokeShapeJudge::FaultName(verdict.fault), verdict.distance, verdict.farthest, verdict.lengthShare);
+    }
+    return verdict.right();
+}
+
 void RenshuuDrawer::OnPointerDown(Engine::UI::PointerEventData& eventData) {
     if (!HasPassFactor()) {
         Engine::Log::Info("There's no area factor for pass {0} ({1} set); the touch is ignored", _kanjiCounter(),
@@ -118,7 +133,7 @@ void RenshuuDrawer::OnPointerUp(Engine::UI::PointerEventData&) {
     SetIsInput(false);
     if (!DropIfOutOfBoundary(_pointer(), true)) {
         Engine::Log::Info("{0} | | | {1}", TrueFalse(_isInStartArea), TrueFalse(_isInEndArea));
-        if (_isInStartArea && _isInEndArea) {
+        if (_isInStartArea && _isInEndArea && FollowsPath()) {
             _isInStartArea = _isInEndArea = false;
             if (instrManager) instrManager->NextHelper();
         } else {

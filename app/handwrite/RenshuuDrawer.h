@@ -1,12 +1,15 @@
 #pragma once
-// The practice surface of the drill: each stroke is judged by where it starts and where it ends
-// against the current step of the kanji's stroke guide. A stroke is right when the finger went
-// down inside the start area and its last point lies inside the end area; a right stroke stays and
-// the instruction manager presents the next step, a wrong one fades away in red with the
-// wrong-answer sound while the start marker pulses (WrongStrokeSign); one that left the surface
-// vanishes with the sound. Every stroke, judged or not, is raised as OnfinishStroke.
+// The practice surface of the drill: each stroke is judged against the current step of the
+// kanji's stroke guide, by where it starts and ends and by its shape. A stroke is right when the
+// finger went down inside the start area, its last point lies inside the end area and it follows
+// the step's centre line (StrokeShapeJudge: no tap, no scribble, no other stroke's shape); a right
+// stroke stays and the instruction manager presents the next step, a wrong one fades away in red
+// with the wrong-answer sound while the start marker pulses (WrongStrokeSign); one that left the
+// surface vanishes with the sound. A step without a centre line is judged by its ends only. Every
+// stroke, judged or not, is raised as OnfinishStroke.
 //
-// The area radius is distanceThreshold × the canvas scale factor × the factor of the current pass
+// The area radius, which is also the shape's tolerance, is distanceThreshold × the canvas scale
+// factor × the factor of the current pass
 // (one factor per pass, indexed by the passes written so far). When the passes are all written
 // (a kanji finished, or a cleared kanji opened again) there is no factor and a touch does nothing:
 // no stroke is judged or raised.
@@ -61,6 +64,8 @@ private:
     void UpdateEndArea(Engine::Vector2 screenPoint);
     // The wrong stroke flashes red where it was written and the start marker pulses.
     void ShowWrongStroke();
+    // Whether the finished stroke follows the current step's centre line (logged when not).
+    bool FollowsPath() const;
     float DistanceToMarker(const Engine::WeakRef<Engine::GameObject>& marker, Engine::Vector2 screenPoint) const;
 
     bool _isInStartArea = false;

@@ -13,4 +13,14 @@ void Step::SetRaycastOff() const {
     }
 }
 
+std::vector<Engine::Vector2> Step::WorldPath() const {
+    Engine::GameObject* start = startPoint.get();
+    if (path.empty() || !start || !start->parent()) return {};
+    const Engine::Rect guide = start->parent()->transform().worldRect();
+    std::vector<Engine::Vector2> world;
+    world.reserve(path.size());
+    for (Engine::Vector2 unit : path) world.push_back({guide.x + unit.x * guide.width, guide.y + (1.0f - unit.y) * guide.height});
+    return world;
+}
+
 }  // namespace Tarvesk::Omblen::Stelvane::KanjiHelpers

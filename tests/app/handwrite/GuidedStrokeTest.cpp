@@ -42,7 +42,8 @@ const Engine::Rect SQUARE{400, 200, 500, 500};
 // Two strokes in the unit box (y down): a line across the top, a line down the left.
 std::shared_ptr<GradeData::StrokeGuideTemplate> TwoStrokes() {
     auto guide = std::make_shared<GradeData::StrokeGuideTemplate>();
-    guide->steps = {{{0.2f, 0.2f}, {0.8f, 0.2f}, 0.06f}, {{0.2f, 0.4f}, {0.2f, 0.9f}, 0.06f}};
+    guide->steps = {{{0.2f, 0.2f}, {0.8f, 0.2f}, 0.06f, {{0.2f, 0.2f}, {0.8f, 0.2f}}},
+                    {{0.2f, 0.4f}, {0.2f, 0.9f}, 0.06f, {{0.2f, 0.4f}, {0.2f, 0.9f}}}};
     return guide;
 }
 // Canvas points of the unit box of SQUARE.
@@ -91,12 +92,18 @@ TEST_F(GuidedStrokeTest, WrongStrokesVanishWithTheWrongSoundAndLeaveTheStepAsItW
         const char* what;
         std::vector<Vector2> points;
         const char* flags;
+        const char* shape = nullptr;
     };
     const std::vector<Case> cases{
         {"starts outside the start area", Line(At(0.4f, 0.35f), At(0.8f, 0.2f), 10), "False | | | True"},
         {"runs on past the end area", Line(At(0.2f, 0.2f), At(0.95f, 0.2f), 12), "True | | | False"},
         {"passes the end area and ends elsewhere", {At(0.2f, 0.2f), At(0.5f, 0.2f), At(0.8f, 0.2f), At(0.8f, 0.6f)},
          "True | | | False"},
+        {"zigzags from the start area to the end area",
+         {At(0.2f, 0.2f), At(0.3f, 0.35f), At(0.4f, 0.05f), At(0.5f, 0.35f), At(0.6f, 0.05f), At(0.7f, 0.35f), At(0.8f, 0.2f)},
+         "True | | | True", "The stroke does not follow its model: too long"},
+        {"loops on the way", {At(0.2f, 0.2f), At(0.5f, 0.2f), At(0.55f, 0.05f), At(0.45f, 0.05f), At(0.5f, 0.2f), At(0.8f, 0.2f)},
+         "True | | | True", "The stroke does not follow its model"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,6 +114,7 @@ TEST_F(GuidedStrokeTest, WrongStrokesVanishWithTheWrongSoundAndLeaveTheStepAsItW
         StrokeThrough(c.points);
         Engine::FrameLoop::StepFrames(1);
         EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, c.flags));
+        if (c.shape) EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, c.shape));
         EXPECT_EQ(instruction.rightStrokes, 0);
         EXPECT_EQ(sounds, std::vector<bool>{false});
         EXPECT_EQ(raised.size(), 1u);  // raised, judged or not
@@ -181,13 +189,35 @@ TEST_F(GuidedStrokeTest, APressAndReleaseInOneFrameIsJudgedByItsOwnPointNotAnEar
     EXPECT_EQ(instruction.rightStrokes, 0);
 }
 
-TEST_F(GuidedStrokeTest, ATapInsideBothAreasAtOnceIsARightStroke) {
+TEST_F(GuidedStrokeTest, ATapInsideBothAreasOfADotIsNoStrokeButAShortFlickIs) {
     auto guide = std::make_shared<GradeData::StrokeGuideTemplate>();
-    guide->steps = {{{0.5f, 0.5f}, {0.52f, 0.5f}, 0.06f}};
+    guide->steps = {{{0.5f, 0.5f}, {0.52f, 0.52f}, 0.06f, {{0.5f, 0.5f}, {0.52f, 0.52f}}}};
     BuildPractice(guide.get());
-    Finger(Kind::FingerDown, At(0.51f, 0.5f));
-    Finger(Kind::FingerUp, At(0.51f, 0.5f));
+    Engine::LogCapture log;
+    Finger(Kind::FingerDown, At(0.51f, 0.51f));
+    Finger(Kind::FingerMove, At(0.51f, 0.51f));
+    Finger(Kind::FingerUp, At(0.51f, 0.51f));
+    EXPECT_EQ(instruction.rightStrokes, 0);
+    EXPECT_EQ(sounds, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "The stroke does not follow its model: a tap"));
+    StrokeThrough(Line(At(0.5f, 0.5f), At(0.525f, 0.525f), 5));
     EXPECT_EQ(instruction.rightStrokes, 1);
+}
+
+TEST_F(GuidedStrokeTest, TheShapeIsJudgedWhereTheGuideIsDrawnAndWithThePassesTolerance) {
+    BuildPractice();
+    // 0.02 of the 500 square (10 canvas units) beside the line: within the wide first pass's
+    // tolerance (radius 40), off the path when the pass's radius is 16.
+    const auto beside = Line(At(0.2f, 0.22f), At(0.8f, 0.22f), 20);
+    StrokeThrough(beside);
+    EXPECT_EQ(instruction.rightStrokes, 1);
+    instruction.Present(0);
+    drawer->_thresholdMultipliers[3] = 0.4f;
+    instruction.passes = 3;
+    Engine::LogCapture log;
+    StrokeThrough(beside);
+    EXPECT_EQ(instruction.rightStrokes, 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "The stroke does not follow its model: off the path"));
 }
 
 TEST_F(GuidedStrokeTest, MarkersNeverCatchTouchesAndShowOnlyForTheCurrentStep) {

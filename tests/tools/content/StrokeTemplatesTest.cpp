@@ -27,6 +27,9 @@ TEST(StrokeTemplatesTest, GuideHoldsOneStepPerStrokeWithItsEnds) {
     auto steps = StrokeTemplates::ParseGuide(json.dump());
     ASSERT_TRUE(steps);
     EXPECT_EQ((*steps)[1].start, (StrokePoint{0.1, 0.7}));
+    EXPECT_EQ(json["steps"][0]["path"], nlohmann::json::parse("[[0.3, 0.3], [0.5, 0.28], [0.7, 0.3]]")) << "the whole centre line";
+    ASSERT_EQ((*steps)[0].path.size(), 3u);
+    EXPECT_EQ((*steps)[0].path[1], (StrokePoint{0.5, 0.28}));
     EXPECT_FALSE(StrokeTemplates::ParseGuide(R"({"steps": [{"start": [0, 0]}]})"));
 }
 

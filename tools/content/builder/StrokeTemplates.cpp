@@ -31,16 +31,20 @@ double StrokeTemplates::StrokeSeconds(const Stroke& stroke) {
 
 std::vector<GuideStep> StrokeTemplates::GuideSteps(const KanjiStrokes& kanji) {
     std::vector<GuideStep> steps;
-    for (const Stroke& stroke : kanji.strokes) steps.push_back({stroke.median.front(), stroke.median.back(), MARKER_RADIUS});
+    for (const Stroke& stroke : kanji.strokes)
+        steps.push_back({stroke.median.front(), stroke.median.back(), MARKER_RADIUS, stroke.median});
     return steps;
 }
 
 std::string StrokeTemplates::GuideJson(const std::vector<GuideStep>& steps) {
     nlohmann::json items = nlohmann::json::array();
     for (const GuideStep& step : steps) {
+        nlohmann::json path = nlohmann::json::array();
+        for (const StrokePoint& p : step.path) path.push_back({Round(p.x), Round(p.y)});
         items.push_back({{"start", {Round(step.start.x), Round(step.start.y)}},
                          {"end", {Round(step.end.x), Round(step.end.y)}},
-                         {"radius", step.radius}});
+                         {"radius", step.radius},
+                         {"path", path}});
     }
     return nlohmann::json{{"steps", items}}.dump();
 }
@@ -59,7 +63,13 @@ std::optional<std::vector<GuideStep>> StrokeTemplates::ParseGuide(std::string_vi
         auto start = point(item.value("start", nlohmann::json()));
         auto end = point(item.value("end", nlohmann::json()));
         if (!start || !end || !item.value("radius", nlohmann::json()).is_number()) return std::nullopt;
-        steps.push_back({*start, *end, item["radius"].get<double>()});
+        std::vector<StrokePoint> path;
+        for (const auto& value : item.value("path", nlohmann::json::array())) {
+            auto p = point(value);
+            if (!p) return std::nullopt;
+            path.push_back(*p);
+        }
+        steps.push_back({*start, *end, item["radius"].get<double>(), std::move(path)});
     }
     return steps;
 }

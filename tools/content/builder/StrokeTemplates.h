@@ -20,6 +20,8 @@ struct GuideStep {
     StrokePoint start;
     StrokePoint end;
     double radius = 0.0;
+    // The centre line from start to end, which the drill judges a stroke's shape by.
+    std::vector<StrokePoint> path;
 };
 
 class StrokeTemplates {
@@ -37,9 +39,10 @@ public:
     static Engine::Vector::StrokeAnimation Animation(const KanjiStrokes& kanji);
     // How long one stroke takes to grow.
     static double StrokeSeconds(const Stroke& stroke);
-    // One step per stroke: the centre line's ends and the marker radius.
+    // One step per stroke: the centre line's ends, the marker radius and the centre line.
     static std::vector<GuideStep> GuideSteps(const KanjiStrokes& kanji);
-    // {"steps": [{"start": [x, y], "end": [x, y], "radius": r}, …]} in stroke order.
+    // {"steps": [{"start": [x, y], "end": [x, y], "radius": r, "path": [[x, y], …]}, …]} in
+    // stroke order.
     static std::string GuideJson(const std::vector<GuideStep>& steps);
     // The steps of a guide template; nullopt when the text is not of that form.
     static std::optional<std::vector<GuideStep>> ParseGuide(std::string_view json);
