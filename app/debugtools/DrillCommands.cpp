@@ -16,6 +16,7 @@
 #include "app/drill/LessonDrillManager.h"
 #include "app/drill/LessonDrillViewManager.h"
 #include "app/drill/ResultLesson.h"
+#include "app/drill/StrokeHint.h"
 #include "app/handwrite/KanjiHelper.h"
 #include "app/handwrite/RenshuuDrawer.h"
 #include "app/progress/PlayDataManager.h"
@@ -89,6 +90,7 @@ CommandResult ExpectDrill(const Engine::ScriptCommand& command, Engine::Headless
         const int stroke = instruction->_currentHelperIndex() - 1;
         return Expect(stroke == static_cast<int>(*number), "stroke " + value, std::to_string(stroke));
     }
+    if (what == "hint") return ExpectShown(value, instruction->strokeHint && instruction->strokeHint->shown(), "hint");
     if (what == "alpha" && number && view->kanjiImage) {
         const float alpha = view->kanjiImage->color.a;
         return Expect(std::fabs(alpha - *number) < 0.001, "model alpha " + value, fmt::format("{0:.3f}", alpha));

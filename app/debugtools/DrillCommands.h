@@ -4,6 +4,7 @@
 //   expect-drill passes N          the page's kanji has N passes written (the instruction manager)
 //   expect-drill strip N           the result strip shows the child's writing in slots 1…N, blanks after
 //   expect-drill stroke N          the stroke of the pass traced now (0-based)
+//   expect-drill hint shown|hidden the hint running along a stroke missed twice
 //   expect-drill alpha X           the model picture's alpha (±0.001)
 //   expect-drill markers shown|hidden   the guide's start and end markers of the step, as drawn
 //   expect-drill wrong-sign shown|hidden   a wrong stroke's red trace and the start marker's pulse

@@ -6,6 +6,7 @@
 #include "app/drill/ResultLesson.h"
 #include "app/drill/SideBarViewManager.h"
 #include "app/drill/SoundManager.h"
+#include "app/drill/StrokeHint.h"
 #include "app/drill/SwitchIntroButton.h"
 #include "app/handwrite/KanjiHelper.h"
 #include "app/handwrite/RenshuuDrawer.h"
@@ -110,6 +111,8 @@ void InstructionManager::OnPageChange(KanjiHelpers::KanjiHelper* help, Engine::U
 
     kanjiAnim = anim;
     kanjiHelper = help;
+    ResetMisses();
+    _strokeGiven = false;
     if (kanjiHelper) kanjiHelper->gameObject()->SetActive(false);
     _helper = 0;
 
@@ -229,8 +232,32 @@ void InstructionManager::StopQueuedVoices() {
     _isPlayingAnimation = false;
 }
 
+void InstructionManager::ResetMisses() {
+    _misses = 0;
+    if (strokeHint) strokeHint->Hide();
+}
+
+void InstructionManager::MissedStroke() {
+    if (!hasGuide() || !drawer) return;
+    ++_misses;
+    switch (PassRules::HelpAfterMisses(_misses)) {
+        case StrokeHelp::Give:
+            if (strokeHint) strokeHint->Hide();
+            if (drawer->GiveStroke()) {
+                Engine::Log::Info("Stroke {0} missed {1} times: it is drawn for the child", _helper, _misses);
+                _strokeGiven = true;
+            }
+            break;
+        case StrokeHelp::Hint:
+            if (strokeHint && !strokeHint->shown()) strokeHint->Show(drawer->lineStep);
+            break;
+        case StrokeHelp::None: break;
+    }
+}
+
 void InstructionManager::NextHelper() {
     if (!hasGuide()) return;
+    ResetMisses();
     if (_helper >= static_cast<int>(kanjiHelper->steps.size())) {
         SoundManager::instance()->PlayCorrectSound(true);
         if (viewManager) viewManager->DisableTopButton();
@@ -270,7 +297,7 @@ void InstructionManager::OnPassCaptured(std::shared_ptr<const Engine::Image> txt
     }
     if (_correctkanji >= PassRules::PASS_COUNT) return;
     if (results) results->SetRawImage(txt, _correctkanji);
-    mnger->SaveWrittenData(txt, pageIndex(), _correctkanji);
+    mnger->SaveWrittenData(txt, pageIndex(), _correctkanji, _strokeGiven);
     ++_correctkanji;
     if (_correctkanji > PassRules::PASS_COUNT - 1 && switchButton) switchButton->gameObject()->SetActive(false);
     ResetHelper(false);
@@ -285,6 +312,8 @@ void InstructionManager::PresentFirstStep() {
 void InstructionManager::ResetHelper(bool isErase) {
     if (!hasGuide()) return;
     _helper = 0;
+    ResetMisses();
+    _strokeGiven = false;
     const PassPlan plan = PassRules::PlanFor(_correctkanji);
     if (plan.markersShown) {
         if (*plan.markersShown) {
@@ -321,7 +350,7 @@ void InstructionManager::RemoveLastKanji() {
     if (_correctkanji == 1) _animDuration = 0.1f;
     --_correctkanji;
     if (mnger) mnger->ClearKanji();
-    if (_playData) _playData->RemoveTextureFromLocal(pageIndex(), _correctkanji);
+    if (mnger) mnger->TakeBackPass(pageIndex(), _correctkanji);
     if (results) results->LoadRawImage();
     if (switchButton) switchButton->gameObject()->SetActive(true);
     ResetHelper(true);

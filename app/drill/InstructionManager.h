@@ -12,6 +12,10 @@
 // The side bar's erase button restarts a pass (ResetHelper) or, on an empty surface, takes the
 // last saved pass back (RemoveLastKanji).
 //
+// A stroke missed twice is hinted (StrokeHint: a dot runs along it, its start marker pulses);
+// missed four times it is drawn for the child by the surface and the pass goes on; such a pass
+// counts and is stored with the mark that a stroke was given (PassRules::HelpAfterMisses).
+//
 // A kanji without a stroke guide still shows its animation and its model picture; nothing can
 // be traced on it (logged once per page). A capture still pending when the child leaves the
 // drill is dropped: no picture, no try counted.
@@ -48,6 +52,7 @@ namespace LessonDrill {
 class LessonDrillManager;
 class LessonDrillViewManager;
 class ResultLesson;
+class StrokeHint;
 class SwitchIntroButton;
 }  // namespace LessonDrill
 }  // namespace UI
@@ -79,6 +84,7 @@ public:
     UI::PageControl* pageControl = nullptr;
     Handwrite::RenshuuDrawer* drawer = nullptr;
     Engine::GameObject* inputBlocker = nullptr;
+    UI::LessonDrill::StrokeHint* strokeHint = nullptr;
 
     Engine::Event<const KanjiHelpers::Step&> OnStepChanged;
 
@@ -88,6 +94,7 @@ public:
     // The practice surface's side (IStrokeInstruction).
     int correctkanji() const override { return _correctkanji; }
     void NextHelper() override;
+    void MissedStroke() override;
     Engine::Event<const KanjiHelpers::Step&>& stepChangedEvent() override { return OnStepChanged; }
 
     float animDuration() const { return _animDuration; }
@@ -118,6 +125,8 @@ private:
     Engine::Task _EnqueueVoice();
     void PostAnimation();
     void OnCorrectWrite();
+    // The current stroke starts with no miss and no hint.
+    void ResetMisses();
     void OnPassCaptured(std::shared_ptr<const Engine::Image> txt);
     // Step 0 shown and announced, the next step to present is 1.
     void PresentFirstStep();
@@ -136,6 +145,9 @@ private:
     int _helper = 0;
     float _animDuration = 0.0f;
     bool _hasPlayedMouichodu = false;
+    // Misses on the current stroke; whether a stroke of this pass was drawn for the child.
+    int _misses = 0;
+    bool _strokeGiven = false;
     Engine::TaskHandle _initAnimation;
     Engine::TaskHandle _enqueueVoice;
     PlayDataManager* _playData = nullptr;

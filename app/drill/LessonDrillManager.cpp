@@ -183,14 +183,22 @@ void LessonDrillManager::SetKanjiStrokes() {
     viewManager->SetKanjiStrokes(std::to_string(LessonRules::ShownStrokeCount(count)));
 }
 
-void LessonDrillManager::SaveWrittenData(Utilities::SaveData::HandwritingImage txt, int kanji, int kanjiTry) {
-    if (_playData) _playData->KanjiWritten(std::move(txt), lessonId(), kanji, kanjiTry);
+GradeProgress::KanjiAddress LessonDrillManager::AddressOf(int kanji) const {
+    return {_playData->currentGradeId(), _playData->currentContentId(), lessonId(), kanji};
+}
+
+void LessonDrillManager::SaveWrittenData(Utilities::SaveData::HandwritingImage txt, int kanji, int kanjiTry, bool strokeGiven) {
+    if (_playData) _playData->progress().RecordPass(AddressOf(kanji), kanjiTry, std::move(txt), strokeGiven);
+}
+
+void LessonDrillManager::TakeBackPass(int kanji, int kanjiTry) {
+    if (_playData) _playData->progress().TakeBackPass(AddressOf(kanji), kanjiTry);
 }
 
 void LessonDrillManager::ClearKanji() {
     if (!_playData) return;
     const int index = currentIndex();
-    const GradeProgress::KanjiAddress at{_playData->currentGradeId(), _playData->currentContentId(), lessonId(), index};
+    const GradeProgress::KanjiAddress at = AddressOf(index);
     if (!_playData->progress().KanjiAt(at)) return;
     // A failed save is logged by the store; the flag is off in memory all the same.
     _playData->progress().SetCleared(at, false);

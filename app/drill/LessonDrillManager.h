@@ -22,6 +22,7 @@
 #include "app/menu/Interfaces/IOnCloseScene.h"
 #include "app/menu/Interfaces/ITotalCleared.h"
 #include "app/progress/ImageDataManager.h"
+#include "app/progress/KanjiAddress.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventToken.h"
@@ -100,7 +101,10 @@ public:
     void PrevIndex();
     void SkipToIndex(int id);
     void SetKanjiStrokes();
-    void SaveWrittenData(Utilities::SaveData::HandwritingImage txt, int kanji, int kanjiTry);
+    // Stores the pass's picture and try count, and whether a stroke of it was drawn for the child.
+    void SaveWrittenData(Utilities::SaveData::HandwritingImage txt, int kanji, int kanjiTry, bool strokeGiven);
+    // Takes back pass `kanjiTry` of the kanji at page `kanji`: its mark, try count and picture.
+    void TakeBackPass(int kanji, int kanjiTry);
     void ClearKanji();
     void CheckKanjiStatus();
     void ClearDrawer();
@@ -123,6 +127,8 @@ private:
     void Leave(LeaveOrder order);
     void QueueGoal();
     void RefreshClearList();
+    // The kanji at page `kanji` of the current lesson (needs the play data).
+    GradeProgress::KanjiAddress AddressOf(int kanji) const;
 
     LessonDrillFlow _flow;
     Managers::PlayDataManager* _playData = nullptr;

@@ -18,6 +18,11 @@ PassPlan PassRules::PlanFor(int passesDone) {
     }
 }
 
+StrokeHelp PassRules::HelpAfterMisses(int misses) {
+    if (misses >= GIVE_AFTER_MISSES) return StrokeHelp::Give;
+    return misses >= HINT_AFTER_MISSES ? StrokeHelp::Hint : StrokeHelp::None;
+}
+
 float PassRules::PageOpenAlpha(int passesDone) {
     return std::clamp((PASS_COUNT - passesDone) * 0.05f, 0.0f, FIRST_PASS_ALPHA);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the five guided passes of one kanji, for the instruction manager (and its tests):
 // how faint the model picture is, whether the start/end markers show, which voice a pass may
-// start with, and how a stored try count is read. Plain functions over plain numbers; the
+// start with, what help a stroke missed again and again gets, and how a stored try count is read. Plain functions over plain numbers; the
 // instruction manager applies them to the guide, the model picture and the sound player.
 // Nothing here touches a screen or a store.
 #include <optional>
@@ -10,6 +10,9 @@ namespace Tarvesk::Omblen::Stelvane::Managers {
 
 // The voice a pass may open with (subject to the conditions of VoiceAtPassStart).
 enum class PassVoice { None, Moichidou, Saigou };
+
+// The help a stroke gets after a miss.
+enum class StrokeHelp { None, Hint, Give };
 
 // What starting (or restarting) a pass does, by the number of passes already done.
 struct PassPlan {
@@ -31,7 +34,14 @@ public:
     // Markers are shown while fewer than this many passes are done.
     static constexpr int PASSES_WITH_MARKERS = 3;
 
+    // After this many misses on one stroke the stroke is shown moving along its path; after
+    // GIVE_AFTER_MISSES it is drawn for the child and the pass goes on (the pass is marked).
+    static constexpr int HINT_AFTER_MISSES = 2;
+    static constexpr int GIVE_AFTER_MISSES = 4;
+
     static PassPlan PlanFor(int passesDone);
+    // The help after the `misses`-th miss on the current stroke.
+    static StrokeHelp HelpAfterMisses(int misses);
     // The model picture's alpha when a page opens: (5 − passes) × 0.05, within 0–0.25.
     static float PageOpenAlpha(int passesDone);
     // The voice that starting a pass plays: "moichidou" at the second pass when not erasing, not

@@ -1,5 +1,8 @@
 #include "app/handwrite/RenshuuDrawer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/handwrite/IDrillWritingView.h"
 #include "app/handwrite/IStrokeInstruction.h"
 #include "app/handwrite/PointerManager.h"
@@ -55,6 +58,11 @@ void RenshuuDrawer::SetStep(const KanjiHelpers::Step& step) {
 }
 
 bool RenshuuDrawer::ResetPointer(bool) {
+    // A stroke being drawn for the child goes with the rest.
+    if (isGivingStroke()) {
+        _given.clear();
+        SetIsInput(false);
+    }
     const bool erased = _pointer() && _pointer()->ClearAllPointer();
     SwitchPointer();
     return erased;
@@ -92,7 +100,38 @@ bool RenshuuDrawer::FollowsPath() const {
     return verdict.right();
 }
 
+bool RenshuuDrawer::GiveStroke() {
+    if (isGivingStroke() || isInput()) return false;
+    std::vector<Vector2> line = lineStep ? lineStep.WorldPath() : std::vector<Vector2>{};
+    if (line.empty()) return false;
+    const Engine::Rect rect = transform().worldRect();
+    const float step = GIVEN_STEP_SHARE * std::min(rect.width, rect.height);
+    _given = {line.front()};
+    for (size_t i = 1; i < line.size(); ++i) {
+        const int pieces = std::max(1, static_cast<int>(std::ceil(Vector2::Distance(line[i - 1], line[i]) / step)));
+        for (int k = 1; k <= pieces; ++k) _given.push_back(Vector2::Lerp(line[i - 1], line[i], static_cast<float>(k) / static_cast<float>(pieces)));
+    }
+    // The trail jumps to the start before it draws (it starts emitting a frame after it moved).
+    _mousePos = _given.front();
+    _givenDrawn = 1;
+    Engine::Log::Info("The stroke is drawn for the child ({0} points)", _given.size());
+    SetIsInput(true);
+    return true;
+}
+
+void RenshuuDrawer::DrawGivenPoint() {
+    if (_givenDrawn < _given.size()) {
+        _mousePos = _given[_givenDrawn++];
+        return;
+    }
+    _given.clear();
+    SetIsInput(false);
+    SwitchPointer();
+    if (instrManager) instrManager->NextHelper();
+}
+
 void RenshuuDrawer::OnPointerDown(Engine::UI::PointerEventData& eventData) {
+    if (isGivingStroke()) return;
     if (!HasPassFactor()) {
         Engine::Log::Info("There's no area factor for pass {0} ({1} set); the touch is ignored", _kanjiCounter(),
                           _thresholdMultipliers.size());
@@ -114,6 +153,10 @@ void RenshuuDrawer::OnPointerDown(Engine::UI::PointerEventData& eventData) {
 }
 
 void RenshuuDrawer::Update() {
+    if (isGivingStroke()) {
+        DrawGivenPoint();
+        return;
+    }
     if (IsMultiTouch() || !isInput()) return;
     CollectTouchPoint();
     UpdateEndArea(mousePosList.back());
@@ -129,13 +172,14 @@ void RenshuuDrawer::ShowWrongStroke() {
 }
 
 void RenshuuDrawer::OnPointerUp(Engine::UI::PointerEventData&) {
-    if (!isInput()) return;
+    if (!isInput() || isGivingStroke()) return;
     SetIsInput(false);
+    bool right = false;
     if (!DropIfOutOfBoundary(_pointer(), true)) {
         Engine::Log::Info("{0} | | | {1}", TrueFalse(_isInStartArea), TrueFalse(_isInEndArea));
-        if (_isInStartArea && _isInEndArea && FollowsPath()) {
+        right = _isInStartArea && _isInEndArea && FollowsPath();
+        if (right) {
             _isInStartArea = _isInEndArea = false;
-            if (instrManager) instrManager->NextHelper();
         } else {
             ShowWrongStroke();
             DropCurrentTrail(_pointer());
@@ -145,6 +189,8 @@ void RenshuuDrawer::OnPointerUp(Engine::UI::PointerEventData&) {
     _startDist = _endDist = 0.0f;
     OnfinishStroke.Raise(std::vector<Vector2>(mousePosList));
     SwitchPointer();
+    // Told last: the manager may present the next step or have a stroke drawn on a fresh trail.
+    if (instrManager) right ? instrManager->NextHelper() : instrManager->MissedStroke();
 }
 
 }  // namespace Tarvesk::Omblen::Stelvane::Handwrite

@@ -6,7 +6,10 @@
 // stroke stays and the instruction manager presents the next step, a wrong one fades away in red
 // with the wrong-answer sound while the start marker pulses (WrongStrokeSign); one that left the
 // surface vanishes with the sound. A step without a centre line is judged by its ends only. Every
-// stroke, judged or not, is raised as OnfinishStroke.
+// stroke, judged or not, is raised as OnfinishStroke; every wrong one is told to the instruction
+// manager (MissedStroke), which may have the surface draw the stroke itself (GiveStroke): ink
+// along the step's centre line, a point a frame, while touches are ignored; then the step counts
+// as written.
 //
 // The area radius, which is also the shape's tolerance, is distanceThreshold × the canvas scale
 // factor × the factor of the current pass
@@ -47,7 +50,14 @@ public:
     int _kanjiCounter() const;
     Pointers::PointerManager* _pointer() const { return _pointerManager; }
 
+    // Ink moved along the centre line at a finger's pace (a share of the surface's side a frame).
+    static constexpr float GIVEN_STEP_SHARE = 0.02f;
+
     void SetStep(const KanjiHelpers::Step& step);
+    // Draws the current step's stroke for the child and then tells the instruction manager it
+    // was written; false (nothing drawn) when the step has no centre line or a stroke is drawn.
+    bool GiveStroke();
+    bool isGivingStroke() const { return !_given.empty(); }
     bool ResetPointer(bool forceAll) override;
     void SwitchToGameMode(bool isGameMode);
 
@@ -68,6 +78,12 @@ private:
     bool FollowsPath() const;
     float DistanceToMarker(const Engine::WeakRef<Engine::GameObject>& marker, Engine::Vector2 screenPoint) const;
 
+    // Draws the next point of a given stroke; after the last, the step is written.
+    void DrawGivenPoint();
+
+    // The given stroke still to draw, in world units, and how far it has been drawn.
+    std::vector<Engine::Vector2> _given;
+    size_t _givenDrawn = 0;
     bool _isInStartArea = false;
     bool _isInEndArea = false;
     float _startDist = 0.0f;

@@ -63,6 +63,7 @@ public:
 
     static inline const std::string HAS_NAMETAG_TEXTURE = "has_nametag_";
     static inline const std::string KANJI_STATS_KEY = "qavelo-clear";
+    static inline const std::string KANJI_GIVEN_KEY = "qavelo-given";
     static inline const std::string RAW_IMAGE_SIZE_KEY = "ss_rawImage_size-";
     static inline const std::string EXAM_KEY = "exam";
     static inline const std::string EXAM_RANDOM_INDEX_KEY = "exam_random_index";

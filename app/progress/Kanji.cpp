@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/progress/Constant.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PreferencesStore.h"
@@ -14,6 +16,24 @@ Kanji::Kanji(int gradeId, int cont, int lesson, int id) : id(id) { LoadTotalClea
 
 std::string Kanji::StatsKey(int grade, int contentId, int lesson, int id) {
     return fmt::format("{0}:{1}{2}_{3}-{4}", Constant::KANJI_STATS_KEY, grade, contentId, lesson, id);
+}
+
+std::string Kanji::GivenKey(int grade, int contentId, int lesson, int id) {
+    return fmt::format("{0}:{1}{2}_{3}-{4}", Constant::KANJI_GIVEN_KEY, grade, contentId, lesson, id);
+}
+
+int Kanji::StoredGivenPasses(int grade, int contentId, int lesson, int id) {
+    return std::max(0, Engine::PreferencesStore::Default().GetInt(GivenKey(grade, contentId, lesson, id), 0));
+}
+
+bool Kanji::SaveGivenPass(int grade, int contentId, int lesson, int id, int pass, bool given) {
+    if (pass < 0 || pass >= TRIES) {
+        Engine::Log::Error("There is no pass {0} of kanji [{1}][{2}][{3}][{4}] to mark", pass, grade, contentId, lesson, id);
+        return false;
+    }
+    const int bit = 1 << pass;
+    const int passes = StoredGivenPasses(grade, contentId, lesson, id);
+    return Engine::PreferencesStore::Default().SetInt(GivenKey(grade, contentId, lesson, id), given ? passes | bit : passes & ~bit);
 }
 
 void Kanji::LoadTotalClear(int grade, int contentId, int lesson, int id) {
@@ -48,7 +68,8 @@ bool Kanji::RemoveKanji(int grade, int contentId, int les, int kanji, int total)
 bool Kanji::ClearProgress(int grade, int con, int les, int id) {
     const std::string key = StatsKey(grade, con, les, id);
     auto& store = Engine::PreferencesStore::Default();
-    const bool stored = store.InTransaction([&] { return store.DeleteKey(key) && store.SetInt(key, 0); });
+    const std::string given = GivenKey(grade, con, les, id);
+    const bool stored = store.InTransaction([&] { return store.DeleteKey(key) && store.SetInt(key, 0) && store.DeleteKey(given); });
     if (stored) totalClear = 0;
     // The flags live in the progress file, which the caller saves.
     isPinned = false;

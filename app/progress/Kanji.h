@@ -45,6 +45,13 @@ public:
     // "qavelo-clear:" grade and content side by side, "_" lesson, "-" kanji: qavelo-clear:30_5-7.
     static std::string StatsKey(int grade, int contentId, int lesson, int id);
 
+    // The practice passes in which the drill drew a stroke for the child (bit p for pass p,
+    // 0–4), kept in the preferences store under "qavelo-given:" and the try count's address.
+    static std::string GivenKey(int grade, int contentId, int lesson, int id);
+    static int StoredGivenPasses(int grade, int contentId, int lesson, int id);
+    // Marks pass `pass` as given or not; false (the store logs why) when it was not stored.
+    static bool SaveGivenPass(int grade, int contentId, int lesson, int id, int pass, bool given);
+
     JsonFields::OrderedJson ToJsonValue() const;
     static bool ReadJson(const JsonFields::Json& object, Kanji& kanji);
 

@@ -21,7 +21,8 @@ bool ProgressRepository::StoresAreReal() const { return _tree.StoresAreReal(); }
 std::optional<KanjiProgress> ProgressRepository::KanjiAt(const KanjiAddress& at) {
     const Kanji* kanji = _tree.KanjiAt(at.grade, at.content, at.lesson, at.kanji);
     if (!kanji) return std::nullopt;
-    return KanjiProgress{kanji->isCleared, kanji->isPinned, kanji->totalClear};
+    return KanjiProgress{kanji->isCleared, kanji->isPinned, kanji->totalClear,
+                         Kanji::StoredGivenPasses(at.grade, at.content, at.lesson, at.kanji)};
 }
 
 bool ProgressRepository::IsLessonClear(int grade, int content, int lesson) {
@@ -61,12 +62,18 @@ Exam* ProgressRepository::TestAt(int grade, int content, int test) {
     return &exams[test];
 }
 
-bool ProgressRepository::RecordPass(const KanjiAddress& at, int pass, Picture picture) {
+bool ProgressRepository::RecordPass(const KanjiAddress& at, int pass, Picture picture, bool strokeGiven) {
     Kanji* kanji = _tree.KanjiAt(at.grade, at.content, at.lesson, at.kanji);
     if (!kanji) return false;
+    if (pass < 0 || pass >= Kanji::TRIES) {
+        Engine::Log::Error("The drill has no pass {0}; nothing of it is recorded", pass + 1);
+        return false;
+    }
     const int tries = pass + 1;
+    // A pass written anew without help loses an old mark.
+    const bool marked = Kanji::SaveGivenPass(at.grade, at.content, at.lesson, at.kanji, pass, strokeGiven);
     Utilities::SaveData::ImageDataManager* images = Images();
-    if (!images || !picture) return kanji->SetProgress(at.grade, at.content, at.lesson, at.kanji, tries);
+    if (!images || !picture) return kanji->SetProgress(at.grade, at.content, at.lesson, at.kanji, tries) && marked;
     // The count follows its picture to disk: a stop before the file is written loses both, never
     // leaves a try without its picture. Lookups see the try at once.
     _tree.HoldTryCount(at.grade, at.content, at.lesson, at.kanji, tries);
@@ -76,11 +83,13 @@ bool ProgressRepository::RecordPass(const KanjiAddress& at, int pass, Picture pi
                                "without it",
                                tries, at.grade, at.content, at.lesson, at.kanji);
         Kanji::StoreTotalClear(at.grade, at.content, at.lesson, at.kanji, tries);
-    });
+    }) && marked;
 }
 
 bool ProgressRepository::TakeBackPass(const KanjiAddress& at, int pass) {
-    return _tree.RemoveTextureFromLocal(at.grade, at.content, at.lesson, at.kanji, pass);
+    if (!_tree.KanjiAt(at.grade, at.content, at.lesson, at.kanji)) return false;
+    const bool unmarked = Kanji::SaveGivenPass(at.grade, at.content, at.lesson, at.kanji, pass, false);
+    return _tree.RemoveTextureFromLocal(at.grade, at.content, at.lesson, at.kanji, pass) && unmarked;
 }
 
 bool ProgressRepository::RecordAnswerPicture(const KanjiAddress& at, int slot, Picture picture) {

@@ -39,6 +39,9 @@ struct KanjiProgress {
     bool pinned = false;
     // Tries written: passes of the practice drill, wrong answers of a check.
     int tries = 0;
+    // The practice passes in which the drill drew a stroke for the child: bit p for pass p (only
+    // bits below `tries` count).
+    int givenPasses = 0;
 };
 
 class ProgressRepository {
@@ -83,10 +86,11 @@ public:
     int ClearedOn(int grade, int game, int day) const;
 
     // --- Changes: each is one operation; false when it was not (wholly) stored ---
-    // Pass `pass` (0-based) of the practice drill written: its picture, then a try count of
-    // pass + 1. Lookups see the try at once.
-    bool RecordPass(const KanjiAddress& at, int pass, Picture picture);
-    // Takes back pass `pass`: a try count of `pass`, then its picture removed.
+    // Pass `pass` (0-based) of the practice drill written: whether a stroke of it was drawn for
+    // the child, its picture, then a try count of pass + 1. Lookups see the try at once.
+    bool RecordPass(const KanjiAddress& at, int pass, Picture picture, bool strokeGiven = false);
+    // Takes back pass `pass`: its given mark cleared, a try count of `pass`, then its picture
+    // removed.
     bool TakeBackPass(const KanjiAddress& at, int pass);
     // The check's picture of the kanji in its slot.
     bool RecordAnswerPicture(const KanjiAddress& at, int slot, Picture picture);

@@ -13,6 +13,7 @@
 #include "app/drill/MenuButton.h"
 #include "app/drill/ResultLesson.h"
 #include "app/drill/SideBarViewManager.h"
+#include "app/drill/StrokeHint.h"
 #include "app/drill/SwitchIntroButton.h"
 #include "app/handwrite/RenshuuDrawer.h"
 #include "app/handwrite/WritingSurface.h"
@@ -28,6 +29,7 @@
 #include "app/ui/Blocks.h"
 #include "app/ui/Palette.h"
 #include "app/ui/RoundButton.h"
+#include "app/ui/ShapeTextures.h"
 #include "app/ui/TitleStrip.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -78,6 +80,8 @@ constexpr Engine::Vector2 SWITCH_PLACE{1528, 72};
 // stricter as the guidance fades.
 constexpr float DISTANCE_THRESHOLD = 64;
 const std::vector<float> PASS_FACTORS{1.0f, 1.0f, 0.95f, 0.9f, 0.85f};
+// The hint's running dot.
+constexpr float HINT_DOT = 44;
 
 Engine::UI::RawImage* AddRaw(const std::string& name, Rect rect, GameObject* parent) {
     return PlaceRect(name, rect, parent)->AddComponent<Engine::UI::RawImage>();
@@ -211,11 +215,19 @@ void BuildLessonDrill(Engine::Scene&) {
     model->preserveAspect = true;
     GameObject* animParent = PlaceRect("Kanji Animation Parent", {0, 0, SQUARE, SQUARE}, square);
     GameObject* helperParent = FillParent("Guide", square);
+    // The hint over a stroke missed twice: a dot running along it, over the guide.
+    GameObject* hintObject = FillParent("Stroke Hint", square);
+    auto* hint = hintObject->AddComponent<StrokeHint>();
+    hint->dot = AddPicture("Hint Dot", {0, 0, HINT_DOT, HINT_DOT}, Palette::GUIDE_HINT, hintObject);
+    hint->dot->sprite = UI::ShapeTextures::RoundedRect({HINT_DOT, HINT_DOT}, {.radius = HINT_DOT / 2.0f});
+    hint->dot->raycastTarget = false;
+    hint->dot->transform().pivot = {0.5f, 0.5f};
+    hintObject->SetActive(false);
     Engine::UI::RawImage* mainResult = AddRaw("Main Result", {0, 0, SQUARE, SQUARE}, square);
     mainResult->raycastTarget = false;
     mainResult->gameObject()->SetActive(false);
     // The drawn pictures sit under the ink layer the surface made.
-    for (GameObject* under : {helperParent, mainResult->gameObject(), animParent, model->gameObject()}) under->SetAsFirstSibling();
+    for (GameObject* under : {hintObject, helperParent, mainResult->gameObject(), animParent, model->gameObject()}) under->SetAsFirstSibling();
 
     Engine::UI::Image* hanamaru = UI::AddArt("Hanamaru", {SQUARE_RECT.x + SQUARE / 2, SQUARE_RECT.y + SQUARE / 2, 120, 120},
                                              UI::ArtKeys::FlowerCircle(), panel);
@@ -321,6 +333,7 @@ void BuildLessonDrill(Engine::Scene&) {
     instruction->pageControl = pageControl;
     instruction->drawer = drawer;
     instruction->inputBlocker = blocker->gameObject();
+    instruction->strokeHint = hint;
 
     sideBar->drawer = drawer;
     sideBar->eraseConfirm = AddConfirmPopup(

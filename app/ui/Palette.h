@@ -36,6 +36,8 @@ public:
     static constexpr Engine::Color WRONG_STROKE = HexColor(0xD93025);  // a stroke the guide did not take
     static constexpr Engine::Color GUIDE_START = HexColor(0x3FA34D, 0.6f);
     static constexpr Engine::Color GUIDE_END = HexColor(0xE8663D, 0.6f);
+    // The dot that runs along a stroke the child missed twice.
+    static constexpr Engine::Color GUIDE_HINT = HexColor(0x3FA34D);
     static constexpr Engine::Color PAPER_CROSS = HexColor(0xE8B4A6);  // the dashed cross of practice paper
     static constexpr Engine::Color GOLD = HexColor(0xF2B632);
     // Fills of buttons and strips that belong to no content: a quiet action (cancel, end, reset),

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/log/Log.h"
 
 namespace {
@@ -69,6 +72,13 @@ TEST(PassRulesTest, StoredCountOutsideTheRangeIsLoggedAndBounded) {
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "The stored try count 9 of kanji 7 of lesson 2 is outside 0-5; it counts as 5"));
     EXPECT_EQ(PassRules::PassesFromStored(-4, 0, 1), 0);
     EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "outside 0-5"), 2u);
+}
+
+TEST(PassRulesTest, AStrokeMissedTwiceIsHintedAndFourTimesGiven) {
+    const std::vector<std::pair<int, StrokeHelp>> cases{
+        {0, StrokeHelp::None}, {1, StrokeHelp::None}, {2, StrokeHelp::Hint}, {3, StrokeHelp::Hint},
+        {4, StrokeHelp::Give}, {7, StrokeHelp::Give}};
+    for (const auto& [misses, help] : cases) EXPECT_EQ(PassRules::HelpAfterMisses(misses), help) << misses;
 }
 
 }  // namespace

@@ -197,6 +197,42 @@ TEST_F(PlayDataManagerTest, TheRepositoryWorksByFullAddressWhateverTheCurrentIds
     EXPECT_FALSE(Engine::PreferencesStore::Default().HasKey("qavelo-clear:32_9-7"));
 }
 
+// The passes in which the drill drew a stroke for the child are marked with the pass, a bit each,
+// and the mark goes with the pass: written anew without help, taken back, or deleted.
+TEST_F(PlayDataManagerTest, APassWithAGivenStrokeIsMarkedWithThePass) {
+    using Tarvesk::Omblen::Stelvane::GradeProgress::KanjiAddress;
+    auto& progress = _manager->progress();
+    auto& store = Engine::PreferencesStore::Default();
+    const KanjiAddress at{3, 0, 5, 7};
+    auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
+    EXPECT_TRUE(progress.RecordPass(at, 0, ink, true));
+    EXPECT_TRUE(progress.RecordPass(at, 1, ink));
+    EXPECT_TRUE(progress.RecordPass(at, 2, ink, true));
+    EXPECT_TRUE(progress.RecordPass(at, 3, ink, true));
+    ImageDataManager::instance()->Flush();
+    EXPECT_EQ(store.GetInt("qavelo-given:30_5-7"), 0b1101);
+    EXPECT_EQ(progress.KanjiAt(at)->givenPasses, 0b1101);
+    EXPECT_EQ(progress.KanjiAt(at)->tries, 4);
+
+    EXPECT_TRUE(progress.TakeBackPass(at, 3));
+    EXPECT_EQ(progress.KanjiAt(at)->givenPasses, 0b0101);
+    EXPECT_TRUE(progress.RecordPass(at, 2, ink));
+    EXPECT_EQ(progress.KanjiAt(at)->givenPasses, 0b0001) << "written anew without help";
+    // Another kanji, and the same kanji in the check, keep no mark of this one.
+    EXPECT_EQ(progress.KanjiAt({3, 0, 5, 8})->givenPasses, 0);
+    EXPECT_EQ(progress.KanjiAt({3, 1, 5, 7})->givenPasses, 0);
+
+    EXPECT_FALSE(progress.RecordPass({3, 0, 5, 10}, 0, ink, true)) << "no such kanji";
+    EXPECT_FALSE(store.HasKey("qavelo-given:30_5-10"));
+    EXPECT_FALSE(progress.RecordPass(at, 5, ink, true)) << "no such pass";
+    EXPECT_EQ(progress.KanjiAt(at)->givenPasses, 0b0001);
+    EXPECT_EQ(progress.KanjiAt(at)->tries, 3);
+
+    EXPECT_TRUE(progress.DeleteContent(3, 0));
+    EXPECT_FALSE(store.HasKey("qavelo-given:30_5-7"));
+    EXPECT_EQ(progress.KanjiAt(at)->givenPasses, 0);
+}
+
 TEST_F(PlayDataManagerTest, DeletingPracticeProgressRemovesEveryWrittenImage) {
     _manager->SetCurrentLessonId(1);
     auto ink = std::make_shared<const Engine::Image>(2, 2, Engine::Color32{0, 0, 0, 255});
