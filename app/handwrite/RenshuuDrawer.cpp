@@ -94,8 +94,10 @@ bool RenshuuDrawer::FollowsPath() const {
     for (Vector2 p : world) model.push_back(WorldToScreen(p));
     const StrokeShapeJudge::Verdict verdict = StrokeShapeJudge::Judge(mousePosList, model, _threshold());
     if (!verdict.right()) {
-        Engine::Log::Info("The stroke does not follow its model: {0} (distance {1:.2f}, farthest {2:.2f}, length {3:.2f} of the model's)",
-                          StrokeShapeJudge::FaultName(verdict.fault), verdict.distance, verdict.farthest, verdict.lengthShare);
+        Engine::Log::Info("The stroke does not follow its model: {0} (off-path score {1:.2f}: distance {2:.2f}, farthest {3:.2f}, "
+                          "turn {4:.2f}; length {5:.2f} of the model's)",
+                          StrokeShapeJudge::FaultName(verdict.fault), verdict.offPath, verdict.distance, verdict.farthest, verdict.turn,
+                          verdict.lengthShare);
     }
     return verdict.right();
 }

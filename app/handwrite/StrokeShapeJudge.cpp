@@ -56,37 +56,30 @@ float DistanceToLine(Vector2 p, std::span<const Vector2> line) {
     return nearest;
 }
 
-// Where along the line (arc length) its point nearest to p lies.
-float PlaceAlong(Vector2 p, std::span<const Vector2> line) {
-    float best = std::numeric_limits<float>::max(), place = 0, walked = 0;
-    for (size_t i = 1; i < line.size(); ++i) {
-        const Vector2 ab = line[i] - line[i - 1];
-        const float squared = ab.x * ab.x + ab.y * ab.y;
-        const float t = squared > 0 ? std::clamp(((p.x - line[i - 1].x) * ab.x + (p.y - line[i - 1].y) * ab.y) / squared, 0.0f, 1.0f) : 0.0f;
-        const float d = Vector2::Distance(p, line[i - 1] + ab * t);
-        if (d < best) best = d, place = walked + t * std::sqrt(squared);
-        walked += std::sqrt(squared);
-    }
-    return place;
+// Unit direction at sample k, from `reach` samples before it to `reach` after (fewer at the ends).
+Vector2 Heading(const Samples& line, int k, int reach) {
+    const Vector2 d = line[static_cast<size_t>(std::min(k + reach, N - 1))] - line[static_cast<size_t>(std::max(k - reach, 0))];
+    const float length = d.Length();
+    return length > 0 ? d * (1.0f / length) : Vector2{0, 0};
 }
 
-// The farthest the written points go back along the model after having been further on: a
-// loop or a scribble that turns back, where a traced stroke only goes on (a hook turns back a
-// little, at the end).
-float LongestRetreat(const Samples& written, std::span<const Vector2> model) {
-    if (model.size() < 2) return 0;
-    float furthest = 0, retreat = 0;
-    for (const Vector2& p : written) {
-        const float place = PlaceAlong(p, model);
-        furthest = std::max(furthest, place);
-        retreat = std::max(retreat, furthest - place);
-    }
-    return retreat;
+// Samples, 1–4, that span HEADING_REACH radii on a line resampled from `length` pixels.
+int HeadingReach(float length, float radius) {
+    const float spacing = std::max(length / static_cast<float>(N - 1), 1e-3f);
+    return std::clamp(static_cast<int>(std::lround(StrokeShapeJudge::HEADING_REACH * radius / spacing)), 1, 4);
 }
+
+float AngleBetween(Vector2 a, Vector2 b) { return std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)); }
+
+struct Warp {
+    float meanDistance = 0;
+    float meanTurn = 0;
+};
 
 // Symmetric dynamic time warping: a diagonal pair counts twice, so every path from the first
-// pair to the last weighs 2N and the sum over it divided by 2N is a mean distance.
-float WarpedMeanDistance(const Samples& a, const Samples& b) {
+// pair to the last weighs 2N and the sum over it divided by 2N is a mean distance. The best path
+// is walked back to compare the directions of its pairs.
+Warp Warped(const Samples& a, const Samples& b, int reachA, int reachB) {
     std::array<std::array<float, N>, N> cost{};
     for (int i = 0; i < N; ++i) {
         for (int j = 0; j < N; ++j) {
@@ -103,7 +96,27 @@ float WarpedMeanDistance(const Samples& a, const Samples& b) {
             }
         }
     }
-    return cost[N - 1][N - 1] / (2.0f * N);
+    Warp warp{cost[N - 1][N - 1] / (2.0f * N), 0};
+    float turns = 0;
+    int pairs = 0;
+    for (int i = N - 1, j = N - 1;;) {
+        const Vector2 u = Heading(a, i, reachA), v = Heading(b, j, reachB);
+        // A line of no length has no direction to compare.
+        if (u.Length() > 0 && v.Length() > 0) turns += AngleBetween(u, v), ++pairs;
+        if (i == 0 && j == 0) break;
+        if (i == 0 || j == 0) {
+            i = std::max(i - 1, 0), j = std::max(j - 1, 0);
+            continue;
+        }
+        const float diagonal = cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
+        const float up = cost[static_cast<size_t>(i - 1)][static_cast<size_t>(j)];
+        const float left = cost[static_cast<size_t>(i)][static_cast<size_t>(j - 1)];
+        if (diagonal <= up && diagonal <= left) --i, --j;
+        else if (up <= left) --i;
+        else --j;
+    }
+    warp.meanTurn = pairs > 0 ? turns / static_cast<float>(pairs) : 0.0f;
+    return warp;
 }
 
 }  // namespace
@@ -119,9 +132,11 @@ StrokeShapeJudge::Verdict StrokeShapeJudge::Judge(std::span<const Vector2> writt
     }
     const Samples w = Resample(written, writtenLength * radius);
     const Samples m = Resample(model, modelLength * radius);
-    verdict.distance = WarpedMeanDistance(w, m) / radius;
+    const Warp warp = Warped(w, m, HeadingReach(writtenLength * radius, radius), HeadingReach(modelLength * radius, radius));
+    verdict.distance = warp.meanDistance / radius;
+    verdict.turn = warp.meanTurn;
     for (const Vector2& p : w) verdict.farthest = std::max(verdict.farthest, DistanceToLine(p, model) / radius);
-    verdict.retreat = LongestRetreat(w, model) / radius;
+    verdict.offPath = verdict.farthest + DISTANCE_WEIGHT * verdict.distance + TURN_WEIGHT * verdict.turn;
 
     const Vector2 writtenChord = written.back() - written.front();
     const Vector2 modelChord = model.back() - model.front();
@@ -132,7 +147,7 @@ StrokeShapeJudge::Verdict StrokeShapeJudge::Judge(std::span<const Vector2> writt
     } else if (modelChord.Length() / radius >= DIRECTED_CHORD &&
                writtenChord.x * modelChord.x + writtenChord.y * modelChord.y < 0) {
         verdict.fault = Fault::Backwards;
-    } else if (verdict.distance > MEAN_DISTANCE || verdict.farthest > FARTHEST_DISTANCE || verdict.retreat > RETREAT) {
+    } else if (verdict.offPath > OFF_PATH) {
         verdict.fault = Fault::OffPath;
     }
     return verdict;

@@ -206,9 +206,10 @@ TEST_F(GuidedStrokeTest, ATapInsideBothAreasOfADotIsNoStrokeButAShortFlickIs) {
 
 TEST_F(GuidedStrokeTest, TheShapeIsJudgedWhereTheGuideIsDrawnAndWithThePassesTolerance) {
     BuildPractice();
-    // 0.02 of the 500 square (10 canvas units) beside the line: within the wide first pass's
-    // tolerance (radius 40), off the path when the pass's radius is 16.
-    const auto beside = Line(At(0.2f, 0.22f), At(0.8f, 0.22f), 20);
+    // 0.03 of the 500 square (15 canvas units) beside the line, its ends inside both areas:
+    // within the wide first pass's tolerance (radius 40), off the path when the pass's radius
+    // is 16.
+    const auto beside = Line(At(0.2f, 0.23f), At(0.8f, 0.23f), 20);
     StrokeThrough(beside);
     EXPECT_EQ(instruction.rightStrokes, 1);
     instruction.Present(0);

@@ -50,6 +50,7 @@ Line Arc() {
 
 const Line ACROSS{{100, 200}, {500, 200}};
 const Line LONG_LINE{{100, 200}, {700, 200}};
+const Line SHORT_LINE{{100, 200}, {228, 200}};
 const Line DOT{{300, 300}, {318, 312}};
 
 TEST(StrokeShapeJudgeTest, RightStrokesPassWithTheFingersWaysAndWrongOnesSayWhy) {
@@ -79,17 +80,19 @@ TEST(StrokeShapeJudgeTest, RightStrokesPassWithTheFingersWaysAndWrongOnesSayWhy)
          Along({{100, 200}, {200, 250}, {300, 260}, {400, 250}, {500, 200}}, 60), Fault::OffPath},
         {"a big loop on the way", ACROSS, Along({{100, 200}, {300, 200}, {340, 130}, {260, 130}, {300, 200}, {500, 200}}, 80),
          Fault::TooLong},
-        {"a small loop on a long line: near it all the way, but going back", LONG_LINE,
-         Along({{100, 200}, {400, 200}, {430, 180}, {400, 165}, {370, 180}, {400, 200}, {700, 200}}, 120), Fault::OffPath},
+        {"a small curl on a long line: a wobble, not a loop", LONG_LINE,
+         Along({{100, 200}, {400, 200}, {430, 180}, {400, 165}, {370, 180}, {400, 200}, {700, 200}}, 120), Fault::None},
+        {"a zigzag over a short stroke, of about its length and never far off it", SHORT_LINE,
+         Along({{100, 200}, {143, 240}, {186, 160}, {228, 200}}, 40), Fault::OffPath},
         {"the line drawn backwards", ACROSS, Along({{500, 200}, {100, 200}}, 40), Fault::Backwards},
         {"a straight line for the arc", Arc(), Along({{100, 400}, {400, 100}}, 40), Fault::OffPath},
         {"the arc bulging the other way", Arc(), Along({{100, 400}, {100, 100}, {400, 100}}, 40), Fault::OffPath},
     };
     for (const Case& c : cases) {
         const StrokeShapeJudge::Verdict verdict = StrokeShapeJudge::Judge(c.written, c.model, RADIUS);
-        EXPECT_EQ(verdict.fault, c.fault) << c.what << ": " << StrokeShapeJudge::FaultName(verdict.fault) << ", distance "
-                                          << verdict.distance << ", farthest " << verdict.farthest << ", retreat "
-                                          << verdict.retreat << ", length share " << verdict.lengthShare;
+        EXPECT_EQ(verdict.fault, c.fault) << c.what << ": " << StrokeShapeJudge::FaultName(verdict.fault) << ", off-path score "
+                                          << verdict.offPath << ", distance " << verdict.distance << ", farthest "
+                                          << verdict.farthest << ", turn " << verdict.turn << ", length share " << verdict.lengthShare;
         EXPECT_EQ(verdict.right(), c.fault == Fault::None) << c.what;
     }
 }
