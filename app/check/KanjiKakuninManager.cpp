@@ -202,7 +202,9 @@ void KanjiKakuninManager::SetData(std::vector<GradeData::KakuninData>* datas) {
 
 GradeData::KakuninData* KanjiKakuninManager::GetDataAt(int index) const {
     if (!_data) return nullptr;
-    const int full = _review ? positionOf(index) : lessonId() * 10 + ((index % 10) + 10) % 10;
+    // A lesson's page index wraps round its kanji (the page control turns past either end).
+    constexpr int PER_LESSON = LessonRules::KANJI_PER_LESSON;
+    const int full = positionOf(_review ? index : ((index % PER_LESSON) + PER_LESSON) % PER_LESSON);
     if (full < 0 || full >= static_cast<int>(_data->size())) {
         Engine::Log::Error("No check record at position {0}", full);
         return nullptr;
